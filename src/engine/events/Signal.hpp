@@ -1,0 +1,163 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A listener list. Rules every part of the game relies on:
+// - listeners are called in the order they were added;
+// - a listener already present (same object and member function) is not added twice;
+// - a listener added during a dispatch is first called by the next dispatch;
+// - a listener removed during a dispatch is not called later in it, even if added back.
+// Dispatch allocates nothing: removed entries are swept once no dispatch runs.
+template <typename... Args>
+class Signal {
+public:
+    using Handle = std::uint64_t;
+    using Function = std::function<void(Args...)>;
+
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    // A free listener; it is known by the handle returned.
+    Handle add(Function fn) { return insert(std::move(fn), Key{}, false); }
+    Handle addOnce(Function fn) { return insert(std::move(fn), Key{}, true); }
+
+    // A member listener; it is known by (object, member function).
+    template <typename T>
+    Handle add(T* object, void (T::*member)(Args...)) {
+        return insert(bind(object, member), keyOf(object, member), false);
+    }
+    template <typename T>
+    Handle addOnce(T* object, void (T::*member)(Args...)) {
+        return insert(bind(object, member), keyOf(object, member), true);
+    }
+
+    bool remove(Handle handle) {
+        for (auto& e : entries_) {
+            if (e->alive && e->id == handle) {
+                kill(*e);
+                return true;
+            }
+        }
+        return false;
+    }
+    template <typename T>
+    bool remove(T* object, void (T::*member)(Args...)) {
+        Entry* e = find(keyOf(object, member));
+        if (!e) return false;
+        kill(*e);
+        return true;
+    }
+
+    void removeAll() {
+        for (auto& e : entries_) {
+            if (e->alive) kill(*e);
+        }
+    }
+
+    bool has(Handle handle) const {
+        for (auto& e : entries_) {
+            if (e->alive && e->id == handle) return true;
+        }
+        return false;
+    }
+    template <typename T>
+    bool has(T* object, void (T::*member)(Args...)) const {
+        return find(keyOf(object, member)) != nullptr;
+    }
+
+    std::size_t numListeners() const {
+        std::size_t n = 0;
+        for (auto& e : entries_) n += e->alive ? 1 : 0;
+        return n;
+    }
+
+    void dispatch(Args... args) {
+        ++dispatching_;
+        const std::size_t n = entries_.size();  // later additions wait for the next dispatch
+        for (std::size_t i = 0; i < n; ++i) {
+            Entry* e = entries_[i].get();
+            if (!e->alive) continue;
+            if (e->once) kill(*e);
+            try {
+                e->fn(args...);
+            } catch (...) {
+                finishDispatch();
+                throw;
+            }
+        }
+        finishDispatch();
+    }
+
+private:
+    struct Key {
+        const void* object = nullptr;
+        std::array<unsigned char, 2 * sizeof(void*)> member{};
+        bool set = false;
+        bool operator==(const Key& o) const {
+            return set && o.set && object == o.object && member == o.member;
+        }
+    };
+    struct Entry {
+        Handle id;
+        Function fn;
+        Key key;
+        bool once;
+        bool alive;
+    };
+
+    template <typename T>
+    static Key keyOf(T* object, void (T::*member)(Args...)) {
+        static_assert(sizeof(member) <= 2 * sizeof(void*), "member pointer too large");
+        Key k;
+        k.object = object;
+        std::memcpy(k.member.data(), &member, sizeof(member));
+        k.set = true;
+        return k;
+    }
+    template <typename T>
+    static Function bind(T* object, void (T::*member)(Args...)) {
+        return [object, member](Args... a) { (object->*member)(a...); };
+    }
+
+    Entry* find(const Key& key) const {
+        if (!key.set) return nullptr;
+        for (auto& e : entries_) {
+            if (e->alive && e->key == key) return e.get();
+        }
+        return nullptr;
+    }
+
+    Handle insert(Function fn, Key key, bool once) {
+        if (Entry* existing = find(key)) return existing->id;
+        auto e = std::make_unique<Entry>(Entry{++nextId_, std::move(fn), key, once, true});
+        Handle id = e->id;
+        entries_.push_back(std::move(e));
+        return id;
+    }
+
+    void kill(Entry& e) {
+        e.alive = false;
+        dirty_ = true;
+        if (dispatching_ == 0) sweep();
+    }
+
+    void finishDispatch() {
+        if (--dispatching_ == 0 && dirty_) sweep();
+    }
+
+    void sweep() {
+        std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->alive; });
+        dirty_ = false;
+    }
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    Handle nextId_ = 0;
+    int dispatching_ = 0;
+    bool dirty_ = false;
+};

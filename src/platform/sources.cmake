@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_SOURCES
+  ${SOURCES_DIR}/app/Clock.cpp
+  ${SOURCES_DIR}/analytics/AnalyticsLogger.cpp
+)

@@ -1,0 +1,124 @@
+#include "engine/events/Signal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Listener {
+    std::vector<std::string>* log;
+    std::string name;
+    void onEvent() { log->push_back(name); }
+    void onValue(int v) { log->push_back(name + std::to_string(v)); }
+};
+
+TEST(Signal, CallsListenersInOrderAddedAndOnlyOnceEach) {
+    std::vector<std::string> log;
+    Listener a{&log, "a"}, b{&log, "b"};
+    Signal<> s;
+    s.add(&b, &Listener::onEvent);
+    s.add(&a, &Listener::onEvent);
+    s.add(&b, &Listener::onEvent);  // already present
+    s.dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(s.numListeners(), 2u);
+}
+
+TEST(Signal, CarriesOneArgument) {
+    std::vector<std::string> log;
+    Listener a{&log, "a"};
+    Signal<int> s;
+    s.add(&a, &Listener::onValue);
+    s.add([&](int v) { log.push_back("f" + std::to_string(v)); });
+    s.dispatch(7);
+    EXPECT_EQ(log, (std::vector<std::string>{"a7", "f7"}));
+}
+
+TEST(Signal, ListenerAddedDuringDispatchWaitsForTheNext) {
+    std::vector<std::string> log;
+    Signal<> s;
+    s.add([&] {
+        log.push_back("first");
+        s.add([&] { log.push_back("late"); });
+    });
+    s.dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    log.clear();
+    s.dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST(Signal, ListenerRemovedDuringDispatchIsNotCalledEvenIfAddedBack) {
+    std::vector<std::string> log;
+    Listener b{&log, "b"};
+    Signal<> s;
+    bool first = true;
+    s.add([&] {
+        log.push_back("a");
+        if (!first) return;
+        first = false;
+        s.remove(&b, &Listener::onEvent);
+        s.add(&b, &Listener::onEvent);
+    });
+    s.add(&b, &Listener::onEvent);
+    s.dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    log.clear();
+    s.dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(Signal, AddOnceFiresOnceAndRemoveByHandle) {
+    int once = 0, kept = 0;
+    Signal<> s;
+    s.addOnce([&] { ++once; });
+    auto h = s.add([&] { ++kept; });
+    s.dispatch();
+    s.dispatch();
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(kept, 2);
+    EXPECT_TRUE(s.remove(h));
+    EXPECT_FALSE(s.remove(h));
+    s.dispatch();
+    EXPECT_EQ(kept, 2);
+}
+
+TEST(Signal, RemoveAllDuringDispatchStopsTheRest) {
+    int later = 0;
+    Signal<> s;
+    s.add([&] { s.removeAll(); });
+    s.add([&] { ++later; });
+    s.dispatch();
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(s.numListeners(), 0u);
+}
+
+TEST(Signal, SameMemberOnDifferentObjectsAreDistinct) {
+    std::vector<std::string> log;
+    Listener a{&log, "a"}, b{&log, "b"};
+    Signal<> s;
+    s.add(&a, &Listener::onEvent);
+    s.add(&b, &Listener::onEvent);
+    s.remove(&a, &Listener::onEvent);
+    s.dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"b"}));
+}
+
+TEST(Signal, NestedDispatchKeepsRemovedEntriesSafe) {
+    int inner = 0;
+    Signal<int> s;
+    s.add([&](int depth) {
+        if (depth == 0) {
+            s.removeAll();
+            s.dispatch(1);  // nothing left to call
+        } else {
+            ++inner;
+        }
+    });
+    s.dispatch(0);
+    EXPECT_EQ(inner, 0);
+}
+
+}  // namespace
