@@ -8,7 +8,11 @@
 // on the stage or not, hears the same event.
 class FrameSource {
 public:
-    explicit FrameSource(Clock& clock) : clock_(&clock) {}
+    // The newest frame source is the current one until it is destroyed.
+    explicit FrameSource(Clock& clock) : clock_(&clock), previous_(current_) { current_ = this; }
+    ~FrameSource() {
+        if (current_ == this) current_ = previous_;
+    }
     FrameSource(const FrameSource&) = delete;
     FrameSource& operator=(const FrameSource&) = delete;
 
@@ -17,6 +21,11 @@ public:
     std::int64_t getTimer() const { return clock_->milliseconds(); }
     Clock& clock() const { return *clock_; }
 
+    // The frame source of the running application (or of the test); may be null.
+    static FrameSource* current() { return current_; }
+
 private:
     Clock* clock_;
+    FrameSource* previous_;
+    static inline FrameSource* current_ = nullptr;
 };
