@@ -180,7 +180,14 @@ double heightAt(const Track& track, double k, double w, double pad, double padFr
         if (a.k == k && !std::isnan(a.h)) return a.h;
     const bool allExplicit =
         std::all_of(track.begin(), track.end(), [](const Anchor& a) { return !std::isnan(a.h); });
-    if (allExplicit) return evalTrack(track, k, &Anchor::h);
+    if (allExplicit) {
+        // Interpolate the shape (a ball's excess height, a shadow's
+        // flattening), so that height follows width.
+        Track shape = track;
+        for (Anchor& a : shape) a.h = shadow ? a.h / a.w : a.h - a.w;
+        const double s = evalTrack(shape, k, &Anchor::h);
+        return shadow ? w * s : w + s;
+    }
     if (shadow) return std::max(shadowMin, std::round(w * 10) / 20);
     return w + (w >= padFrom ? pad : 0);
 }
@@ -418,6 +425,10 @@ FlightSpec approach(const ApproachRow& row) {
                 if (bat == kb) {
                     batX = bx;
                     batY = by;
+                } else if (bx < -30) {
+                    // Pitched wide of leg, it swings back in to the stumps.
+                    batX = bx + 8;
+                    batY = by + 2.4;
                 } else {
                     batX = bx - 8.45;
                     batY = by + 2.4;
@@ -714,13 +725,13 @@ std::vector<ShotRow> shotRows() {
          {B(0, 15, 40, 10.6), kink(Bg(16, 70, 5)), Bg(45, 110, 3.6), Bg(69, 120, 3.4)},
          {S(0, 23, 10.6), S(16, 70, 5)}},
         {"OffdriveThree2", "0-12,19", 19, "", 0, "12-19", "12-19",
-         {B(0, 25, 50, 11), kink(Bg(5, 120, 8.5)), Bg(11, 342, 7)},
-         {S(0, 33, 11), kink(S(5, 120, 8.5)), S(11, 342, 7)}},
+         {B(0, 25, 50, 11), kink(Bg(5, 75, 7)), Bg(11, 190, 3.4)},
+         {S(0, 33, 11), kink(S(5, 75, 7)), S(11, 190, 3.4)}},
         {"OffdriveTwo0", "0-64", 44, "", 0, "none", "all",
          {B(0, 5, 45, 11.4), kink(Bg(5, 25, 8)), Bg(35, 90, 5.2), Bg(64, 105, 5)},
          {}},
         {"OffdriveTwo1", "0-35", 35, "", 0, "none", "all",
-         {B(0, 30, 35, 10.8), kink(Bg(5, 60, 8)), Bg(35, 160, 6)},
+         {B(0, 30, 35, 10.8), kink(Bg(5, 50, 8)), Bg(35, 110, 4)},
          {}},
         {"OffdriveTwo2", "0-79", 56, "", 0, "none", "all",
          {B(0, 18, 60, 12), kink(Bg(6, 40, 9)), Bg(40, 130, 5.6), Bg(79, 150, 5.3)},
