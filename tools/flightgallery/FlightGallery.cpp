@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     for (const Timelines::Entry& e : Timelines::entries()) {
         std::string group;
         if (e.name.starts_with("C_"))
-            group = "Approach";
+            group = e.name[2] == '1' ? "ApproachSlow" : e.name[2] == '2' ? "ApproachMedium" : "ApproachFast";
         else if (e.name.starts_with("Blow"))
             group = "Blows";
         else
