@@ -1,0 +1,4 @@
+list(APPEND GAME_SOURCES
+  ${SOURCES_DIR}/AppConfig.cpp
+  ${SOURCES_DIR}/Platform.cpp
+)

@@ -1,0 +1,4 @@
+list(APPEND TEST_SOURCES
+  ${SOURCES_DIR}/AppConfigTest.cpp
+  ${SOURCES_DIR}/ConstantTest.cpp
+)
