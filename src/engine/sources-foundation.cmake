@@ -1,0 +1,4 @@
+list(APPEND GAME_SOURCES
+  ${SOURCES_DIR}/fsm/State.cpp
+  ${SOURCES_DIR}/fsm/StateMachine.cpp
+)

@@ -1,0 +1,4 @@
+list(APPEND TEST_SOURCES
+  ${SOURCES_DIR}/fsm/StateMachineTest.cpp
+  ${SOURCES_DIR}/fsm/StateScheduleTest.cpp
+)
