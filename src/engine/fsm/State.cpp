@@ -5,8 +5,10 @@
 #include <memory>
 #include <typeinfo>
 
-std::string State::className() const {
-    const char* mangled = typeid(*this).name();
+std::string State::className() const { return plainClassName(typeid(*this)); }
+
+std::string State::plainClassName(const std::type_info& type) {
+    const char* mangled = type.name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);

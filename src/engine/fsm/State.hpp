@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 // A state of a StateMachine. The machine knows a state by its most-derived type.
 class State {
@@ -13,4 +14,5 @@ public:
 
     // The plain name of the state's class ("InitOver"), for error reports.
     std::string className() const;
+    static std::string plainClassName(const std::type_info& type);
 };

@@ -72,7 +72,7 @@ private:
             states_[std::type_index(typeid(T))] = &state;
             return state;
         } else {
-            throw std::logic_error("No state of type " + std::string(typeid(T).name()) +
+            throw std::logic_error("No state " + State::plainClassName(typeid(T)) +
                                    " is held and it cannot be made without arguments");
         }
     }

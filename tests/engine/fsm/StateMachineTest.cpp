@@ -101,7 +101,12 @@ TEST_F(StateMachineTest, AStateNeverPrimedIsMadeOnceAndKept) {
 }
 
 TEST_F(StateMachineTest, AStateThatCannotBeMadeMustBePrimed) {
-    EXPECT_THROW(machine.changeState<Primed>(), std::logic_error);
+    try {
+        machine.changeState<Primed>();
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Primed"), std::string::npos) << e.what();
+    }
     EXPECT_THROW(machine.setNextState<Primed>(), std::logic_error);
     EXPECT_EQ(machine.currentState(), nullptr);
     Primed p(1);
