@@ -90,7 +90,10 @@ TEST_P(KeyMappingTest, KeyArrivesWithItsCodeOnDownAndUp) {
 INSTANTIATE_TEST_SUITE_P(Keys, KeyMappingTest,
                          ::testing::Values(KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down,
                                            KeyCode::Escape, KeyCode::Space, KeyCode::Return, KeyCode::A,
-                                           KeyCode::Z, static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + 7)));
+                                           KeyCode::Z, static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + 7)),
+                         [](const ::testing::TestParamInfo<KeyCode>& info) {
+                             return "Code" + std::to_string(static_cast<int>(info.param));
+                         });
 
 TEST(RuntimeTest, SecondKeysOfAKindMapToTheSameCode) {
     struct Case {
