@@ -399,6 +399,11 @@ TEST(RuntimeTest, StageSizeRendererAndMetrics) {
     EXPECT_NE(t.runtime.renderer(), nullptr);
     EXPECT_GT(t.runtime.dpi(), 0);
     EXPECT_GT(t.runtime.refreshRate(), 0);
+    // The headless driver reports no DPI and no refresh rate: the desktop defaults stand in.
+    if (std::string(SDL_GetCurrentVideoDriver()) == "dummy") {
+        EXPECT_EQ(t.runtime.dpi(), 96);
+        EXPECT_EQ(t.runtime.refreshRate(), 60);
+    }
 }
 
 TEST(RuntimeTest, TheDefaultWindowFitsTheDesktopInLandscape) {
