@@ -371,6 +371,12 @@ TEST(AfterBatFlights, ShotsGoTheWayTheirStrokeGoes) {
             for (const BallFrame& f : frames)
                 if (ballDrawn(f)) highest = std::min(highest, f.ballY);
             EXPECT_LT(highest, -120);
+            // One that vanishes for good does so at the top or a side of the picture.
+            if (!ballDrawn(frames.back())) {
+                auto last = std::find_if(frames.rbegin(), frames.rend(), ballDrawn);
+                const bool atEdge = last->ballY < -235.05 + 40 || last->ballX < -389.55 + 40 || last->ballX > 338.45 - 40;
+                EXPECT_TRUE(atEdge) << last->ballX << ", " << last->ballY;
+            }
         }
     }
 }
