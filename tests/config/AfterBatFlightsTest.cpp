@@ -152,6 +152,18 @@ TEST(AfterBatFlights, HaveTheirKeyFramesEventsAndHiddenStretches) {
     }
 }
 
+TEST(AfterBatFlights, ShadowsAreMissingOrKeptAsTheArtHasThem) {
+    int noShadow = 0, shadowThroughout = 0;
+    for (const AfterBat& c : AFTER_BAT) {
+        if (!isStroke(c.name)) continue;
+        const Timelines::Timeline& frames = flight(c.name);
+        noShadow += std::none_of(frames.begin(), frames.end(), shadowDrawn);
+        shadowThroughout += std::all_of(frames.begin(), frames.end(), shadowDrawn);
+    }
+    EXPECT_EQ(noShadow, 29);
+    EXPECT_EQ(shadowThroughout, 6);
+}
+
 TEST(AfterBatFlights, EventCountsAreAsTheGameExpects) {
     int reactAt19 = 0, reactOnLast = 0, earliest = 1000, latest = -1, separateFinal = 0, hitStumps = 0;
     for (const AfterBat& c : AFTER_BAT) {

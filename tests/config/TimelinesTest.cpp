@@ -112,6 +112,14 @@ TEST(Timelines, PartsAreNaNAsAWholeAndDrawnWithPositiveSizes) {
     }
 }
 
+TEST(Timelines, BallIsNeverDrawnBelowItsShadowOnTheGround) {
+    for (const Timelines::Entry& e : Timelines::entries())
+        for (const BallFrame& f : *e.timeline)
+            if (ballDrawn(f) && shadowDrawn(f)) {
+                EXPECT_LE(f.ballY, f.shadowY + 1) << e.name << " at " << f.time;
+            }
+}
+
 // ------------------------------------------------------------------ approach flights
 
 namespace {

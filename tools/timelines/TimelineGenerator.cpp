@@ -509,7 +509,9 @@ FlightSpec approach(const ApproachRow& row) {
     if (row.bounce < 0) {
         for (double k : {12.0, 24.0, double(sLast)}) {
             const double w = sw(k);
-            spec.shadow.push_back(B(k, ballX(k) * 0.95 + 0.5, sy0 + 14.5 * (w - 2), w));
+            // The shadow stays on the ground below the ball, even as the ball passes the camera.
+            const double y = std::max(sy0 + 14.5 * (w - 2), evalTrack(pathOnly, k, &Anchor::y) + 15);
+            spec.shadow.push_back(B(k, ballX(k) * 0.95 + 0.5, y, w));
         }
     } else {
         const BouncePoint* p = Bounces::forDelivery(id);
@@ -565,7 +567,7 @@ std::vector<ShotRow> shotRows() {
         // ---- cut: square on the off side
         {"CutEdge2", "0-5,19", 19, "HIT_WICKET", 1, "5-19", "5-19",
          {B(0, -3.4, 20.8, 10.4), kink(B(1, -10, 68, 11)), B(4, 35, 178, 14)},
-         {S(0, 6, 10.4), kink(S(1, -8, 11)), S(4, 38, 14.5)}},
+         {S(0, 6, 10.4), kink(S(1, -8, 11)), S(4, 38, 15)}},
         {"CutFour0", "0-10,19", 19, "", 0, "10-19", "10-19",
          {B(0, 30, 5, 10), kink(Bg(3, 110, 8.5)), Bg(9, 335, 7)},
          {S(0, 40, 10), kink(S(3, 110, 8.5)), S(9, 335, 7)}},
