@@ -13,6 +13,14 @@
 
 #include "config/Bounces.hpp"
 
+// Places in the picture the flights agree with (flight coordinates, from the
+// delivery origin at (389.55, 235.05) of the design area):
+//   release point of the machine    (10.45, -84.05), its shadow near (8.85, -45.85)
+//   stumps                          x -27 to -3, y 44 (bails) to 140 (base)
+//   batsman at the bat frame        x about -45 to 40, head y -86, pads y 40 to 60
+//   ground under the ball           a shadow w wide lies at y = -72 + 17 w
+//   left and right TV screens       (-212.5, -101.25) and (166.7, -109.35)
+//
 // The flights are authored as a few anchor key frames each; the frames in
 // between are filled by shape-preserving cubic interpolation (no overshoot, so
 // sizes that grow keep growing and every extreme lies on an anchor), and every
