@@ -32,6 +32,7 @@ SoundData call(const std::vector<Piece>& pieces, std::uint32_t seed) {
     Osc glottis, vib;
     OnePole soft(1800);
     Biquad f[3];
+    double current[3] = {0, 0, 0};
     Biquad hiss(Biquad::HighPass, 4000, 0.7);
     const float fg[3] = {1.0f, 0.6f, 0.3f};
     std::size_t i = frames(0.05);
@@ -43,9 +44,13 @@ SoundData call(const std::vector<Piece>& pieces, std::uint32_t seed) {
             float out = 0;
             if (p.kind == Piece::Voiced) {
                 if (j % 32 == 0) {
-                    const double fr[3] = {lerp(p.from.f1, p.to.f1, x), lerp(p.from.f2, p.to.f2, x),
-                                          lerp(p.from.f3, p.to.f3, x)};
-                    for (int k = 0; k < 3; ++k) f[k].set(Biquad::BandPass, fr[k], 7.0 + 2 * k);
+                    // The mouth moves smoothly from sound to sound: a jump would click.
+                    const double target[3] = {lerp(p.from.f1, p.to.f1, x), lerp(p.from.f2, p.to.f2, x),
+                                              lerp(p.from.f3, p.to.f3, x)};
+                    for (int k = 0; k < 3; ++k) {
+                        current[k] = current[k] > 0 ? current[k] + (target[k] - current[k]) * 0.25 : target[k];
+                        f[k].set(Biquad::BandPass, current[k], 7.0 + 2 * k);
+                    }
                 }
                 double hz = lerp(p.hzFrom, p.hzTo, x) * (1.0 + 0.01 * vib.sine(5.0));
                 float src = soft.low(glottis.saw(hz)) * 2.0f + 0.08f * noise.white();
