@@ -254,15 +254,21 @@ std::shared_ptr<SoundChannel> AudioDevice::play(const std::string& className,
             double ms = data->seconds() * 1000.0 * std::max(times, 1);
             channel->endsAtMs_ = nowMs() + static_cast<std::int64_t>(std::ceil(ms));
         }
+        if (s.silent.size() >= 256) pump();  // keeps the list short should nobody pump
         s.silent.push_back(channel);
         return channel;
     }
-    int slot = -1;
-    for (int i = 0; i < MIXER_CHANNELS; ++i) {
-        if (!s.slots[i]) {
-            slot = i;
-            break;
+    auto freeSlot = [&s] {
+        for (int i = 0; i < MIXER_CHANNELS; ++i) {
+            if (!s.slots[i]) return i;
         }
+        return -1;
+    };
+    int slot = freeSlot();
+    if (slot < 0) {
+        // Ends not yet pumped still hold their channels: settle them now.
+        pump();
+        slot = freeSlot();
     }
     if (slot < 0 || data->samples.empty()) return nullptr;
     Mix_Chunk*& chunk = s.chunks[data.get()];

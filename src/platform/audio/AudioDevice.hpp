@@ -14,7 +14,8 @@
 // the sound's length as a real play would; generated sounds give none.
 //
 // Ends of plays are noticed on the audio thread and delivered on the game's
-// thread by `pump`, which the frame loop calls once a frame.
+// thread by `pump`, which the frame loop calls once a frame. A play that finds
+// every channel taken pumps first, so ended plays give their channels back.
 class AudioDevice {
 public:
     static constexpr int FREQUENCY = 44100;

@@ -1,5 +1,8 @@
 #include "engine/audio/SoundManager.hpp"
 
+#include "engine/events/TickProvider.hpp"
+#include "platform/app/FrameSource.hpp"
+
 #include "platform/app/Error.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/audio/AudioTestSupport.hpp"
@@ -244,5 +247,24 @@ TEST(SoundManagerLifetime, LeavesTheTickWhenDestroyed) {
     }
     EXPECT_EQ(tick.numListeners(), 0u);
     tick.dispatch(0.02);
+    AudioDevice::close();
+}
+
+TEST(SoundManagerOnTheAbsoluteTick, FadesGoOnWhileTheGameIsPaused) {
+    FakeClock clock;
+    FrameSource frames(clock);
+    TickProvider ticks(frames);
+    SoundManager manager(ticks.absoluteTick);
+    ticks.start();
+    ticks.pause();
+    manager.fadeOut(1);
+    for (int i = 0; i < 49; ++i) {
+        clock.advance(20);
+        frames.enterFrame.dispatch();
+    }
+    EXPECT_GT(manager.volume(), 0.0);
+    clock.advance(20);
+    frames.enterFrame.dispatch();
+    EXPECT_EQ(manager.volume(), 0.0);
     AudioDevice::close();
 }

@@ -124,6 +124,21 @@ TEST_F(AudioDeviceTest, ThirtyTwoPlaysAtOnceThenNoChannelUntilOneStops) {
     EXPECT_TRUE(again->playing());
 }
 
+TEST_F(AudioDeviceTest, EndedPlaysGiveTheirChannelsBackEvenUnpumped) {
+    Sound blip("TestBlip");
+    int ends = 0;
+    for (int i = 0; i < AudioDevice::MIXER_CHANNELS; ++i) {
+        auto c = blip.play();
+        ASSERT_TRUE(c);
+        c->soundComplete.add([&] { ++ends; });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // all played through
+    EXPECT_EQ(ends, 0);
+    auto another = blip.play();
+    ASSERT_TRUE(another);
+    EXPECT_EQ(ends, AudioDevice::MIXER_CHANNELS);
+}
+
 TEST_F(AudioDeviceTest, LoopedPlayRepeatsTheGivenTimes) {
     Sound sound("TestBlip");
     int ends = 0;
