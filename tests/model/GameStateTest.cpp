@@ -10,6 +10,9 @@
 #include "model/BallType.hpp"
 #include "model/Delivery.hpp"
 #include "engine/events/Signal.hpp"
+#include "engine/events/TickProvider.hpp"
+#include "platform/app/Clock.hpp"
+#include "platform/app/FrameSource.hpp"
 #include "support/RecordingAnalytics.hpp"
 #include "model/SettingsFile.hpp"
 
@@ -440,6 +443,28 @@ TEST_F(GameStateTest, TimerStopsWithTheDestroyedModel) {
     game->startGame();
     game.reset();
     EXPECT_EQ(fixedTick.numListeners(), 0u);
+}
+
+// On the game's clamped tick: a long frame counts 0.05 s, a paused one nothing.
+TEST(GameStateTimer, CountsTheClampedTickOnly) {
+    StoreManager manager;
+    manager.init(AppConfig::storageDirectory());
+    FakeClock clock;
+    FrameSource frames{clock};
+    TickProvider ticks{frames};
+    GameState game(manager, ticks.fixedTick);
+    game.reset();
+    ticks.start();
+    game.startGame();
+    for (std::int64_t ms : {200, 20, 30}) {
+        clock.advance(ms);
+        frames.enterFrame.dispatch();
+    }
+    EXPECT_DOUBLE_EQ(game.gameDuration, 0.1);
+    ticks.pause();
+    clock.advance(1000);
+    frames.enterFrame.dispatch();
+    EXPECT_DOUBLE_EQ(game.gameDuration, 0.1);
 }
 
 // ---- the end of a game ----
