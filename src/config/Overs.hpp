@@ -3,7 +3,9 @@
 #include "config/Over.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 // The level table: 48 overs, then the last 15 again for as long as the game
 // lasts; and the two overs of the Rizor Odevu Dezirod bonus.
@@ -65,37 +67,41 @@ private:
         {3, DELIVERIES_FAST, DELIVERIES_FAST_STRAIGHT, GOLDEN},
     }};
 
+    // Levels 34 to 48: the same paces and features with the difficult sets.
+    static constexpr std::array<Over, 15> DIFFICULT_CYCLE{{
+        {2, DELIVERIES_MEDIUM_DIFFICULT, DELIVERIES_MEDIUM_DIFFICULT, SUPER_SIXTH},
+        {3, DELIVERIES_BASEBALL, DELIVERIES_BASEBALL, BASEBALLS},
+        {2, DELIVERIES_MEDIUM_DIFFICULT, DELIVERIES_MEDIUM_DIFFICULT, EVIL_EYE},
+        {1, DELIVERIES_SLOW_DIFFICULT, DELIVERIES_SLOW_DIFFICULT, SUPER_SIXTH},
+        {3, DELIVERIES_FAST_DIFFICULT, DELIVERIES_FAST_DIFFICULT, GLOW},
+        {0, DELIVERIES_ALL, DELIVERIES_ALL, HIDDEN_SPEED},
+        {3, DELIVERIES_FAST_DIFFICULT, DELIVERIES_FAST_DIFFICULT, SUPER_SIXTH},
+        {1, DELIVERIES_SLOW_DIFFICULT, DELIVERIES_SLOW_DIFFICULT, GLARE},
+        {2, DELIVERIES_MEDIUM_DIFFICULT, DELIVERIES_MEDIUM_DIFFICULT, GOLF},
+        {1, DELIVERIES_SLOW_DIFFICULT, DELIVERIES_SLOW_DIFFICULT, SUPER_SIXTH},
+        {2, DELIVERIES_MEDIUM_DIFFICULT, DELIVERIES_MEDIUM_DIFFICULT, INVISI},
+        {0, DELIVERIES_ALL, DELIVERIES_ALL, HIDDEN_SPEED},
+        {2, DELIVERIES_MEDIUM_DIFFICULT, DELIVERIES_MEDIUM_DIFFICULT, SUPER_SIXTH},
+        {1, DELIVERIES_SLOW_DIFFICULT, DELIVERIES_SLOW_DIFFICULT, BIG_STUMPS},
+        {3, DELIVERIES_FAST_DIFFICULT, DELIVERIES_FAST_DIFFICULT, GOLDEN},
+    }};
+
 public:
-    // Row i is level i + 1. Levels 19 to 33 repeat levels 4 to 18; levels 34 to
-    // 48 repeat them again with the difficult sets.
-    static constexpr std::array<Over, 48> OVERS = [] {
-        using Set = std::span<const std::int32_t>;
-        const auto difficult = [](Set set) -> Set {
-            if (set.data() == DELIVERIES_MEDIUM.data()) return DELIVERIES_MEDIUM_DIFFICULT;
-            if (set.data() == DELIVERIES_SLOW.data() || set.data() == DELIVERIES_SLOW_STRAIGHT.data())
-                return DELIVERIES_SLOW_DIFFICULT;
-            if (set.data() == DELIVERIES_FAST.data() || set.data() == DELIVERIES_FAST_STRAIGHT.data())
-                return DELIVERIES_FAST_DIFFICULT;
-            if (set.data() == DELIVERIES_ALL_STRAIGHT.data()) return DELIVERIES_ALL;
-            return set;
-        };
-        std::array<Over, 48> rows{{
-            {2, DELIVERIES_MEDIUM, DELIVERIES_MEDIUM, PRACO_EASY},
-            {3, DELIVERIES_FAST_STRAIGHT, DELIVERIES_FAST_STRAIGHT, NO_STUMPS_EASY},
-            {1, DELIVERIES_SLOW_STRAIGHT, DELIVERIES_SLOW_STRAIGHT, GOLDEN},
-            CYCLE[0], CYCLE[1], CYCLE[2], CYCLE[3], CYCLE[4], CYCLE[5], CYCLE[6], CYCLE[7],
-            CYCLE[8], CYCLE[9], CYCLE[10], CYCLE[11], CYCLE[12], CYCLE[13], CYCLE[14],
-            CYCLE[0], CYCLE[1], CYCLE[2], CYCLE[3], CYCLE[4], CYCLE[5], CYCLE[6], CYCLE[7],
-            CYCLE[8], CYCLE[9], CYCLE[10], CYCLE[11], CYCLE[12], CYCLE[13], CYCLE[14],
-            CYCLE[0], CYCLE[1], CYCLE[2], CYCLE[3], CYCLE[4], CYCLE[5], CYCLE[6], CYCLE[7],
-            CYCLE[8], CYCLE[9], CYCLE[10], CYCLE[11], CYCLE[12], CYCLE[13], CYCLE[14],
-        }};
-        for (std::size_t i = 33; i < rows.size(); ++i) {
-            rows[i].deliveries = difficult(rows[i].deliveries);
-            rows[i].sixthBallDeliveries = difficult(rows[i].sixthBallDeliveries);
-        }
-        return rows;
-    }();
+    // Row i is level i + 1: three lead-in levels, the cycle twice (levels 19 to
+    // 33 the very same rows as 4 to 18), then the difficult cycle.
+    static constexpr std::array<Over, 48> OVERS{{
+        {2, DELIVERIES_MEDIUM, DELIVERIES_MEDIUM, PRACO_EASY},
+        {3, DELIVERIES_FAST_STRAIGHT, DELIVERIES_FAST_STRAIGHT, NO_STUMPS_EASY},
+        {1, DELIVERIES_SLOW_STRAIGHT, DELIVERIES_SLOW_STRAIGHT, GOLDEN},
+        CYCLE[0], CYCLE[1], CYCLE[2], CYCLE[3], CYCLE[4], CYCLE[5], CYCLE[6], CYCLE[7],
+        CYCLE[8], CYCLE[9], CYCLE[10], CYCLE[11], CYCLE[12], CYCLE[13], CYCLE[14],
+        CYCLE[0], CYCLE[1], CYCLE[2], CYCLE[3], CYCLE[4], CYCLE[5], CYCLE[6], CYCLE[7],
+        CYCLE[8], CYCLE[9], CYCLE[10], CYCLE[11], CYCLE[12], CYCLE[13], CYCLE[14],
+        DIFFICULT_CYCLE[0], DIFFICULT_CYCLE[1], DIFFICULT_CYCLE[2], DIFFICULT_CYCLE[3],
+        DIFFICULT_CYCLE[4], DIFFICULT_CYCLE[5], DIFFICULT_CYCLE[6], DIFFICULT_CYCLE[7],
+        DIFFICULT_CYCLE[8], DIFFICULT_CYCLE[9], DIFFICULT_CYCLE[10], DIFFICULT_CYCLE[11],
+        DIFFICULT_CYCLE[12], DIFFICULT_CYCLE[13], DIFFICULT_CYCLE[14],
+    }};
 
     static constexpr Over SUPER_SIXTY_SECS{3, DELIVERIES_FAST_STRAIGHT, DELIVERIES_FAST_STRAIGHT, SIXTY_SECONDS};
     static constexpr Over SUPER_SIXTY_SECS_HARD{3, DELIVERIES_FAST, DELIVERIES_FAST, SIXTY_SECONDS};

@@ -10,7 +10,8 @@ void Delivery::setDelivery(std::int32_t deliveryId) {
     swing = deliveryId % 10;
 
     const std::string name = "C_" + std::to_string(deliveryId);
-    timeline = findTimeline ? findTimeline(name) : std::span<const BallFrame>{};
+    const std::span<const BallFrame>* flight = findTimeline ? findTimeline(name) : nullptr;
+    timeline = flight ? *flight : std::span<const BallFrame>{};
 
     ballTimePassed = 0;
     batSwung = false;

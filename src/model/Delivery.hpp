@@ -30,9 +30,10 @@ public:
     std::string selectedShot;
     std::string shotResult;
 
-    // Finds a flight by name ("C_" + id). Installed by the flight table; without
-    // one a delivery carries no approach flight.
-    using TimelineLookup = std::span<const BallFrame> (*)(std::string_view name);
+    // Finds a flight by name ("C_" + id), none when there is no such flight.
+    // The composition root installs the flight table's look-up; without one a
+    // delivery carries no approach flight.
+    using TimelineLookup = const std::span<const BallFrame>* (*)(std::string_view name);
     static inline TimelineLookup findTimeline = nullptr;
 
     // Starts the record for a new ball; nothing of the previous ball survives.

@@ -125,6 +125,11 @@ TEST(OversTest, SetsHoldTheirIds) {
     for (std::size_t i = 0; i < sets.size(); ++i)
         EXPECT_EQ(std::vector<std::int32_t>(sets[i].first.begin(), sets[i].first.end()), sets[i].second) << i;
 
+    // Each set is its own list, whatever it holds.
+    std::set<const std::int32_t*> lists{ALL.data()};
+    for (const auto& [set, ids] : sets) lists.insert(set.data());
+    EXPECT_EQ(lists.size(), sets.size() + 1);
+
     std::vector<std::int32_t> all(SLOW.begin(), SLOW.end());
     all.insert(all.end(), MEDIUM.begin(), MEDIUM.end());
     all.insert(all.end(), FAST.begin(), FAST.end());

@@ -121,9 +121,9 @@ TEST_F(DeliveryTest, ReusedRecordCarriesNothingOver) {
 TEST_F(DeliveryTest, AsksForTheApproachFlightByName) {
     static std::vector<std::string> asked;
     asked.clear();
-    Delivery::findTimeline = [](std::string_view name) {
+    Delivery::findTimeline = [](std::string_view name) -> const std::span<const BallFrame>* {
         asked.emplace_back(name);
-        return std::span<const BallFrame>{};
+        return nullptr;
     };
     Delivery delivery;
     delivery.setDelivery(3022);
