@@ -353,6 +353,24 @@ TEST_F(GameStateTest, BonusCompleteKeepsTheBestBonusOfTheGame) {
     EXPECT_EQ(file.game("maxScoreSSS"), 18);  // a smaller bonus keeps the best
 }
 
+// A game resumed after its bonus had run its 30 balls closes the bonus
+// before anything else, so its runs still reach the game's best bonus.
+TEST_F(GameStateTest, BonusCompleteAfterAResumeBooksTheStoredBonus) {
+    gameStore().store(Id::gameInProgress, 1);
+    gameStore().store(Id::gameIsInSixtySecs, 1);
+    gameStore().store(Id::gameSixtySecsDeliveries, 30);
+    gameStore().store(Id::gameCurrentScoreSSS, 44);
+    gameStore().store(Id::gameMaxScoreSSS, 20);
+    game->reset(false);
+    game->sixtySecsComplete();
+    SettingsFile file;
+    EXPECT_EQ(file.game("maxScoreSSS"), 44);
+    EXPECT_EQ(file.game("isInSixtySecs"), 0);
+    EXPECT_EQ(file.game("sixtySecsDeliveries"), 0);
+    EXPECT_EQ(file.game("currentScoreSSS"), 0);
+    EXPECT_EQ(file.game("inProgress"), 1);
+}
+
 TEST_F(GameStateTest, LastLifeLostEndsTheGame) {
     book(0, true);
     book(6);
