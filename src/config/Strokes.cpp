@@ -184,19 +184,3 @@ std::int32_t Strokes::scoreOfSlot(const HitScoreArray& scores, std::int32_t slot
     if (slot < 0 || slot >= static_cast<std::int32_t>(scores.size())) return 0;
     return scores[static_cast<std::size_t>(slot)];
 }
-
-namespace {
-
-// HIT_TIMES are the running sums of HIT_START_ARRAY, up to rounding.
-constexpr bool closeTo(double a, double b) { return (a > b ? a - b : b - a) < 1e-12; }
-constexpr bool timesAreSums() {
-    for (std::size_t pace = 1; pace < 4; ++pace) {
-        const auto& d = Strokes::HIT_START_ARRAY[pace];
-        const auto& t = Strokes::HIT_TIMES[pace];
-        if (!closeTo(t[0], d[0]) || !closeTo(t[1], d[0] + d[1]) || !closeTo(t[2], d[0] + d[1] + d[2])) return false;
-    }
-    return true;
-}
-static_assert(timesAreSums());
-
-}  // namespace

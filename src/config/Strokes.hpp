@@ -13,8 +13,8 @@
 class Strokes {
 public:
     // Key-frame rates of the approach flights: a 48 fps animation played at 0.7
-    // for slow and medium balls and at 0.6 for fast ones. Written as products so
-    // that the flights and the hit window agree to the last bit.
+    // for slow and medium balls and at 0.6 for fast ones. Written as products,
+    // as the flights write them, so that both agree to the last bit.
     static constexpr double SLOW_FRAME_RATE = 48 * 0.7;
     static constexpr double FAST_FRAME_RATE = 48 * 0.6;
 
@@ -24,17 +24,6 @@ public:
         {26 / SLOW_FRAME_RATE, 13 / SLOW_FRAME_RATE, 9 / SLOW_FRAME_RATE + 13 / SLOW_FRAME_RATE - 13 / FAST_FRAME_RATE},
         {18 / SLOW_FRAME_RATE, 13 / SLOW_FRAME_RATE, 8 / SLOW_FRAME_RATE + 13 / SLOW_FRAME_RATE - 13 / FAST_FRAME_RATE},
         {11 / FAST_FRAME_RATE, 13 / FAST_FRAME_RATE, 5 / FAST_FRAME_RATE},
-    }};
-
-    // The same moments as clock times since the release (hit window, bat,
-    // stumps), written as the approach flights write their key-frame times,
-    // k / rate: the ball meets the bat on its key frame to the last bit, where
-    // summing the durations above can miss it by a rounding step.
-    static constexpr std::array<std::array<double, 3>, 4> HIT_TIMES{{
-        {0, 0, 0},
-        {26 / SLOW_FRAME_RATE, 39 / SLOW_FRAME_RATE, 39 / SLOW_FRAME_RATE + HIT_START_ARRAY[1][2]},
-        {18 / SLOW_FRAME_RATE, 31 / SLOW_FRAME_RATE, 31 / SLOW_FRAME_RATE + HIT_START_ARRAY[2][2]},
-        {11 / FAST_FRAME_RATE, 24 / FAST_FRAME_RATE, 29 / FAST_FRAME_RATE},
     }};
 
     // From the start of a stroke animation to the frame where the bat meets the ball.

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "config/BallFrame.hpp"
+
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
-
-struct BallFrame;
 
 // The record of one ball, reused for every ball its delivery manager plays.
 class Delivery {
@@ -29,12 +28,6 @@ public:
     std::int32_t shotFrame = 0;
     std::string selectedShot;
     std::string shotResult;
-
-    // Finds a flight by name ("C_" + id), none when there is no such flight.
-    // The composition root installs the flight table's look-up; without one a
-    // delivery carries no approach flight.
-    using TimelineLookup = const std::span<const BallFrame>* (*)(std::string_view name);
-    static inline TimelineLookup findTimeline = nullptr;
 
     // Starts the record for a new ball; nothing of the previous ball survives.
     void setDelivery(std::int32_t deliveryId);

@@ -31,7 +31,7 @@ const Set MEDIUM = Overs::DELIVERIES_MEDIUM, MEDIUM_D = Overs::DELIVERIES_MEDIUM
           SLOW_S = Overs::DELIVERIES_SLOW_STRAIGHT, SLOW_D = Overs::DELIVERIES_SLOW_DIFFICULT,
           ALL = Overs::DELIVERIES_ALL, ALL_S = Overs::DELIVERIES_ALL_STRAIGHT, BASE = Overs::DELIVERIES_BASEBALL;
 
-// Every level as listed by the game's design, sets by identity.
+// Every level of the table, sets by identity.
 const std::vector<Row> LEVELS = {
     {1, 2, MEDIUM, MEDIUM, {F::ShowPraco, F::EasyShots}},
     {2, 3, FAST_S, FAST_S, {F::NoStumps, F::EasyShots}},
@@ -87,7 +87,7 @@ std::vector<FeatureClass> features(const Over& over) { return {over.features.beg
 
 }  // namespace
 
-TEST(OversTest, EveryLevelAsDesigned) {
+TEST(OversTest, EveryLevelOfTheTable) {
     ASSERT_EQ(Overs::OVERS.size(), LEVELS.size());
     for (const Row& row : LEVELS) {
         const Over& over = Overs::OVERS[row.level - 1];

@@ -1,11 +1,11 @@
 #include "model/Delivery.hpp"
 
 #include "config/Strokes.hpp"
+#include "config/Timelines.hpp"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include <cstddef>
 
 namespace {
 
@@ -13,10 +13,7 @@ struct Digits {
     int id, pace, length, line, swing;
 };
 
-class DeliveryTest : public ::testing::Test {
-protected:
-    void TearDown() override { Delivery::findTimeline = nullptr; }
-};
+class DeliveryTest : public ::testing::Test {};
 
 }  // namespace
 
@@ -57,29 +54,8 @@ TEST_F(DeliveryTest, ThreeTimesPerPace) {
     }
 }
 
-// The approach flights put key frame k at k / rate; the ball must reach the
-// bat on key frame 24 (fast), 31 (medium) or 39 (slow) exactly, and a fast
-// ball on the stumps on key frame 29.
-TEST_F(DeliveryTest, TimesFallExactlyOnTheApproachKeyFrames) {
-    const double fast = 48 * 0.6, slow = 48 * 0.7;
-    struct KeyFrames {
-        int id;
-        double rate;
-        int window, bat;
-    };
-    for (const auto& c : {KeyFrames{3122, fast, 11, 24}, KeyFrames{2132, slow, 18, 31}, KeyFrames{1231, slow, 26, 39}}) {
-        Delivery delivery;
-        delivery.setDelivery(c.id);
-        EXPECT_EQ(delivery.ballEntersHitWindow, c.window / c.rate) << c.id;
-        EXPECT_EQ(delivery.ballAtBat, c.bat / c.rate) << c.id;
-    }
-    Delivery delivery;
-    delivery.setDelivery(3022);
-    EXPECT_EQ(delivery.ballAtStumps, 29 / fast);
-}
-
-// With the same expression a press on fast key frame k is slot k − 11, and the
-// ball reaches the bat on slot 13.
+// The fast timing factor is the key-frame rate 48 × 0.6, so a press on fast key
+// frame k is slot k − 11, and the ball reaches the bat on slot 13.
 TEST_F(DeliveryTest, FastSlotIsTheKeyFrameMinusEleven) {
     Delivery delivery;
     delivery.setDelivery(3122);
@@ -118,17 +94,39 @@ TEST_F(DeliveryTest, ReusedRecordCarriesNothingOver) {
     EXPECT_NEAR(delivery.ballAtBat, 1.160714, 1e-6);
 }
 
-TEST_F(DeliveryTest, AsksForTheApproachFlightByName) {
-    static std::vector<std::string> asked;
-    asked.clear();
-    Delivery::findTimeline = [](std::string_view name) -> const std::span<const BallFrame>* {
-        asked.emplace_back(name);
-        return nullptr;
-    };
+TEST_F(DeliveryTest, CarriesTheApproachFlightOfItsId) {
     Delivery delivery;
     delivery.setDelivery(3022);
-    delivery.setDelivery(1233);
-    EXPECT_EQ(asked, (std::vector<std::string>{"C_3022", "C_1233"}));
+    const Timelines::Timeline* flight = Timelines::find("C_3022");
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(delivery.timeline.data(), flight->data());
+    EXPECT_EQ(delivery.timeline.size(), flight->size());
+
+    // An id with no flight drops the last ball's.
+    delivery.setDelivery(1124);
+    EXPECT_TRUE(delivery.timeline.empty());
+}
+
+// Every bowled id: the ball enters the window and reaches the bat (and a fast
+// ball the stumps) on the very key frames of its approach flight, to the last
+// bit, so the shot is decided on the frame the flight shows the ball at the bat.
+TEST_F(DeliveryTest, WindowAndBatFallOnTheFlightsKeyFrames) {
+    const int bowled[] = {1121, 1122, 1123, 1131, 1133, 1221, 1222, 1223, 1231, 1232,
+                          1233, 2122, 2132, 2222, 2232, 3022, 3032, 3121, 3122, 3123,
+                          3132, 3133, 3221, 3222, 3223, 3232, 3233, 3321, 3322};
+    for (int id : bowled) {
+        Delivery delivery;
+        delivery.setDelivery(id);
+        const std::size_t window = delivery.pace == 3 ? 11 : delivery.pace == 2 ? 18 : 26;
+        const std::size_t bat = window + 13;
+        ASSERT_GT(delivery.timeline.size(), bat) << id;
+        EXPECT_EQ(delivery.timeline[window].time, delivery.ballEntersHitWindow) << id;
+        EXPECT_EQ(delivery.timeline[bat].time, delivery.ballAtBat) << id;
+        if (delivery.pace == 3) {
+            ASSERT_GT(delivery.timeline.size(), 29u) << id;
+            EXPECT_EQ(delivery.timeline[29].time, delivery.ballAtStumps) << id;
+        }
+    }
 }
 
 TEST_F(DeliveryTest, IdWithoutAPaceRowHasNoTimes) {
