@@ -3,6 +3,7 @@
 #include "data/CoinsStore.hpp"
 #include "data/GameStatsStore.hpp"
 #include "data/HelpStore.hpp"
+#include "data/Id.hpp"
 #include "data/SettingsStore.hpp"
 #include "data/StatsStore.hpp"
 #include "data/StoreBase.hpp"
