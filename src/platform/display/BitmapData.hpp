@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display/ColorMatrixFilter.hpp"
+#include "platform/display/ColorTransform.hpp"
+#include "platform/display/Geometry.hpp"
+#include "platform/display/StageQuality.hpp"
+
+class DisplayObject;
+typedef struct _cairo_surface cairo_surface_t;
+
+// A picture of 32-bit pixels 0xAARRGGBB with straight (not premultiplied) alpha.
+// Once handed to the GPU with `moveToGpu`, the CPU copy is freed; any later
+// pixel access reads it back first.
+class BitmapData {
+public:
+    BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0);
+    ~BitmapData();
+    BitmapData(const BitmapData&) = delete;
+    BitmapData& operator=(const BitmapData&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool transparent() const { return transparent_; }
+    Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
+
+    std::uint32_t getPixel32(int x, int y) const;
+    std::uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+    void setPixel32(int x, int y, std::uint32_t argb);
+    void fillRect(const Rectangle& rect, std::uint32_t argb);
+
+    // 0 when both have the same size and every pixel is equal; -3 when the
+    // widths differ, -4 when the heights differ, 1 when some pixel differs.
+    int compare(const BitmapData& other) const;
+
+    // Copies a rectangle of `source` (which may be this bitmap) to `destPoint`.
+    void copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint);
+    // Moves the picture by (dx, dy); uncovered pixels keep their old values.
+    void scroll(int dx, int dy);
+
+    // Draws a display object (its drawing and children, not its own transform
+    // or colour) over this picture through `matrix`, with Cairo.
+    void draw(const DisplayObject& source, const Matrix& matrix = Matrix(), bool smoothing = false,
+              StageQuality quality = StageQuality::HIGH, const ColorTransform* colorTransform = nullptr);
+    void draw(const BitmapData& source, const Matrix& matrix = Matrix(), bool smoothing = false,
+              StageQuality quality = StageQuality::HIGH);
+
+    // Puts `source`'s rectangle through the filter into this picture at destPoint.
+    void applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point destPoint,
+                     const ColorMatrixFilter& filter);
+
+    // Pixel rows, width() pixels each; reads back from the GPU when needed.
+    const std::uint32_t* pixels() const;
+    std::uint32_t* mutablePixels();
+
+    // Uploads to the current renderer and frees the CPU copy; keeps it when
+    // there is no renderer.
+    void moveToGpu();
+    bool onGpuOnly() const { return gpuOnly_; }
+    // Called by the renderer when it takes the picture back before it closes.
+    void restorePixels(std::vector<std::uint32_t> pixels);
+
+    std::uint64_t renderId() const { return renderId_; }
+    // Changes whenever the pixels do.
+    std::uint64_t version() const { return version_; }
+
+    // A premultiplied Cairo copy of the pixels, kept until they change.
+    cairo_surface_t* cairoSurface() const;
+
+private:
+    void ensurePixels() const;
+    void touched();
+
+    int width_, height_;
+    bool transparent_;
+    mutable std::vector<std::uint32_t> pixels_;
+    mutable bool gpuOnly_ = false;
+    std::uint64_t version_ = 1;
+    std::uint64_t renderId_;
+    mutable cairo_surface_t* surface_ = nullptr;
+    mutable std::uint64_t surfaceVersion_ = 0;
+};
+
+// Premultiplied (Cairo) to straight alpha and back, in place.
+void unpremultiply(std::uint32_t* pixels, std::size_t count);
+void premultiply(std::uint32_t* pixels, std::size_t count);

@@ -1,0 +1,96 @@
+#include "platform/display/Stage.hpp"
+
+#include <vector>
+
+namespace {
+struct Hit {
+    bool hit = false;
+    DisplayObject* target = nullptr;
+};
+
+Hit hitTest(DisplayObject& o, const Matrix& parentMatrix, Point global) {
+    if (!o.visible()) return {};
+    auto* cont = o.asContainer();
+    bool enabled = o.mouseEnabled() && o.isInteractive();
+    if (cont && !o.mouseEnabled() && !cont->mouseChildren()) return {};
+    Matrix m = parentMatrix * o.transformMatrix();
+    Point local = m.inverted().transformPoint(global);
+    if (o.scrollRect() && !o.scrollRect()->containsPoint(local.x, local.y)) return {};
+    if (cont) {
+        const auto& kids = cont->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            Hit h = hitTest(**it, m, global);
+            if (!h.hit) continue;
+            if (h.target && cont->mouseChildren()) return h;
+            return {true, enabled ? &o : nullptr};
+        }
+    }
+    if (o.hasContent() && o.hitTestContent(local.x, local.y)) return {true, enabled ? &o : nullptr};
+    return {};
+}
+
+std::vector<DisplayObject*> chain(DisplayObject* o) {
+    std::vector<DisplayObject*> v;
+    for (; o; o = o->parent()) v.push_back(o);
+    return v;
+}
+}  // namespace
+
+DisplayObject* Stage::hitTarget(double x, double y) {
+    Hit h = hitTest(*this, Matrix{}, {x, y});
+    return h.target ? h.target : this;
+}
+
+void Stage::send(DisplayObject* target, const std::string& type, bool bubbles) {
+    if (!target) return;
+    MouseEvent e(type, bubbles, mouseX_, mouseY_);
+    target->dispatchEvent(e);
+}
+
+void Stage::moveOver(DisplayObject* target) {
+    DisplayObject* old = over_.get();
+    if (old == target) return;
+    over_.set(target);
+    if (!old || old->stage() != this) return;
+    auto oldChain = chain(old);
+    auto newChain = chain(target);
+    auto life = old->lifeToken();
+    send(old, MouseEvent::MOUSE_OUT, true);
+    // Roll-out reaches each object the pointer has left, from the old target up.
+    for (DisplayObject* o : oldChain) {
+        bool stillIn = false;
+        for (DisplayObject* n : newChain) stillIn = stillIn || n == o;
+        if (stillIn) break;
+        if (o->stage() == this) send(o, MouseEvent::ROLL_OUT, false);
+    }
+}
+
+void Stage::handlePointerDown(double x, double y, bool touch) {
+    mouseX_ = x;
+    mouseY_ = y;
+    DisplayObject* target = hitTarget(x, y);
+    moveOver(target);
+    pressed_.set(target);
+    send(target, MouseEvent::MOUSE_DOWN, true);
+}
+
+void Stage::handlePointerUp(double x, double y, bool touch) {
+    mouseX_ = x;
+    mouseY_ = y;
+    DisplayObject* target = hitTarget(x, y);
+    moveOver(target);
+    Ref up;
+    up.set(target);
+    DisplayObject* pressed = pressed_.get();
+    pressed_.set(nullptr);
+    send(target, MouseEvent::MOUSE_UP, true);
+    if (pressed && pressed == up.get()) send(up.get(), MouseEvent::CLICK, true);
+    // A lifted finger leaves whatever it was over.
+    if (touch) moveOver(nullptr);
+}
+
+void Stage::handlePointerMove(double x, double y, bool touch) {
+    mouseX_ = x;
+    mouseY_ = y;
+    moveOver(hitTarget(x, y));
+}

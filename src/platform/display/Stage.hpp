@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/DisplayObjectContainer.hpp"
+
+// The root of the display list. It turns the runtime's raw pointer input
+// (window pixels, which are stage units) into pointer events on the objects
+// under the pointer.
+class Stage : public DisplayObjectContainer {
+public:
+    Stage(int stageWidth = 0, int stageHeight = 0) : stageWidth(stageWidth), stageHeight(stageHeight) {}
+
+    int stageWidth;
+    int stageHeight;
+
+    // Where the pointer was last seen, in stage units.
+    double mouseX() const { return mouseX_; }
+    double mouseY() const { return mouseY_; }
+
+    void handlePointerDown(double x, double y, bool touch = false);
+    void handlePointerUp(double x, double y, bool touch = false);
+    void handlePointerMove(double x, double y, bool touch = false);
+
+    // The object that would receive a press at this stage point: the topmost
+    // visible object with pointer input (the stage itself over empty space).
+    DisplayObject* hitTarget(double x, double y);
+
+private:
+    struct Ref {
+        DisplayObject* object = nullptr;
+        std::weak_ptr<void> life;
+        DisplayObject* get() const { return life.expired() ? nullptr : object; }
+        void set(DisplayObject* o) {
+            object = o;
+            life = o ? o->lifeToken() : std::weak_ptr<void>{};
+        }
+    };
+    void moveOver(DisplayObject* target);
+    void send(DisplayObject* target, const std::string& type, bool bubbles);
+
+    double mouseX_ = 0, mouseY_ = 0;
+    Ref pressed_, over_;
+};

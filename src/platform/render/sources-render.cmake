@@ -1,0 +1,5 @@
+list(APPEND PLATFORM_SOURCES
+  ${SOURCES_DIR}/CairoRasteriser.cpp
+  ${SOURCES_DIR}/Renderer.cpp
+  ${SOURCES_DIR}/TextureStore.cpp
+)

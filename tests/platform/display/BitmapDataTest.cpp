@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+
+namespace {
+TEST(BitmapData, StartsAsGivenAndComparesPixelForPixel) {
+    BitmapData a(4, 3), b(4, 3), wide(5, 3), tall(4, 4);
+    EXPECT_EQ(a.getPixel32(2, 2), 0u);
+    EXPECT_EQ(a.compare(b), 0);
+    EXPECT_EQ(a.compare(wide), -3);
+    EXPECT_EQ(a.compare(tall), -4);
+    b.setPixel32(3, 2, 0x01000000);  // differs in alpha alone
+    EXPECT_EQ(a.compare(b), 1);
+    BitmapData opaque(2, 2, false, 0x123456);
+    EXPECT_EQ(opaque.getPixel32(0, 0), 0xFF123456u);
+}
+
+TEST(BitmapData, ScrollsOntoItselfDisplaced) {
+    BitmapData bmp(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) bmp.setPixel32(x, y, 0xFF000000u | std::uint32_t(y * 4 + x));
+    bmp.scroll(1, 2);
+    // Moved pixels come from (x - 1, y - 2); the uncovered ones keep their old values.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            std::uint32_t expected = (x >= 1 && y >= 2) ? std::uint32_t((y - 2) * 4 + (x - 1)) : std::uint32_t(y * 4 + x);
+            EXPECT_EQ(bmp.getPixel32(x, y) & 0xFFFFFF, expected) << x << "," << y;
+        }
+    bmp.scroll(-1, -2);
+    EXPECT_EQ(bmp.getPixel32(0, 0) & 0xFFFFFF, 0u);
+    EXPECT_EQ(bmp.getPixel32(2, 1) & 0xFFFFFF, 6u);
+}
+
+TEST(BitmapData, CopyPixelsClipsAtTheEdges) {
+    BitmapData src(3, 3, true, 0xFF00FF00), dst(4, 4);
+    dst.copyPixels(src, src.rect(), {2, 2});
+    EXPECT_EQ(dst.getPixel32(3, 3), 0xFF00FF00u);
+    EXPECT_EQ(dst.getPixel32(1, 1), 0u);
+    dst.copyPixels(src, src.rect(), {-2, -2});
+    EXPECT_EQ(dst.getPixel32(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(dst.getPixel32(1, 0), 0u);
+}
+
+TEST(BitmapData, ColourMatrixFilterKeepsColourAndScalesAlpha) {
+    BitmapData bmp(2, 1);
+    bmp.setPixel32(0, 0, 0xC8102030);
+    bmp.setPixel32(1, 0, 0x00000000);
+    ColorMatrixFilter fade;
+    fade.matrix[18] = 0.85;  // alpha row: a * 0.85
+    bmp.applyFilter(bmp, bmp.rect(), {0, 0}, fade);
+    EXPECT_EQ(bmp.getPixel32(0, 0), 0xAA102030u);  // 200 * 0.85 = 170
+    EXPECT_EQ(bmp.getPixel32(1, 0), 0u);
+}
+
+TEST(BitmapData, DrawsAnObjectThroughAMatrixWithStraightAlpha) {
+    Shape s;
+    s.graphics().beginFill(0xFF8000, 0.5);
+    s.graphics().drawRect(0, 0, 2, 2);
+    s.setX(100);  // the source's own position does not count
+    BitmapData bmp(6, 6);
+    Matrix m;
+    m.scale(2, 2);
+    m.translate(1, 1);
+    bmp.draw(s, m, true, StageQuality::HIGH);
+    EXPECT_EQ(bmp.getPixel32(0, 0), 0u);
+    std::uint32_t p = bmp.getPixel32(3, 3);
+    EXPECT_NEAR(int(p >> 24), 128, 1);
+    EXPECT_NEAR(int((p >> 16) & 0xFF), 255, 2);
+    EXPECT_NEAR(int((p >> 8) & 0xFF), 128, 2);
+    EXPECT_EQ(p & 0xFF, 0u);
+    EXPECT_EQ(bmp.getPixel32(5, 5), 0u);
+}
+
+TEST(BitmapData, DrawingAContainerIncludesVisibleChildrenWithTheirColour) {
+    Sprite holder;
+    Shape red, hidden;
+    red.graphics().beginFill(0xFF0000);
+    red.graphics().drawRect(0, 0, 2, 2);
+    ColorTransform blue;
+    blue.setColor(0x0000FF);
+    red.setColorTransform(blue);
+    red.setX(2);
+    hidden.graphics().beginFill(0x00FF00);
+    hidden.graphics().drawRect(0, 0, 2, 2);
+    hidden.setVisible(false);
+    holder.addChild(&red);
+    holder.addChild(&hidden);
+    BitmapData bmp(4, 2);
+    bmp.draw(holder);
+    EXPECT_EQ(bmp.getPixel32(3, 1), 0xFF0000FFu);
+    EXPECT_EQ(bmp.getPixel32(0, 0), 0u);
+}
+}  // namespace

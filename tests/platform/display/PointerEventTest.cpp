@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace {
+// A square button of the given size at (x, y) on the stage.
+struct Button : Sprite {
+    Button(double x, double y, double size, std::string n) {
+        setX(x);
+        setY(y);
+        setName(std::move(n));
+        graphics().beginFill(0x808080);
+        graphics().drawRect(0, 0, size, size);
+    }
+};
+
+struct Log {
+    std::vector<std::string> lines;
+    DisplayObject::Listener note(const std::string& what) {
+        return [this, what](MouseEvent& e) {
+            lines.push_back(what + ":" + e.type + "@" + e.currentTarget->name() + "<" + e.target->name());
+        };
+    }
+};
+
+TEST(PointerEvents, BubbleFromTheHitTargetToTheStage) {
+    Stage stage(200, 200);
+    stage.setName("stage");
+    Sprite panel;
+    panel.setName("panel");
+    Button button(10, 10, 20, "button");
+    stage.addChild(&panel);
+    panel.addChild(&button);
+    Log log;
+    for (DisplayObject* o : std::vector<DisplayObject*>{&stage, &panel, &button})
+        o->addEventListener(MouseEvent::MOUSE_DOWN, log.note(o->name()));
+    stage.handlePointerDown(15, 15);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"button:mouseDown@button<button", "panel:mouseDown@panel<button",
+                                                   "stage:mouseDown@stage<button"}));
+    EXPECT_DOUBLE_EQ(stage.mouseX(), 15);
+    EXPECT_DOUBLE_EQ(stage.mouseY(), 15);
+}
+
+TEST(PointerEvents, StopPropagationLetsTheCurrentObjectFinish) {
+    Stage stage;
+    Button button(0, 0, 10, "b");
+    stage.addChild(&button);
+    std::vector<int> heard;
+    button.addEventListener(MouseEvent::CLICK, [&](MouseEvent& e) {
+        heard.push_back(1);
+        e.stopPropagation();
+    });
+    button.addEventListener(MouseEvent::CLICK, [&](MouseEvent&) { heard.push_back(2); });
+    stage.addEventListener(MouseEvent::CLICK, [&](MouseEvent&) { heard.push_back(3); });
+    stage.handlePointerDown(5, 5);
+    stage.handlePointerUp(5, 5);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+}
+
+TEST(PointerEvents, StopImmediatePropagationStopsAtOnce) {
+    Stage stage;
+    Button button(0, 0, 10, "b");
+    stage.addChild(&button);
+    std::vector<int> heard;
+    button.addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent& e) {
+        heard.push_back(1);
+        e.stopImmediatePropagation();
+    });
+    button.addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) { heard.push_back(2); });
+    stage.addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) { heard.push_back(3); });
+    stage.handlePointerDown(5, 5);
+    EXPECT_EQ(heard, (std::vector<int>{1}));
+}
+
+TEST(PointerEvents, ListenersRemovedDuringTheEventStillHearIt) {
+    Stage stage;
+    Button button(0, 0, 10, "b");
+    stage.addChild(&button);
+    std::vector<int> heard;
+    DisplayObject::ListenerId second = 0, onStage = 0, added = 0;
+    button.addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) {
+        heard.push_back(1);
+        button.removeEventListener(MouseEvent::MOUSE_DOWN, second);
+        stage.removeEventListener(MouseEvent::MOUSE_DOWN, onStage);
+        added = button.addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) { heard.push_back(4); });
+    });
+    second = button.addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) { heard.push_back(2); });
+    onStage = stage.addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) { heard.push_back(3); });
+    stage.handlePointerDown(5, 5);
+    // Removed ones still hear this event; the one added during it waits for the next.
+    EXPECT_EQ(heard, (std::vector<int>{1, 2, 3}));
+    heard.clear();
+    button.removeEventListener(MouseEvent::MOUSE_DOWN, added);
+    stage.handlePointerDown(5, 5);
+    EXPECT_EQ(heard, (std::vector<int>{1}));
+}
+
+struct Counter {
+    int n = 0;
+    void onClick(MouseEvent&) { ++n; }
+};
+
+TEST(PointerEvents, AMemberListenerIsAddedOnce) {
+    Stage stage;
+    Button button(0, 0, 10, "b");
+    stage.addChild(&button);
+    Counter c;
+    button.addEventListener(MouseEvent::CLICK, &c, &Counter::onClick);
+    button.addEventListener(MouseEvent::CLICK, &c, &Counter::onClick);
+    stage.handlePointerDown(1, 1);
+    stage.handlePointerUp(1, 1);
+    EXPECT_EQ(c.n, 1);
+    EXPECT_TRUE(button.removeEventListener(MouseEvent::CLICK, &c, &Counter::onClick));
+    EXPECT_FALSE(button.hasEventListener(MouseEvent::CLICK));
+}
+
+TEST(PointerEvents, ClickNeedsPressAndReleaseOnTheSameTarget) {
+    Stage stage;
+    Button a(0, 0, 10, "a"), b(20, 0, 10, "b");
+    stage.addChild(&a);
+    stage.addChild(&b);
+    int clicks = 0;
+    a.addEventListener(MouseEvent::CLICK, [&](MouseEvent&) { ++clicks; });
+    b.addEventListener(MouseEvent::CLICK, [&](MouseEvent&) { ++clicks; });
+    stage.handlePointerDown(5, 5);
+    stage.handlePointerUp(25, 5);
+    EXPECT_EQ(clicks, 0);
+    stage.handlePointerDown(25, 5);
+    stage.handlePointerUp(25, 5);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(PointerEvents, LeavingSendsOutFromTheTargetAndRollOutToEachObjectLeft) {
+    Stage stage;
+    stage.setName("stage");
+    Sprite panel;
+    panel.setName("panel");
+    Button a(0, 0, 10, "a"), b(20, 0, 10, "b");
+    panel.addChild(&a);
+    panel.addChild(&b);
+    stage.addChild(&panel);
+    Log log;
+    for (DisplayObject* o : std::vector<DisplayObject*>{&stage, &panel, &a, &b}) {
+        o->addEventListener(MouseEvent::MOUSE_OUT, log.note(o->name()));
+        o->addEventListener(MouseEvent::ROLL_OUT, log.note(o->name()));
+    }
+    stage.handlePointerMove(5, 5);
+    stage.handlePointerMove(25, 5);  // a to b: still inside the panel
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a:mouseOut@a<a", "panel:mouseOut@panel<a", "stage:mouseOut@stage<a",
+                                                   "a:rollOut@a<a"}));
+    log.lines.clear();
+    stage.handlePointerMove(100, 100);  // b to empty stage
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"b:mouseOut@b<b", "panel:mouseOut@panel<b", "stage:mouseOut@stage<b",
+                                                   "b:rollOut@b<b", "panel:rollOut@panel<panel"}));
+}
+
+TEST(PointerEvents, ALiftedFingerLeavesWhatItWasOver) {
+    Stage stage;
+    Button a(0, 0, 10, "a");
+    stage.addChild(&a);
+    int rollOuts = 0;
+    a.addEventListener(MouseEvent::ROLL_OUT, [&](MouseEvent&) { ++rollOuts; });
+    stage.handlePointerDown(5, 5, true);
+    stage.handlePointerUp(5, 5, true);
+    EXPECT_EQ(rollOuts, 1);
+}
+
+TEST(PointerEvents, InputSwitchedOffForAnObjectAndItsChildrenFallsThrough) {
+    Stage stage;
+    Button below(0, 0, 50, "below");
+    Sprite overlay;
+    Button inner(0, 0, 50, "inner");
+    overlay.addChild(&inner);
+    stage.addChild(&below);
+    stage.addChild(&overlay);
+    EXPECT_EQ(stage.hitTarget(10, 10), &inner);
+    overlay.setMouseChildren(false);
+    EXPECT_EQ(stage.hitTarget(10, 10), &overlay);  // the container takes its children's hits
+    overlay.setMouseEnabled(false);
+    EXPECT_EQ(stage.hitTarget(10, 10), &below);
+    overlay.setMouseEnabled(true);
+    overlay.setVisible(false);
+    EXPECT_EQ(stage.hitTarget(10, 10), &below);
+}
+
+TEST(PointerEvents, AHitOnAShapeGoesToItsContainer) {
+    Stage stage;
+    Sprite holder;
+    holder.setName("holder");
+    Shape shape;
+    shape.graphics().beginFill(0);
+    shape.graphics().drawCircle(50, 50, 10);
+    holder.addChild(&shape);
+    stage.addChild(&holder);
+    EXPECT_EQ(stage.hitTarget(50, 50), &holder);
+    EXPECT_EQ(stage.hitTarget(41.5, 41.5), &stage);  // inside the bounds, outside the circle
+}
+
+TEST(PointerEvents, AScrollWindowTakesHitsOnlyInsideIt) {
+    Stage stage;
+    Sprite panel;
+    panel.setX(100);
+    panel.setY(100);
+    Button row1(0, 0, 40, "row1"), row2(0, 200, 40, "row2");
+    panel.addChild(&row1);
+    panel.addChild(&row2);
+    panel.setScrollRect(Rectangle{0, 0, 40, 40});
+    stage.addChild(&panel);
+    EXPECT_EQ(stage.hitTarget(110, 110), &row1);
+    EXPECT_EQ(stage.hitTarget(110, 310), &stage);  // row2 lies outside the window
+    panel.setScrollRect(Rectangle{0, 190, 40, 40});   // scrolled down to row2
+    EXPECT_EQ(stage.hitTarget(110, 120), &row2);
+    EXPECT_EQ(stage.hitTarget(110, 310), &stage);
+}
+
+TEST(PointerEvents, ATargetDestroyedByItsOwnListenerEndsTheEventSafely) {
+    Stage stage;
+    auto button = std::make_unique<Button>(0, 0, 10, "b");
+    stage.addChild(button.get());
+    int later = 0;
+    button->addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) { button.reset(); });
+    stage.addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) { ++later; });
+    stage.handlePointerDown(5, 5);
+    stage.handlePointerUp(5, 5);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(stage.numChildren(), 0);
+}
+}  // namespace

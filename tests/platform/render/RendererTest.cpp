@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/render/Renderer.hpp"
+
+namespace {
+// A software renderer drawing into a surface whose pixels the test reads.
+class Picture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr);
+        renderer = std::make_unique<Renderer>(sdl);
+    }
+    void TearDown() override {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    void draw(std::uint32_t background = 0) {
+        renderer->clear(background);
+        renderer->render(stage);
+    }
+    std::uint32_t px(int x, int y) const {
+        return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF;
+    }
+    static void square(Graphics& g, std::uint32_t rgb, double alpha, double x, double y, double size) {
+        g.beginFill(rgb, alpha);
+        g.drawRect(x, y, size, size);
+        g.endFill();
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    Stage stage{64, 64};
+};
+
+TEST_F(Picture, DrawsVectorsAndBitmapsWhereTheyStand) {
+    Shape red;
+    square(red.graphics(), 0xFF0000, 1, 0, 0, 10);
+    red.setX(10);
+    red.setY(10);
+    BitmapData data(4, 4, true, 0xFF00FF00);
+    Bitmap bitmap(&data);
+    bitmap.setX(30.4);  // whole pixels: drawn at (30, 41)
+    bitmap.setY(40.6);
+    stage.addChild(&red);
+    stage.addChild(&bitmap);
+    draw();
+    EXPECT_EQ(px(15, 15), 0xFF0000u);
+    EXPECT_EQ(px(9, 15), 0u);
+    EXPECT_EQ(px(20, 15), 0u);
+    EXPECT_EQ(px(30, 41), 0x00FF00u);
+    EXPECT_EQ(px(33, 44), 0x00FF00u);
+    EXPECT_EQ(px(34, 44), 0u);
+    EXPECT_EQ(px(30, 40), 0u);
+}
+
+TEST_F(Picture, AFlatColourKeepsTheDrawingsOwnAlpha) {
+    Shape half;
+    square(half.graphics(), 0xFFFFFF, 0.5, 0, 0, 20);
+    ColorTransform green;
+    green.setColor(0x00FF00);
+    half.setColorTransform(green);
+    stage.addChild(&half);
+    draw(0x000000);
+    std::uint32_t p = px(10, 10);
+    EXPECT_EQ(p >> 16, 0u);
+    EXPECT_NEAR(int((p >> 8) & 0xFF), 128, 2);  // half of the green, not full green
+    EXPECT_EQ(p & 0xFF, 0u);
+    EXPECT_DOUBLE_EQ(half.colorTransform().alphaMultiplier, 1);
+}
+
+TEST_F(Picture, MultipliersAndOffsetsTintTheTexture) {
+    BitmapData grey(8, 8, true, 0xFF404040);
+    Bitmap a(&grey), b(&grey);
+    b.setX(20);
+    ColorTransform halfRed;
+    halfRed.greenMultiplier = halfRed.blueMultiplier = 0.5;
+    a.setColorTransform(halfRed);
+    ColorTransform bluer;
+    bluer.blueOffset = 100;
+    b.setColorTransform(bluer);
+    stage.addChild(&a);
+    stage.addChild(&b);
+    draw();
+    EXPECT_EQ(px(2, 2), 0x402020u);
+    EXPECT_EQ(px(22, 2), 0x4040A4u);
+}
+
+TEST_F(Picture, AlphaOfParentsMultiplies) {
+    Sprite parent;
+    Shape child;
+    square(child.graphics(), 0xFFFFFF, 1, 0, 0, 10);
+    parent.addChild(&child);
+    parent.setAlpha(0.5);
+    child.setAlpha(0.5);
+    stage.addChild(&parent);
+    draw();
+    EXPECT_NEAR(int(px(5, 5) & 0xFF), 64, 2);
+}
+
+TEST_F(Picture, AScrollWindowShowsOnlyItsPart) {
+    Sprite panel;
+    Shape page;
+    square(page.graphics(), 0x0000FF, 1, 0, 0, 60);
+    square(page.graphics(), 0xFF0000, 1, 0, 30, 60);
+    panel.addChild(&page);
+    panel.setX(10);
+    panel.setY(10);
+    panel.setScrollRect(Rectangle{0, 25, 20, 10});  // 5 rows of blue over 5 of red
+    stage.addChild(&panel);
+    draw();
+    EXPECT_EQ(px(15, 12), 0x0000FFu);
+    EXPECT_EQ(px(15, 17), 0xFF0000u);
+    EXPECT_EQ(px(15, 21), 0u);
+    EXPECT_EQ(px(31, 12), 0u);
+}
+
+TEST_F(Picture, VectorsAreRasterisedAgainOnlyWhenTheyChange) {
+    Shape s;
+    square(s.graphics(), 0xFFFFFF, 1, 0, 0, 10);
+    stage.addChild(&s);
+    draw();
+    auto n = renderer->rasterisations();
+    draw();
+    s.setX(20);
+    s.setAlpha(0.5);
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n);
+    EXPECT_EQ(px(25, 5) & 0xFF, 128u);
+    s.setScaleX(2);
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n + 1);
+    s.graphics().drawRect(0, 0, 1, 1);
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n + 2);
+}
+
+TEST_F(Picture, CachedAsBitmapTheSubtreeIsOnePicture) {
+    Sprite group;
+    Shape a, b;
+    square(a.graphics(), 0xFF0000, 1, 0, 0, 10);
+    square(b.graphics(), 0x00FF00, 1, 20, 0, 10);
+    group.addChild(&a);
+    group.addChild(&b);
+    group.setCacheAsBitmap(true);
+    stage.addChild(&group);
+    draw();
+    EXPECT_EQ(px(5, 5), 0xFF0000u);
+    EXPECT_EQ(px(25, 5), 0x00FF00u);
+    auto n = renderer->rasterisations();
+    group.setY(30);
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n);
+    EXPECT_EQ(px(25, 35), 0x00FF00u);
+    b.setVisible(false);
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n + 1);
+    EXPECT_EQ(px(25, 35), 0u);
+}
+
+TEST_F(Picture, TextShowsInItsColour) {
+    TextField text;
+    text.setText("88");
+    text.setSize(30);
+    text.setBold(true);
+    text.setTextColor(0xFFFF00);
+    stage.addChild(&text);
+    draw();
+    int yellow = 0;
+    for (int y = 0; y < int(text.height()); ++y)
+        for (int x = 0; x < int(text.width()); ++x) yellow += px(x, y) == 0xFFFF00u;
+    EXPECT_GT(yellow, 20);
+    EXPECT_GT(text.width(), 20);
+}
+
+TEST_F(Picture, PicturesMovedToTheGpuCanStillBeRead) {
+    auto data = std::make_unique<BitmapData>(3, 2);
+    data->setPixel32(2, 1, 0x80123456);
+    data->moveToGpu();
+    EXPECT_TRUE(data->onGpuOnly());
+    Bitmap shown(data.get());
+    stage.addChild(&shown);
+    draw();
+    EXPECT_EQ(data->getPixel32(2, 1), 0x80123456u);
+    EXPECT_FALSE(data->onGpuOnly());
+    std::size_t before = renderer->textures().size();
+    stage.removeChild(&shown);
+    shown.setBitmapData(nullptr);
+    data.reset();
+    EXPECT_EQ(renderer->textures().size(), before - 1);
+}
+
+TEST(PictureLifetime, ClosingTheRendererGivesGpuPicturesBack) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    BitmapData data(2, 2, true, 0xFF0000FF);
+    {
+        Renderer renderer(sdl);
+        data.moveToGpu();
+        EXPECT_TRUE(data.onGpuOnly());
+    }
+    EXPECT_FALSE(data.onGpuOnly());
+    EXPECT_EQ(data.getPixel32(1, 1), 0xFF0000FFu);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+TEST(PictureLifetime, WithoutARendererPicturesStayOnTheCpu) {
+    BitmapData data(2, 2, true, 0xFF0000FF);
+    data.moveToGpu();
+    EXPECT_FALSE(data.onGpuOnly());
+}
+}  // namespace
