@@ -4,6 +4,8 @@
 #include "data/CoinsStoreIos.hpp"
 #include "data/Defaults.hpp"
 #include "data/StoreManager.hpp"
+#include "data/logStoreError.hpp"
+#include "debug/shortenStackTrace.hpp"
 
 #include "data/StoreFiles.hpp"
 #include "data/Id.hpp"
@@ -207,3 +209,23 @@ INSTANTIATE_TEST_SUITE_P(Platforms, CoinsStorePlatformTest,
                          [](const ::testing::TestParamInfo<PlatformCase>& info) {
                              return std::string(info.param.platform) + (info.index == 4 ? "LowerCase" : "");
                          });
+
+TEST_F(StoreManagerTest, WithoutAFolderTheApplicationsStorageFolderServes) {
+    StoreManager manager;
+    manager.init();
+    const auto file = AppConfig::storageDirectory() / "loftwhack.db";
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(file.string().rfind(std::getenv("XDG_DATA_HOME"), 0), 0u) << file;
+    EXPECT_TRUE(std::filesystem::exists(AppConfig::storageDirectory() / "loftwhackdata.db"));
+}
+
+TEST(LogStoreErrorTest, ReportsTheIdAndTheShortenedTraceOrTheMessage) {
+    RecordingAnalytics analytics;
+    logStoreError(Error("disk I/O error", 10));
+    const std::string trace = "Error: disk I/O error\n    at SettingsStore.cpp:40\n    at main.cpp:7";
+    logStoreError(Error("disk I/O error", 10, trace));
+    ASSERT_EQ(analytics.errors.size(), 2u);
+    EXPECT_EQ(analytics.errors[0].id, "10");
+    EXPECT_EQ(analytics.errors[0].message, "disk I/O error");
+    EXPECT_EQ(analytics.errors[1].message, shortenStackTrace(trace));
+}
