@@ -3,6 +3,7 @@ list(APPEND TEST_SOURCES
   ${SOURCES_DIR}/TimelinesTest.cpp
   ${SOURCES_DIR}/AfterBatFlightsTest.cpp
   ${SOURCES_DIR}/TimelinesGeneratedTest.cpp
+  ${SOURCES_DIR}/FlightsAgainstRulesTest.cpp
   ${CMAKE_SOURCE_DIR}/tools/timelines/TimelineGenerator.cpp
 )
 set_property(SOURCE ${SOURCES_DIR}/TimelinesGeneratedTest.cpp
