@@ -1,0 +1,44 @@
+#include "config/AppConfig.hpp"
+
+#include <SDL.h>
+
+#ifndef LOFTWHACK_PLATFORM
+#error "LOFTWHACK_PLATFORM must be set by the build"
+#endif
+#ifndef LOFTWHACK_ANALYTICS_KEY
+#error "LOFTWHACK_ANALYTICS_KEY must be set by the build"
+#endif
+
+const std::string AppConfig::version = "2.1.4";
+const std::string AppConfig::platform = LOFTWHACK_PLATFORM;
+
+const std::string AppConfig::rateUrl =
+    "https://play.google.com/store/apps/details?id=air.com.tarnwick.loftwhack";
+const std::string AppConfig::mardleBatUrl =
+    "https://play.google.com/store/apps/details?id=air.com.tarnwick.mardlebat";
+const std::string AppConfig::mardleServeUrl =
+    "https://play.google.com/store/apps/details?id=air.com.tarnwick.mardleserve";
+const std::string AppConfig::tarnwickUrl = "https://www.tarnwick.com/support/loftwhack-desktop";
+
+const std::string AppConfig::gkScore = "";
+const std::string AppConfig::gkLevel = "";
+const std::string AppConfig::gkSixtySecs = "";
+
+const std::string AppConfig::analyticsId = LOFTWHACK_ANALYTICS_KEY;
+
+std::filesystem::path AppConfig::storageDirectory() {
+    // Asked for once: the folder does not move while the application runs.
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path path;
+        if (char* pref = SDL_GetPrefPath("tarnwick", "loftwhack")) {
+            path = pref;
+            SDL_free(pref);
+        } else {
+            std::error_code ec;
+            path = std::filesystem::temp_directory_path(ec) / "loftwhack";
+            std::filesystem::create_directories(path, ec);
+        }
+        return path;
+    }();
+    return folder;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class Stage;
+
+// The build's compiled-in configuration.
+class AppConfig {
+public:
+    // Set once by the main class while it is built.
+    static inline Stage* stage = nullptr;
+
+    static const std::string version;
+    static constexpr int build = 2;
+    // A build setting: "desktop" for this build.
+    static const std::string platform;
+
+    // The application's private storage folder (created when missing).
+    static std::filesystem::path storageDirectory();
+
+    static const std::string rateUrl;
+    static const std::string mardleBatUrl;
+    static const std::string mardleServeUrl;
+    static const std::string tarnwickUrl;
+
+    // Game-centre leaderboard categories; this build reports to none.
+    static const std::string gkScore;
+    static const std::string gkLevel;
+    static const std::string gkSixtySecs;
+
+    static constexpr bool debug = false;
+
+    // A build setting; never logged or shown.
+    static const std::string analyticsId;
+};

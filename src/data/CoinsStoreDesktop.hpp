@@ -1,0 +1,9 @@
+#pragma once
+
+#include "data/CoinsStoreEncryptedDb.hpp"
+
+// The coin database of every platform but iOS, Android and the PlayBook.
+class CoinsStoreDesktop : public CoinsStoreEncryptedDb {
+public:
+    explicit CoinsStoreDesktop(const std::filesystem::path& storageDirectory);
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/CoinsStore.hpp"
+#include "platform/db/SQLConnection.hpp"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+// The balance in an encrypted database file of its own, "loftwhackdata.db".
+// Every operation opens a connection of its own and closes it when done, so no
+// lock outlasts it. Failures are reported and absorbed.
+class CoinsStoreEncryptedDb : public CoinsStore {
+public:
+    static constexpr const char* FILENAME = "loftwhackdata.db";
+    static constexpr const char* createScript = "CREATE TABLE IF NOT EXISTS data ( id TEXT PRIMARY KEY, value INTEGER )";
+
+    CoinsStoreEncryptedDb(const std::string& passPhrase, const std::filesystem::path& storageDirectory);
+
+    bool exists() override;
+    void init() override;
+    void add(std::uint32_t amount) override;
+    void remove(std::uint32_t amount) override;
+    std::uint32_t get() const override { return static_cast<std::uint32_t>(coins); }
+
+    const std::filesystem::path database;
+    const std::string coinsId = "coins";
+
+private:
+    void initialiseDatabase();
+    void primeCache();
+    void saveCoins();
+    SQLConnectionOptions options() const;
+
+    std::array<unsigned char, 16> key;
+    std::int32_t coins = 0;
+    // Set when a load failed for a reason other than the key: the balance on
+    // disk was never read, so it must not be overwritten.
+    bool savesBlocked = false;
+};

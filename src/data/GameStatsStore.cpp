@@ -1,0 +1,5 @@
+#include "data/GameStatsStore.hpp"
+
+#include "data/Defaults.hpp"
+
+GameStatsStore::GameStatsStore() : IntegerTableStore("currentGame", Defaults::gameStats) {}

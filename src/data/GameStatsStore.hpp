@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/IntegerTableStore.hpp"
+
+// The game in progress (table currentGame).
+class GameStatsStore : public IntegerTableStore {
+public:
+    GameStatsStore();
+
+    // Stores only a larger value.
+    void storeIfLarger(const std::string& id, std::int32_t value) { storeLarger(id, value); }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/TableStore.hpp"
+
+#include <optional>
+#include <string>
+
+// The settings table: text values.
+class SettingsStore : public TableStore<std::string> {
+public:
+    // `version` is written to the "version" row once the defaults are in.
+    explicit SettingsStore(const std::string& version);
+
+    // The cached text; none for an id without a row.
+    std::optional<std::string> retrieve(const std::string& id) const { return cached(id); }
+    void store(const std::string& id, const std::string& value) { write(id, value); }
+};

@@ -1,0 +1,5 @@
+#include "data/StatsStore.hpp"
+
+#include "data/Defaults.hpp"
+
+StatsStore::StatsStore() : IntegerTableStore("stats", Defaults::stats) {}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/CoinsStore.hpp"
+#include "data/GameStatsStore.hpp"
+#include "data/HelpStore.hpp"
+#include "data/SettingsStore.hpp"
+#include "data/StatsStore.hpp"
+#include "data/StoreBase.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// Opens the settings database at start-up (creating it on a first start),
+// builds the four table stores and the platform's coin store, and gives a new
+// coin store its start balance.
+class StoreManager : public StoreBase {
+public:
+    static constexpr std::int32_t initialCoins = 250;
+
+    // `platform` picks the coin store ("iOS", "android", "playbook", else the
+    // desktop's); `screenDpi` goes into the Android coin key.
+    explicit StoreManager(std::string platform = LOFTWHACK_PLATFORM, double screenDpi = 163,
+                          std::string version = "2.1.4");
+
+    // Opens the stores in `storageDirectory`; `clean` deletes the settings
+    // database first. Throws `Error` when the database cannot be opened: the
+    // stores are then not built and `connection` is none.
+    void init(const std::filesystem::path& storageDirectory, bool clean = false);
+
+    std::unique_ptr<SettingsStore> settingsStore;
+    std::unique_ptr<StatsStore> statsStore;
+    std::unique_ptr<GameStatsStore> gameStatsStore;
+    std::unique_ptr<HelpStore> helpStore;
+    std::unique_ptr<CoinsStore> coinsStore;
+
+    // The four tables, in the order they are made.
+    static const char* const CREATE_STATEMENTS[4];
+
+private:
+    void checkDatabase(const std::filesystem::path& file, bool clean);
+    void createDatabase(const std::filesystem::path& file);
+    static void createTables(SQLConnection& connection);
+    std::unique_ptr<CoinsStore> makeCoinsStore(const std::filesystem::path& storageDirectory) const;
+    void initCoinsStore();
+    void checkFirstTime();
+
+    std::string platform_;
+    double screenDpi_;
+    std::string version_;
+};

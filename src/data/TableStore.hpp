@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/StoreBase.hpp"
+#include "platform/db/SQLStatement.hpp"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+// A table of the settings database, held in a cache that answers every read.
+// Writes go through at once, and only when the value changes. Every statement
+// is guarded: a failure is reported and play goes on with the cache.
+template <typename Value>
+class TableStore : public StoreBase {
+public:
+    TableStore(const TableStore&) = delete;
+    TableStore& operator=(const TableStore&) = delete;
+    virtual ~TableStore() = default;
+
+    // Reloads the cache from the table.
+    void primeCache();
+
+    // Whether the last load worked. Until one does, nothing is written, so
+    // rows that were never read are never overwritten.
+    bool loaded() const { return loaded_; }
+
+protected:
+    TableStore(std::string table, const std::map<std::string, Value>& defaults);
+
+    std::optional<Value> cached(const std::string& id) const;
+    // Stores when the value differs from the cache, or when the last write of
+    // the id failed.
+    void write(const std::string& id, const Value& value);
+    void resetTable();
+
+    std::map<std::string, Value> cache;
+    // Whether every missing default row went in.
+    bool defaultsComplete = false;
+
+private:
+    void updateDefaults(const std::map<std::string, Value>& defaults);
+
+    std::string table_;
+    std::shared_ptr<SQLConnection> connection_;
+    SQLStatement update_;
+    SQLStatement selectAll_;
+    std::set<std::string> unwritten_;
+    bool loaded_ = false;
+};

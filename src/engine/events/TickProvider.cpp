@@ -1,0 +1,40 @@
+#include "engine/events/TickProvider.hpp"
+
+#include "platform/app/Error.hpp"
+
+TickProvider::TickProvider(FrameSource& frames) : frames_(&frames) {}
+
+TickProvider::TickProvider() : frames_(FrameSource::current()) {}
+
+TickProvider::~TickProvider() {
+    if (frames_) frames_->enterFrame.remove(this, &TickProvider::onEnterFrame);
+}
+
+void TickProvider::start() {
+    // Made before the application's frame source: take the one running now.
+    if (!frames_) frames_ = FrameSource::current();
+    if (!frames_) throw Error("The ticks cannot start: there is no frame source");
+    previousTime_ = frames_->getTimer();
+    paused = false;
+    // A listener already present is not added twice, so a second start adds nothing.
+    frames_->enterFrame.add(this, &TickProvider::onEnterFrame);
+}
+
+void TickProvider::stop() {
+    if (frames_) frames_->enterFrame.remove(this, &TickProvider::onEnterFrame);
+}
+
+void TickProvider::onEnterFrame() {
+    const std::int64_t now = frames_->getTimer();
+    double elapsed = static_cast<double>(now - previousTime_) / 1000.0;
+    previousTime_ = now;
+
+    absoluteTick.dispatch(elapsed);
+
+    // Read after the absolute tick: a pause set by one of its listeners holds
+    // back this frame's other ticks.
+    if (paused) return;
+    if (elapsed > maximumFrameTime) elapsed = maximumFrameTime;
+    fixedTick.dispatch(elapsed);
+    tick.dispatch(speedAdjust * elapsed);
+}

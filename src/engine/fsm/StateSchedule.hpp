@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/fsm/StateEvent.hpp"
+
+#include <deque>
+#include <initializer_list>
+#include <utility>
+
+// A list of timed steps played against a state's own clock. `start` on enter,
+// `update` with the state's seconds, `clear` on exit. Steps are taken in list
+// order, not sorted: a step waits for every step before it.
+class StateSchedule {
+public:
+    // The clock, in seconds since `start`.
+    double countUp = 0;
+
+    void start(std::deque<StateEvent> steps) {
+        countUp = 0;
+        events_ = std::move(steps);
+    }
+    void start(std::initializer_list<StateEvent> steps) { start(std::deque<StateEvent>(steps)); }
+
+    // Drops the steps not yet run: a state that leaves drops its list, so that
+    // no later step runs, not even within the same update.
+    void clear() { events_.clear(); }
+
+    void update(double seconds) {
+        countUp += seconds;
+        // The list is tested again before every step: a step may clear or restart it.
+        while (!events_.empty() && events_.front().time <= countUp) {
+            StateEvent step = std::move(events_.front());
+            events_.pop_front();
+            step.func();
+        }
+    }
+
+    bool empty() const { return events_.empty(); }
+    std::size_t size() const { return events_.size(); }
+
+private:
+    std::deque<StateEvent> events_;
+};

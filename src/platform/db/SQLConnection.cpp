@@ -1,0 +1,73 @@
+#include "platform/db/SQLConnection.hpp"
+
+#include "platform/app/Error.hpp"
+
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+[[noreturn]] void throwFor(sqlite3* db, int code, const std::string& what) {
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    throw Error(what + ": " + reason, code);
+}
+
+int flagsFor(SQLMode mode) {
+    switch (mode) {
+    case SQLMode::create: return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    case SQLMode::read: return SQLITE_OPEN_READONLY;
+    case SQLMode::update: return SQLITE_OPEN_READWRITE;
+    }
+    return SQLITE_OPEN_READONLY;
+}
+}  // namespace
+
+std::shared_ptr<SQLConnection> SQLConnection::open(const std::filesystem::path& file, SQLMode mode,
+                                                   const SQLConnectionOptions& options) {
+    sqlite3* db = nullptr;
+    const std::string what = "Cannot open database \"" + file.string() + "\"";
+    int rc = sqlite3_open_v2(file.c_str(), &db, flagsFor(mode), nullptr);
+    if (rc != SQLITE_OK) {
+        std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        throw Error(what + ": " + reason, rc);
+    }
+    std::shared_ptr<SQLConnection> connection(new SQLConnection(db, file, mode));
+
+    if (options.key) {
+        rc = sqlite3_key(db, options.key->data(), static_cast<int>(options.key->size()));
+        if (rc != SQLITE_OK) throwFor(db, rc, what);
+        // The codec's page size must be the same on every open of the file.
+        if (options.pageSize > 0)
+            connection->execute("PRAGMA cipher_page_size = " + std::to_string(options.pageSize));
+    } else if (options.pageSize > 0) {
+        connection->execute("PRAGMA page_size = " + std::to_string(options.pageSize));
+    }
+    if (options.autoCompactOff) connection->execute("PRAGMA auto_vacuum = NONE");
+
+    // The first read of the header: a file that is not a database, or a wrong
+    // key, fails here (SQLITE_NOTADB) instead of on some later statement.
+    try {
+        connection->execute("SELECT count(*) FROM sqlite_master");
+    } catch (const Error& e) {
+        throw Error(what + ": " + sqlite3_errmsg(db), e.errorID);
+    }
+    if (!options.journalMode.empty()) connection->execute("PRAGMA journal_mode = " + options.journalMode);
+    if (!options.synchronous.empty()) connection->execute("PRAGMA synchronous = " + options.synchronous);
+    return connection;
+}
+
+SQLConnection::SQLConnection(sqlite3* db, std::filesystem::path file, SQLMode mode)
+    : db_(db), file_(std::move(file)), mode_(mode) {}
+
+SQLConnection::~SQLConnection() { sqlite3_close_v2(db_); }
+
+void SQLConnection::execute(const std::string& sql) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        std::string reason = message ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+        throw Error("SQL error in \"" + sql + "\": " + reason, rc);
+    }
+}
+
+void SQLConnection::fail(int code, const std::string& what) const { throwFor(db_, code, what); }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/db/SQLMode.hpp"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+// Settings applied to every connection opened with them.
+struct SQLConnectionOptions {
+    // A 16-byte encryption key; none for a plain file.
+    std::optional<std::array<unsigned char, 16>> key;
+    // Page size in bytes for a new file (0: the engine's default).
+    int pageSize = 0;
+    // Turns auto-vacuum off for a new file.
+    bool autoCompactOff = false;
+    // "WAL", "DELETE", ... (empty: the engine's default).
+    std::string journalMode;
+    // "NORMAL", "FULL", ... (empty: the engine's default).
+    std::string synchronous;
+};
+
+// One connection to a database file. Opening reads the file's header, so a file
+// that is not a database, or one opened with the wrong key, fails here with
+// SQLITE_NOTADB. Every failure is thrown as `Error` with SQLite's result code.
+class SQLConnection {
+public:
+    static std::shared_ptr<SQLConnection> open(const std::filesystem::path& file, SQLMode mode,
+                                               const SQLConnectionOptions& options = {});
+    ~SQLConnection();
+    SQLConnection(const SQLConnection&) = delete;
+    SQLConnection& operator=(const SQLConnection&) = delete;
+
+    // Runs SQL that takes no parameters; rows, if any, are dropped.
+    void execute(const std::string& sql);
+
+    sqlite3* handle() const { return db_; }
+    const std::filesystem::path& file() const { return file_; }
+    SQLMode mode() const { return mode_; }
+
+    // Throws the connection's last error, prefixed by `what`.
+    [[noreturn]] void fail(int code, const std::string& what) const;
+
+private:
+    SQLConnection(sqlite3* db, std::filesystem::path file, SQLMode mode);
+
+    sqlite3* db_;
+    std::filesystem::path file_;
+    SQLMode mode_;
+};

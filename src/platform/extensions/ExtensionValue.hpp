@@ -1,0 +1,21 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+// A record made by a native side (a player, a score, a list of them). The
+// wrappers check its type on the way out; a record of another type reads as null.
+struct ExtensionObject {
+    std::any value;
+};
+
+// An argument to, or the answer of, a native method. `std::monostate` is no answer.
+using ExtensionValue = std::variant<std::monostate, bool, std::int32_t, double, std::string, ExtensionObject>;
+
+template <typename T>
+const T* extensionObject(const ExtensionValue& value) {
+    auto* object = std::get_if<ExtensionObject>(&value);
+    return object ? std::any_cast<T>(&object->value) : nullptr;
+}
