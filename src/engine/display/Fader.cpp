@@ -1,8 +1,10 @@
 #include "engine/display/Fader.hpp"
 
-Fader::Fader(Signal<double>& tick, std::uint32_t colour, double stageWidth, double stageHeight) : tick(tick) {
+#include "config/ScreenSize.hpp"
+
+Fader::Fader(Signal<double>& tick, std::uint32_t colour) : tick(tick) {
     graphics().beginFill(colour, 1);
-    graphics().drawRect(0, 0, stageWidth, stageHeight);
+    graphics().drawRect(0, 0, ScreenSize::stageWidth, ScreenSize::stageHeight);
     graphics().endFill();
 }
 

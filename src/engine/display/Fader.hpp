@@ -5,11 +5,11 @@
 #include "engine/events/Signal.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
-// A screen-sized rectangle of one colour whose opacity fades in or out over
-// a given time on a tick. It neither adds nor removes itself.
+// A stage-sized rectangle (ScreenSize's stage) of one colour whose opacity
+// fades in or out over a given time on a tick. It neither adds nor removes itself.
 class Fader : public Sprite {
 public:
-    Fader(Signal<double>& tick, std::uint32_t colour, double stageWidth, double stageHeight);
+    Fader(Signal<double>& tick, std::uint32_t colour);
     ~Fader() override;
 
     void fadeIn(double seconds);

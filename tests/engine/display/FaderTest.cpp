@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "config/ScreenSize.hpp"
 #include "engine/display/Fader.hpp"
 
 namespace {
@@ -15,8 +16,9 @@ class Fading : public ::testing::TestWithParam<FadeCase> {};
 
 TEST_P(Fading, IsLinearAndEndsExactlyOnTheTickThatReachesTheDuration) {
     const FadeCase& c = GetParam();
+    ScreenSize::init(800, 480);
     Signal<double> tick;
-    Fader fader(tick, 0x000000, 800, 480);
+    Fader fader(tick, 0x000000);
     int completes = 0;
     fader.complete.add([&] { ++completes; });
     c.in ? fader.fadeIn(c.duration) : fader.fadeOut(c.duration);
@@ -37,13 +39,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Fading,
 
 TEST(Fader, CoversTheStageInItsColour) {
     Signal<double> tick;
-    Fader fader(tick, 0x102030, 800, 480);
-    EXPECT_EQ(fader.getBounds(&fader), (Rectangle{0, 0, 800, 480}));
+    ScreenSize::init(1920, 1080);
+    Fader fader(tick, 0x102030);
+    EXPECT_EQ(fader.getBounds(&fader), (Rectangle{0, 0, 1920, 1080}));
 }
 
 TEST(Fader, AFadeStartedFromCompleteStepsFromTheNextTick) {
+    ScreenSize::init(800, 480);
     Signal<double> tick;
-    Fader fader(tick, 0, 10, 10);
+    Fader fader(tick, 0);
     int completes = 0;
     fader.complete.add([&] {
         if (++completes == 1) fader.fadeOut(1);
