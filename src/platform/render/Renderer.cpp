@@ -141,7 +141,7 @@ void Renderer::blit(TextureStore::Entry& e, double x, double y, double w, double
         SDL_SetTextureColorMod(e.texture, channel(ct.redMultiplier * 255), channel(ct.greenMultiplier * 255),
                                channel(ct.blueMultiplier * 255));
         SDL_SetTextureAlphaMod(e.texture, alpha);
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(e.texture, e.opaque && alpha == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         copy(e.texture);
     }
     if (flat || ct.redOffset > 0 || ct.greenOffset > 0 || ct.blueOffset > 0) {

@@ -67,6 +67,19 @@ TEST_F(Picture, DrawsVectorsAndBitmapsWhereTheyStand) {
     EXPECT_EQ(px(30, 40), 0u);
 }
 
+TEST_F(Picture, TurnedBitmapsTurnAboutTheirOrigin) {
+    BitmapData data(10, 10, false, 0xFF0000);
+    Bitmap turned(&data);
+    turned.setX(30);
+    turned.setY(10);
+    turned.setRotation(90);  // (x, y) goes to (30 - y, 10 + x)
+    stage.addChild(&turned);
+    draw(0xFFFFFF);
+    EXPECT_EQ(px(25, 15), 0xFF0000u);
+    EXPECT_EQ(px(35, 15), 0xFFFFFFu);
+    EXPECT_EQ(px(25, 22), 0xFFFFFFu);
+}
+
 TEST_F(Picture, AFlatColourKeepsTheDrawingsOwnAlpha) {
     Shape half;
     square(half.graphics(), 0xFFFFFF, 0.5, 0, 0, 20);
