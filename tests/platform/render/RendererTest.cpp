@@ -184,6 +184,48 @@ TEST_F(Picture, CachedAsBitmapTheSubtreeIsOnePicture) {
     EXPECT_EQ(px(25, 35), 0u);
 }
 
+TEST_F(Picture, AColourMatrixFilterRecoloursTheObject) {
+    Sprite group;
+    Shape red;
+    square(red.graphics(), 0xFF0000, 1, 0, 0, 10);
+    group.addChild(&red);
+    ColorMatrixFilter swap;  // red into blue
+    swap.matrix = {0, 0, 0, 0, 0,
+                   0, 1, 0, 0, 0,
+                   1, 0, 0, 0, 0,
+                   0, 0, 0, 1, 0};
+    group.setFilters({swap});
+    stage.addChild(&group);
+    draw();
+    EXPECT_EQ(px(5, 5), 0x0000FFu);
+    group.setFilters({});
+    draw();
+    EXPECT_EQ(px(5, 5), 0xFF0000u);
+}
+
+TEST_F(Picture, TextAlignsInsideItsWidth) {
+    auto leftmostInk = [&](TextAlign align) {
+        TextField t;
+        t.setText("1");
+        t.setSize(16);
+        t.setTextColor(0xFFFFFF);
+        t.setWidth(60);
+        t.setAlign(align);
+        stage.addChild(&t);
+        draw();
+        stage.removeChild(&t);
+        for (int x = 0; x < 64; ++x)
+            for (int y = 0; y < 24; ++y)
+                if (px(x, y) != 0) return x;
+        return -1;
+    };
+    int left = leftmostInk(TextAlign::LEFT), centre = leftmostInk(TextAlign::CENTER),
+        right = leftmostInk(TextAlign::RIGHT);
+    EXPECT_GE(left, 0);
+    EXPECT_GT(centre, left + 15);
+    EXPECT_GT(right, centre + 15);
+}
+
 TEST_F(Picture, TextShowsInItsColour) {
     TextField text;
     text.setText("88");
