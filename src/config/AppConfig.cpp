@@ -1,6 +1,6 @@
 #include "config/AppConfig.hpp"
 
-#include <SDL.h>
+#include "platform/app/Runtime.hpp"
 
 #ifndef LOFTWHACK_PLATFORM
 #error "LOFTWHACK_PLATFORM must be set by the build"
@@ -28,17 +28,6 @@ const std::string AppConfig::analyticsId = LOFTWHACK_ANALYTICS_KEY;
 
 std::filesystem::path AppConfig::storageDirectory() {
     // Asked for once: the folder does not move while the application runs.
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path path;
-        if (char* pref = SDL_GetPrefPath("tarnwick", "loftwhack")) {
-            path = pref;
-            SDL_free(pref);
-        } else {
-            std::error_code ec;
-            path = std::filesystem::temp_directory_path(ec) / "loftwhack";
-            std::filesystem::create_directories(path, ec);
-        }
-        return path;
-    }();
+    static const std::filesystem::path folder = Runtime::defaultStorageDirectory();
     return folder;
 }

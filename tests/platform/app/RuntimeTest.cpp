@@ -90,7 +90,10 @@ TEST_P(KeyMappingTest, KeyArrivesWithItsCodeOnDownAndUp) {
 INSTANTIATE_TEST_SUITE_P(Keys, KeyMappingTest,
                          ::testing::Values(KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down,
                                            KeyCode::Escape, KeyCode::Space, KeyCode::Return, KeyCode::A,
-                                           KeyCode::Z, static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + 7)));
+                                           KeyCode::Z, static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + 7)),
+                         [](const ::testing::TestParamInfo<KeyCode>& info) {
+                             return "Code" + std::to_string(static_cast<int>(info.param));
+                         });
 
 TEST(RuntimeTest, SecondKeysOfAKindMapToTheSameCode) {
     struct Case {
@@ -396,6 +399,11 @@ TEST(RuntimeTest, StageSizeRendererAndMetrics) {
     EXPECT_NE(t.runtime.renderer(), nullptr);
     EXPECT_GT(t.runtime.dpi(), 0);
     EXPECT_GT(t.runtime.refreshRate(), 0);
+    // The headless driver reports no DPI and no refresh rate: the desktop defaults stand in.
+    if (std::string(SDL_GetCurrentVideoDriver()) == "dummy") {
+        EXPECT_EQ(t.runtime.dpi(), 96);
+        EXPECT_EQ(t.runtime.refreshRate(), 60);
+    }
 }
 
 TEST(RuntimeTest, TheDefaultWindowFitsTheDesktopInLandscape) {

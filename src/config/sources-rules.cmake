@@ -1,0 +1,5 @@
+list(APPEND GAME_SOURCES
+  ${SOURCES_DIR}/Over.cpp
+  ${SOURCES_DIR}/ShotOutcome.cpp
+  ${SOURCES_DIR}/Strokes.cpp
+)

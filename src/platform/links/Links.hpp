@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Opening links (web addresses, store links, apps' own URL schemes) in the
+// platform's browser or handler.
+class Links {
+public:
+    // Hands the link to the system. The system does not tell whether anything
+    // opened; only a refusal is noted (on stderr).
+    static void open(const std::string& url);
+    // Whether an app answers the given URL scheme; no desktop has the query.
+    static bool canOpenScheme(const std::string& scheme);
+
+    // Replaces the system's opener (tests record links instead); an empty
+    // function goes back to the system.
+    static void install(std::function<void(const std::string&)> opener);
+};

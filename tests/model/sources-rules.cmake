@@ -1,0 +1,4 @@
+list(APPEND TEST_SOURCES
+  ${SOURCES_DIR}/BallTypeTest.cpp
+  ${SOURCES_DIR}/DeliveryTest.cpp
+)

@@ -1,0 +1,137 @@
+#include "platform/analytics/DesktopAnalyticsLogger.hpp"
+
+#include "platform/app/Runtime.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<std::string> readLines(const fs::path& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The line without its time, which is checked for its form and dropped.
+std::string withoutTime(const std::string& line) {
+    static const std::regex time(R"(^\{"time":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z",)");
+    std::smatch m;
+    if (!std::regex_search(line, m, time)) return "no time: " + line;
+    return "{" + m.suffix().str();
+}
+
+class DesktopAnalyticsLoggerTest : public ::testing::Test {
+protected:
+    fs::path directory = Runtime::defaultStorageDirectory();
+};
+}  // namespace
+
+TEST_F(DesktopAnalyticsLoggerTest, EachCallIsOneJsonLineAndTheKeyIsNeverWritten) {
+    DesktopAnalyticsLogger logger(directory);
+    EXPECT_EQ(logger.path(), directory / "analytics.log");
+    Analytics::install(&logger);
+    Analytics::startSession("SECRETKEY1234567890A");
+    Analytics::logEvent("Screen resolution", {{"size", "1280 x 720"}, {"dpi", "96"}});
+    Analytics::logEvent("Main - Play");
+    Analytics::logError("1", "Error: boom\n\tat Game.init()");
+    Analytics::endSession();
+    Analytics::install(nullptr);
+
+    std::vector<std::string> lines = readLines(logger.path());
+    ASSERT_EQ(lines.size(), 5u);
+    std::vector<std::string> bodies;
+    for (auto& line : lines) bodies.push_back(withoutTime(line));
+    EXPECT_EQ(bodies, (std::vector<std::string>{
+                          R"({"type":"sessionStart"})",
+                          R"({"type":"event","name":"Screen resolution","parameters":{"dpi":"96","size":"1280 x 720"}})",
+                          R"({"type":"event","name":"Main - Play","parameters":{}})",
+                          R"x({"type":"error","id":"1","message":"Error: boom\n\tat Game.init()"})x",
+                          R"({"type":"sessionEnd"})",
+                      }));
+    for (auto& line : lines) EXPECT_EQ(line.find("SECRETKEY"), std::string::npos);
+}
+
+TEST(DesktopAnalyticsLoggerQuoteTest, EscapesWhatJsonNeedsAndReplacesBrokenUtf8) {
+    struct Case {
+        std::string text;
+        std::string quoted;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", R"("")"},
+             {"plain text", R"("plain text")"},
+             {"say \"six\"", R"("say \"six\"")"},
+             {"C:\\path", R"("C:\\path")"},
+             {"a\nb\rc\td\be\ff", R"("a\nb\rc\td\be\ff")"},
+             {std::string("nul\0and\x1f", 8), R"("nul\u0000and\u001f")"},
+             {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8f\x8f", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8f\x8f\""},
+             {"bad\xff", R"("bad\ufffd")"},
+             {"cut \xe2\x82", R"("cut \ufffd\ufffd")"},
+             {"overlong \xc0\xaf", R"("overlong \ufffd\ufffd")"},
+             {"surrogate \xed\xa0\x80", R"("surrogate \ufffd\ufffd\ufffd")"},
+             {"\x7f", "\"\x7f\""},
+         }) {
+        EXPECT_EQ(DesktopAnalyticsLogger::quote(c.text), c.quoted) << c.quoted;
+    }
+}
+
+TEST_F(DesktopAnalyticsLoggerTest, ParameterNamesAndValuesAreEscapedToo) {
+    DesktopAnalyticsLogger logger(directory);
+    logger.logEvent("odd \"name\"", {{"k\"ey", "line\nbreak"}});
+    std::vector<std::string> lines = readLines(logger.path());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(withoutTime(lines[0]),
+              R"({"type":"event","name":"odd \"name\"","parameters":{"k\"ey":"line\nbreak"}})");
+}
+
+TEST_F(DesktopAnalyticsLoggerTest, TheLogRotatesIntoOneOldFileAndNoLineIsSplit) {
+    const std::uintmax_t limit = 400;
+    DesktopAnalyticsLogger logger(directory, limit);
+    const int count = 40;
+    for (int i = 0; i < count; ++i) logger.logEvent("event", {{"n", std::to_string(i)}});
+
+    ASSERT_TRUE(fs::exists(logger.previousPath()));
+    EXPECT_FALSE(fs::exists(directory / "analytics.log.2"));
+    EXPECT_LE(fs::file_size(logger.path()), limit);
+    EXPECT_LE(fs::file_size(logger.previousPath()), limit);
+
+    // The two files hold the newest events, in order, each line whole.
+    std::vector<std::string> lines = readLines(logger.previousPath());
+    for (auto& line : readLines(logger.path())) lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    const int first = count - static_cast<int>(lines.size());
+    EXPECT_GT(first, 0);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(withoutTime(lines[k]), R"({"type":"event","name":"event","parameters":{"n":")" +
+                                             std::to_string(first + static_cast<int>(k)) + R"("}})");
+    }
+}
+
+TEST_F(DesktopAnalyticsLoggerTest, ALineLongerThanTheLimitIsStillWritten) {
+    DesktopAnalyticsLogger logger(directory, 64);
+    logger.logError("0", std::string(200, 'x'));
+    logger.logError("0", "short");
+    EXPECT_EQ(readLines(logger.path()).size(), 1u);
+    EXPECT_EQ(readLines(logger.previousPath()).size(), 1u);
+}
+
+TEST_F(DesktopAnalyticsLoggerTest, AFailureToWriteIsSilent) {
+    // A file where the directory should be: nothing can be written under it.
+    fs::path blocked = directory / "blocked";
+    std::ofstream(blocked) << "not a directory";
+    DesktopAnalyticsLogger logger(blocked);
+    EXPECT_NO_THROW({
+        logger.startSession("KEY");
+        logger.logEvent("event", {{"a", "b"}});
+        logger.logError("1", "message");
+        logger.endSession();
+    });
+    EXPECT_FALSE(fs::exists(logger.path()));
+}
