@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "TestClips.hpp"
 #include "engine/display/convertClipToBitmaps.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/app/Error.hpp"
 #include "platform/render/Renderer.hpp"
 
 namespace {
@@ -122,5 +125,23 @@ TEST(ConvertClip, WithARendererThePicturesLiveOnTheGpuOnly) {
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
+}
+}  // namespace
+
+namespace {
+TEST(ConvertDisplayObject, AnUnmeasurableDrawingGivesTheEmptyPicture) {
+    Shape broken;
+    broken.graphics().beginFill(0);
+    broken.graphics().drawRect(0, 0, std::nan(""), 10);
+    BitmapFrame f = convertDisplayObjectToBitmap(broken, 2, 2);
+    EXPECT_EQ(f.bitmapData->width(), 1);  // no extent across
+    EXPECT_EQ(f.bitmapData->height(), 21);
+}
+
+TEST(ConvertDisplayObject, APictureTooLargeIsAClearError) {
+    Shape huge;
+    huge.graphics().beginFill(0);
+    huge.graphics().drawRect(0, 0, 1e6, 10);
+    EXPECT_THROW(convertDisplayObjectToBitmap(huge, 1, 1), Error);
 }
 }  // namespace

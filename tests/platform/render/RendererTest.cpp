@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/display/Bitmap.hpp"
@@ -277,5 +278,20 @@ TEST(PictureLifetime, WithoutARendererPicturesStayOnTheCpu) {
     BitmapData data(2, 2, true, 0xFF0000FF);
     data.moveToGpu();
     EXPECT_FALSE(data.onGpuOnly());
+}
+}  // namespace
+
+namespace {
+TEST_F(Picture, UnmeasurableDrawingsDrawNothingAndDoNotFail) {
+    Shape broken;
+    broken.graphics().beginFill(0xFFFFFF);
+    broken.graphics().drawRect(0, 0, std::nan(""), 10);
+    Shape faraway;
+    square(faraway.graphics(), 0xFFFFFF, 1, 0, 0, 10);
+    faraway.setX(1e300);
+    stage.addChild(&broken);
+    stage.addChild(&faraway);
+    draw();
+    EXPECT_EQ(px(5, 5), 0u);
 }
 }  // namespace
