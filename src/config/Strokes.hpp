@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ShotOutcome.hpp"
+#include "config/Timelines.hpp"
 
 #include <array>
 #include <cstdint>
@@ -12,11 +13,10 @@
 // row of every delivery id and the flights after the bat.
 class Strokes {
 public:
-    // Key-frame rates of the approach flights: a 48 fps animation played at 0.7
-    // for slow and medium balls and at 0.6 for fast ones. Written as products,
-    // as the flights write them, so that both agree to the last bit.
-    static constexpr double SLOW_FRAME_RATE = 48 * 0.7;
-    static constexpr double FAST_FRAME_RATE = 48 * 0.6;
+    // The approach flights' key-frame rates: the hit windows are timed by the
+    // very same numbers, so both agree to the last bit.
+    static constexpr double SLOW_FRAME_RATE = Timelines::SLOW_FRAME_RATE;
+    static constexpr double FAST_FRAME_RATE = Timelines::FAST_FRAME_RATE;
 
     // Per pace digit (row 0 unused): release to window, window to bat, bat to stumps.
     static constexpr std::array<std::array<double, 3>, 4> HIT_START_ARRAY{{

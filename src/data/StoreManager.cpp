@@ -1,5 +1,6 @@
 #include "data/StoreManager.hpp"
 
+#include "config/Platform.hpp"
 #include "data/CoinsStoreAndroid.hpp"
 #include "data/CoinsStoreBlackberry.hpp"
 #include "data/CoinsStoreDesktop.hpp"
@@ -71,9 +72,9 @@ void StoreManager::createTables(SQLConnection& connection) {
 }
 
 std::unique_ptr<CoinsStore> StoreManager::makeCoinsStore(const std::filesystem::path& storageDirectory) const {
-    if (platform_ == "iOS") return std::make_unique<CoinsStoreIos>();
-    if (platform_ == "android") return std::make_unique<CoinsStoreAndroid>(storageDirectory, screenDpi_);
-    if (platform_ == "playbook") return std::make_unique<CoinsStoreBlackberry>(storageDirectory);
+    if (platform_ == Platform::ios) return std::make_unique<CoinsStoreIos>();
+    if (platform_ == Platform::android) return std::make_unique<CoinsStoreAndroid>(storageDirectory, screenDpi_);
+    if (platform_ == Platform::playbook) return std::make_unique<CoinsStoreBlackberry>(storageDirectory);
     return std::make_unique<CoinsStoreDesktop>(storageDirectory);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "config/AppConfig.hpp"
+#include "config/ScreenSize.hpp"
 #include "data/CoinsStore.hpp"
 #include "data/GameStatsStore.hpp"
 #include "data/HelpStore.hpp"
+#include "data/Id.hpp"
 #include "data/SettingsStore.hpp"
 #include "data/StatsStore.hpp"
 #include "data/StoreBase.hpp"
@@ -19,14 +22,17 @@ public:
     static constexpr std::int32_t initialCoins = 250;
 
     // `platform` picks the coin store ("iOS", "android", "playbook", else the
-    // desktop's); `screenDpi` goes into the Android coin key.
-    explicit StoreManager(std::string platform = LOFTWHACK_PLATFORM, double screenDpi = 163,
-                          std::string version = "2.1.4");
+    // desktop's); `screenDpi`, the DPI the runtime reports, goes into the
+    // Android coin key; `version` is stored in the "version" row.
+    explicit StoreManager(std::string platform = AppConfig::platform, double screenDpi = ScreenSize::uiDpi,
+                          std::string version = AppConfig::version);
 
     // Opens the stores in `storageDirectory`; `clean` deletes the settings
     // database first. Throws `Error` when the database cannot be opened: the
     // stores are then not built and `connection` is none.
     void init(const std::filesystem::path& storageDirectory, bool clean = false);
+    // The same in the application's storage folder (the first start-up frame).
+    void init(bool clean = false) { init(AppConfig::storageDirectory(), clean); }
 
     std::unique_ptr<SettingsStore> settingsStore;
     std::unique_ptr<StatsStore> statsStore;

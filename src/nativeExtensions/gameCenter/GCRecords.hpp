@@ -8,39 +8,39 @@
 
 // The records the game-centre native side makes and fills.
 struct GCLocalPlayer {
-    std::string id;
-    std::string alias;
+    std::string id{};
+    std::string alias{};
 };
 
 struct GCPlayer {
-    std::string id;
-    std::string alias;
+    std::string id{};
+    std::string alias{};
     bool isFriend = false;
 };
 
 struct GCScore {
-    std::string category;
+    std::string category{};
     std::int32_t value = 0;
-    std::string formattedValue;
-    std::chrono::system_clock::time_point date;
-    GCPlayer player;
+    std::string formattedValue{};
+    std::chrono::system_clock::time_point date{};
+    GCPlayer player{};
     std::int32_t rank = 0;
 };
 
 struct GCLeaderboard {
     std::int32_t timeScope = 0;
     std::int32_t playerScope = 0;
-    std::string category;
-    std::string title;
+    std::string category{};
+    std::string title{};
     std::int32_t rangeStart = 0;
     std::int32_t rangeLength = 0;
-    std::vector<GCScore> scores;
-    std::optional<GCScore> localPlayerScore;
+    std::vector<GCScore> scores{};
+    std::optional<GCScore> localPlayerScore{};
     std::int32_t rangeMax = 0;
 };
 
 struct GCAchievement {
-    std::string id;
+    std::string id{};
     double value = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "nativeExtensions/gameCenter/GameCenterExtension.hpp"
 
+#include "debug/shortenStackTrace.hpp"
 #include "nativeExtensions/gameCenter/InternalMessages.hpp"
 #include "platform/analytics/AnalyticsLogger.hpp"
 #include "platform/app/Error.hpp"
@@ -27,7 +28,7 @@ bool GameCenterExtension::isSupported() {
             _isSupported = flag && *flag;
         } catch (const Error& e) {
             _isSupported = false;
-            Analytics::logError(std::to_string(e.errorID), e.stackTrace.empty() ? e.message() : e.stackTrace);
+            Analytics::logError(std::to_string(e.errorID), e.stackTrace.empty() ? e.message() : shortenStackTrace(e.stackTrace));
         } catch (...) {
             _isSupported = false;
             Analytics::logError("0", "Unknown Error");

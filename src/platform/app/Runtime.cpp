@@ -1,5 +1,7 @@
 #include "platform/app/Runtime.hpp"
 
+#include "platform/audio/AudioDevice.hpp"
+
 #include "platform/app/Error.hpp"
 #include "platform/app/KeyMapping.hpp"
 
@@ -173,6 +175,12 @@ bool Runtime::step() {
     while (SDL_PollEvent(&event)) {
         handleEvent(event);
         if (exiting_) return false;
+    }
+    // Sounds that ended on the audio thread are reported here, on the game's.
+    try {
+        AudioDevice::pump();
+    } catch (...) {
+        reportUncaught(std::current_exception());
     }
     guardedDispatch(frameSource_->enterFrame);
     if (render.numListeners() == 0) {

@@ -13,15 +13,15 @@ struct sqlite3;
 // Settings applied to every connection opened with them.
 struct SQLConnectionOptions {
     // A 16-byte encryption key; none for a plain file.
-    std::optional<std::array<unsigned char, 16>> key;
+    std::optional<std::array<unsigned char, 16>> key{};
     // Page size in bytes for a new file (0: the engine's default).
     int pageSize = 0;
     // Turns auto-vacuum off for a new file.
     bool autoCompactOff = false;
     // "WAL", "DELETE", ... (empty: the engine's default).
-    std::string journalMode;
+    std::string journalMode{};
     // "NORMAL", "FULL", ... (empty: the engine's default).
-    std::string synchronous;
+    std::string synchronous{};
 };
 
 // One connection to a database file. Opening reads the file's header, so a file

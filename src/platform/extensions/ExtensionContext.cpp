@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
+// Never destroyed: the wrappers hold their contexts in statics, which may be
+// destroyed after these at exit.
 namespace {
 ExtensionContexts::Factory& factory() {
-    static ExtensionContexts::Factory f;
-    return f;
+    static auto* f = new ExtensionContexts::Factory;
+    return *f;
 }
 std::vector<ExtensionContext*>& liveContexts() {
-    static std::vector<ExtensionContext*> contexts;
-    return contexts;
+    static auto* contexts = new std::vector<ExtensionContext*>;
+    return *contexts;
 }
 // Contexts released while status events were being delivered.
 std::vector<std::unique_ptr<ExtensionContext>>& releasedContexts() {
-    static std::vector<std::unique_ptr<ExtensionContext>> contexts;
-    return contexts;
+    static auto* contexts = new std::vector<std::unique_ptr<ExtensionContext>>;
+    return *contexts;
 }
 int g_delivering = 0;
 }  // namespace

@@ -9,6 +9,11 @@
 // wrappers check its type on the way out; a record of another type reads as null.
 struct ExtensionObject {
     std::any value;
+
+    // Records have no equality of their own: only two empty ones compare equal.
+    friend bool operator==(const ExtensionObject& a, const ExtensionObject& b) {
+        return !a.value.has_value() && !b.value.has_value();
+    }
 };
 
 // An argument to, or the answer of, a native method. `std::monostate` is no answer.

@@ -1,0 +1,224 @@
+#include "data/CoinsStoreAndroid.hpp"
+#include "data/CoinsStoreDesktop.hpp"
+#include "data/CoinsStoreEncryptedDb.hpp"
+#include "data/StoreManager.hpp"
+#include "data/encryptionKey.hpp"
+#include "platform/crypto/Sha1.hpp"
+
+#include "data/StoreFiles.hpp"
+#include "data/Id.hpp"
+#include "platform/app/Error.hpp"
+#include "platform/db/TestDirectory.hpp"
+#include "platform/extensions/FakeExtensions.hpp"
+#include "support/RecordingAnalytics.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+
+class CoinsStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<CoinsStoreEncryptedDb> store(const std::string& passPhrase = "right phrase") {
+        return std::make_unique<CoinsStoreEncryptedDb>(passPhrase, dir);
+    }
+    // What the store manager does at start-up.
+    std::unique_ptr<CoinsStoreEncryptedDb> start(const std::string& passPhrase = "right phrase") {
+        auto s = store(passPhrase);
+        bool existed = s->exists();
+        s->init();
+        if (!existed) s->add(StoreManager::initialCoins);
+        return s;
+    }
+    void writeTable(const std::string& sql, const std::string& passPhrase = "right phrase") {
+        SQLConnection::open(file, SQLMode::create, coinFileOptions(passPhrase))->execute(sql);
+    }
+    std::map<std::string, SQLValue> rows(const std::string& passPhrase = "right phrase") {
+        return tableRows(file, "data", coinFileOptions(passPhrase));
+    }
+
+    RecordingAnalytics analytics;
+    std::filesystem::path dir = testDirectory();
+    std::filesystem::path file = dir / "loftwhackdata.db";
+};
+
+TEST_F(CoinsStoreTest, TheKeyIsTheFirstSixteenBytesOfTheSha1OfThePassPhrase) {
+    auto digest = Sha1::digest("right phrase");
+    auto key = encryptionKey("right phrase");
+    EXPECT_TRUE(std::equal(key.begin(), key.end(), digest.begin()));
+    EXPECT_NE(encryptionKey("right phrase"), encryptionKey("right phrase "));
+}
+
+TEST_F(CoinsStoreTest, ANewInstallSavesZeroThenTheCredit) {
+    auto s = store();
+    EXPECT_FALSE(s->exists());
+    std::vector<std::int32_t> heard;
+    s->coinsChanged.add([&](std::int32_t coins) {
+        heard.push_back(coins);
+        // The balance is saved before it is announced.
+        EXPECT_EQ(toInteger(rows()["coins"]), coins);
+    });
+    s->init();
+    EXPECT_TRUE(s->exists());
+    EXPECT_EQ(rows(), (std::map<std::string, SQLValue>{{"coins", std::int64_t{0}}}));
+    EXPECT_TRUE(heard.empty());
+    s->add(250);
+    EXPECT_EQ(s->get(), 250u);
+    EXPECT_EQ(heard, (std::vector<std::int32_t>{250}));
+    EXPECT_TRUE(analytics.errors.empty());
+}
+
+TEST_F(CoinsStoreTest, TheFileIsEncryptedWithAPageSizeOf1024) {
+    start();
+    const std::string bytes = fileBytes(file);
+    EXPECT_EQ(bytes.find("SQLite format 3"), std::string::npos);
+    EXPECT_EQ(bytes.find("coins"), std::string::npos);
+    EXPECT_EQ(bytes.size() % 1024, 0u);
+    SQLStatement pragma(SQLConnection::open(file, SQLMode::read, coinFileOptions("right phrase")),
+                        "PRAGMA auto_vacuum");
+    EXPECT_EQ(toInteger(pragma.execute().rows[0][0]), 0);
+}
+
+TEST_F(CoinsStoreTest, ThePlainCommandLineCannotReadTheFileButTheKeyOpensIt) {
+    CoinsStoreDesktop desktop(dir);
+    desktop.init();
+    desktop.add(250);
+    auto [plainStatus, plainOutput] = runCommand("sqlite3 '" + file.string() + "' 'SELECT value FROM data'");
+    EXPECT_NE(plainStatus, 0);
+    EXPECT_NE(plainOutput.find("not a database"), std::string::npos) << plainOutput;
+
+    const std::string script = "PRAGMA hexkey='" + hexKey(LOFTWHACK_DESKTOP_COINS_PASSPHRASE) +
+                               "';\nPRAGMA cipher_page_size = 1024;\nSELECT value FROM data WHERE id='coins';\n";
+    writeBytes(dir / "open.sql", script);
+    auto [status, output] = runCommand("sqlcipher '" + file.string() + "' < '" + (dir / "open.sql").string() + "'");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("250"), std::string::npos) << output;
+}
+
+TEST_F(CoinsStoreTest, RemoveNeverGoesBelowZeroAndAddOfNothingStillSaves) {
+    auto s = start();
+    std::vector<std::int32_t> heard;
+    s->coinsChanged.add([&](std::int32_t coins) { heard.push_back(coins); });
+    s->remove(40);
+    s->remove(1000);
+    s->add(0);
+    EXPECT_EQ(heard, (std::vector<std::int32_t>{210, 0, 0}));
+    EXPECT_EQ(s->get(), 0u);
+    EXPECT_EQ(toInteger(rows()["coins"]), 0);
+    s->add(0xFFFFFFFFu);
+    s->add(10);
+    EXPECT_EQ(s->get(), 2147483647u);
+    EXPECT_EQ(start()->get(), 2147483647u);
+}
+
+TEST_F(CoinsStoreTest, AnExistingFileWithoutTheRowGetsZeroAndNoCredit) {
+    writeTable("CREATE TABLE data ( id TEXT PRIMARY KEY, value INTEGER )");
+    auto s = start();
+    EXPECT_EQ(s->get(), 0u);
+    EXPECT_EQ(rows(), (std::map<std::string, SQLValue>{{"coins", std::int64_t{0}}}));
+}
+
+TEST_F(CoinsStoreTest, AFileLeftWithoutItsTableIsRepaired) {
+    writeTable("CREATE TABLE other ( x INT )");
+    auto s = start();
+    EXPECT_TRUE(analytics.errors.empty());
+    s->add(3);
+    EXPECT_EQ(toInteger(rows()["coins"]), 3);
+}
+
+TEST_F(CoinsStoreTest, AWrongKeyReadsZeroAndNeverTouchesTheFile) {
+    start()->add(50);
+    const std::string before = fileBytes(file);
+    auto s = start("wrong phrase");
+    EXPECT_EQ(s->get(), 0u);
+    ASSERT_FALSE(analytics.errors.empty());
+    for (auto& e : analytics.errors) {
+        EXPECT_EQ(e.id, std::to_string(SQLITE_NOTADB));
+        EXPECT_EQ(e.message.find("wrong phrase"), std::string::npos);
+    }
+    s->add(5);
+    s->remove(1);
+    EXPECT_EQ(s->get(), 4u);
+    EXPECT_EQ(fileBytes(file), before);
+    EXPECT_EQ(start()->get(), 300u);
+}
+
+struct BrokenFile {
+    const char* name;
+    // Makes the file in `file`.
+    void (*make)(CoinsStoreTest&, const std::filesystem::path&);
+    int errorId;
+    friend void PrintTo(const BrokenFile& f, std::ostream* os) { *os << f.name; }
+};
+
+class BrokenCoinFileTest : public CoinsStoreTest, public ::testing::WithParamInterface<BrokenFile> {};
+
+TEST_P(BrokenCoinFileTest, IsReportedReadsZeroAndIsNotOverwritten) {
+    GetParam().make(*this, file);
+    const std::string before = fileBytes(file);
+    auto s = start();
+    EXPECT_EQ(s->get(), 0u);
+    ASSERT_FALSE(analytics.errors.empty());
+    EXPECT_EQ(analytics.errors.back().id, std::to_string(GetParam().errorId));
+    s->add(20);
+    EXPECT_EQ(s->get(), 20u);
+    EXPECT_EQ(fileBytes(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenCoinFileTest,
+    ::testing::Values(
+        BrokenFile{"Garbage",
+                   [](CoinsStoreTest&, const std::filesystem::path& f) { writeBytes(f, std::string(4096, 'z')); },
+                   SQLITE_NOTADB},
+        BrokenFile{"PlainDatabase",
+                   [](CoinsStoreTest&, const std::filesystem::path& f) {
+                       auto db = SQLConnection::open(f, SQLMode::create);
+                       db->execute("CREATE TABLE data ( id TEXT PRIMARY KEY, value INTEGER )");
+                       db->execute("INSERT INTO data VALUES ('coins', 900)");
+                   },
+                   SQLITE_NOTADB},
+        // A "data" that cannot be read: the load fails for another reason than
+        // the key, and the store then never saves over it.
+        BrokenFile{"UnreadableData",
+                   [](CoinsStoreTest&, const std::filesystem::path& f) {
+                       SQLConnection::open(f, SQLMode::create, coinFileOptions("right phrase"))
+                           ->execute("CREATE VIEW data AS SELECT 'coins' AS id, abs(-9223372036854775807 - 1) AS value");
+                   },
+                   SQLITE_ERROR}),
+    [](const ::testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+
+TEST_F(CoinsStoreTest, AfterALoadThatFailedForAnotherReasonNoSaveIsTried) {
+    SQLConnection::open(file, SQLMode::create, coinFileOptions("right phrase"))
+        ->execute("CREATE VIEW data AS SELECT 'coins' AS id, abs(-9223372036854775807 - 1) AS value");
+    auto s = start();
+    const auto reported = analytics.errors.size();
+    s->add(20);
+    s->remove(5);
+    EXPECT_EQ(analytics.errors.size(), reported);
+}
+
+TEST(CoinsStoreAndroidTest, ThePassPhraseJoinsPrefixDeviceIdAndDpi) {
+    const std::string prefix = LOFTWHACK_ANDROID_COINS_PASSPHRASE;
+    {
+        FakeExtensions fake;
+        fake.answer("com.tarnwick.nativeExtensions.DeviceId", "getDeviceId", std::string("a1b2"));
+        EXPECT_EQ(CoinsStoreAndroid::passPhrase(320), prefix + "a1b2320");
+        EXPECT_EQ(CoinsStoreAndroid::passPhrase(213.5), prefix + "a1b2213.5");
+        fake.answer("com.tarnwick.nativeExtensions.DeviceId", "getDeviceId", 7);
+        EXPECT_EQ(CoinsStoreAndroid::passPhrase(160), prefix + "null160");
+    }
+}
+
+TEST(CoinsStoreAndroidTest, TheStoreAsksForTheDeviceIdOnceWhenBuilt) {
+    FakeExtensions fake;
+    fake.answer("com.tarnwick.nativeExtensions.DeviceId", "getDeviceId", std::string("a1b2"));
+    auto dir = testDirectory();
+    CoinsStoreAndroid store(dir, 320);
+    store.init();
+    store.add(250);
+    EXPECT_EQ(fake.methods("com.tarnwick.nativeExtensions.DeviceId"), std::vector<std::string>{"getDeviceId"});
+    EXPECT_EQ(toInteger(tableRows(dir / "loftwhackdata.db", "data",
+                                  coinFileOptions(std::string(LOFTWHACK_ANDROID_COINS_PASSPHRASE) + "a1b2320"))["coins"]),
+              250);
+}

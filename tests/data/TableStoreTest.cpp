@@ -1,0 +1,186 @@
+#include "data/StoreManager.hpp"
+
+#include "data/StoreFiles.hpp"
+#include "data/Id.hpp"
+#include "platform/app/Error.hpp"
+#include "platform/db/TestDirectory.hpp"
+#include "support/RecordingAnalytics.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
+
+class TableStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { restart(); }
+
+    void restart() {
+        manager.reset();
+        manager = std::make_unique<StoreManager>("desktop");
+        manager->init(dir);
+    }
+
+    // Statements that changed rows on the shared connection so far.
+    int changes() const { return sqlite3_total_changes(StoreBase::connection->handle()); }
+
+    // Another connection, as another program would open the file.
+    void sideExecute(const std::string& sql) {
+        SQLConnection::open(dir / "loftwhack.db", SQLMode::update, StoreBase::connectionOptions())->execute(sql);
+    }
+
+    std::int64_t storedStat(const std::string& table, const std::string& id) {
+        return toInteger(tableRows(dir / "loftwhack.db", table)[id]);
+    }
+
+    RecordingAnalytics analytics;
+    std::filesystem::path dir = testDirectory();
+    std::unique_ptr<StoreManager> manager;
+};
+
+TEST_F(TableStoreTest, OnlyAChangedValueIsWritten) {
+    int before = changes();
+    manager->settingsStore->store(Id::settingsVolume, "1");  // the default, cached already
+    manager->statsStore->store(Id::statsTvHit, 0);
+    manager->helpStore->setShown(Id::helpGlow);
+    manager->helpStore->setShown(Id::helpGlow);
+    manager->gameStatsStore->store(Id::gameSecondsPlayed, 1);
+    manager->gameStatsStore->store(Id::gameSecondsPlayed, 1);
+    manager->gameStatsStore->store(Id::gameSecondsPlayed, 2);
+    EXPECT_EQ(changes() - before, 3);
+    EXPECT_EQ(storedStat("currentGame", Id::gameSecondsPlayed), 2);
+    EXPECT_EQ(storedStat("help", Id::helpGlow), 1);
+}
+
+TEST_F(TableStoreTest, ReadsOfIdsWithoutARow) {
+    EXPECT_EQ(manager->settingsStore->retrieve("noSuchRow"), std::nullopt);
+    EXPECT_NE(manager->settingsStore->retrieve(Id::settingsRatingDone), std::nullopt);
+    EXPECT_EQ(manager->settingsStore->retrieve(Id::settingsRatingAtGame), "5");
+    EXPECT_EQ(manager->statsStore->retrieve("noSuchRow"), 0);
+    EXPECT_EQ(manager->gameStatsStore->retrieve("noSuchRow"), 0);
+    EXPECT_FALSE(manager->helpStore->retrieve("noSuchRow"));
+}
+
+TEST_F(TableStoreTest, StoreIfLargerRaisesOnlyOnAGreaterValue) {
+    manager->statsStore->store(Id::statsHighScore, 120);
+    int before = changes();
+    EXPECT_FALSE(manager->statsStore->storeIfLarger(Id::statsHighScore, 120));
+    EXPECT_FALSE(manager->statsStore->storeIfLarger(Id::statsHighScore, 90));
+    EXPECT_EQ(changes(), before);
+    EXPECT_TRUE(manager->statsStore->storeIfLarger(Id::statsHighScore, 121));
+    EXPECT_EQ(storedStat("stats", Id::statsHighScore), 121);
+    EXPECT_FALSE(manager->statsStore->storeIfLarger("noSuchRow", 5));
+
+    manager->gameStatsStore->storeIfLarger(Id::gameMaxSixesStreak, 3);
+    manager->gameStatsStore->storeIfLarger(Id::gameMaxSixesStreak, 2);
+    EXPECT_EQ(manager->gameStatsStore->retrieve(Id::gameMaxSixesStreak), 3);
+}
+
+TEST_F(TableStoreTest, IncrementAndAddReturnTheNewValue) {
+    manager->statsStore->store(Id::statsGamesPlayed, 4);
+    EXPECT_EQ(manager->statsStore->increment(Id::statsGamesPlayed), 5);
+    EXPECT_EQ(storedStat("stats", Id::statsGamesPlayed), 5);
+    EXPECT_EQ(manager->gameStatsStore->add(Id::gameScore, 6), 6);
+    EXPECT_EQ(manager->gameStatsStore->add(Id::gameScore, -2), 4);
+    // A value with no row counts from 0.
+    EXPECT_EQ(manager->statsStore->increment("noSuchRow"), 1);
+    EXPECT_EQ(manager->gameStatsStore->add("noSuchRow", 3), 3);
+    restart();
+    EXPECT_EQ(manager->statsStore->retrieve(Id::statsGamesPlayed), 5);
+    EXPECT_EQ(manager->gameStatsStore->retrieve(Id::gameScore), 4);
+}
+
+TEST_F(TableStoreTest, SharedIdsOfTwoTablesAreDifferentRows) {
+    manager->statsStore->store(Id::statsHitInHead, 9);
+    manager->gameStatsStore->store(Id::gameHitInHead, 2);
+    EXPECT_EQ(manager->statsStore->retrieve(Id::statsHitInHead), 9);
+    EXPECT_EQ(storedStat("stats", "hitInHead"), 9);
+    EXPECT_EQ(storedStat("currentGame", "hitInHead"), 2);
+}
+
+TEST_F(TableStoreTest, ResetAllZeroesEveryRowOfItsTableOnly) {
+    manager->gameStatsStore->store(Id::gameInProgress, 1);
+    manager->gameStatsStore->store(Id::gameLives, 3);
+    manager->gameStatsStore->store(Id::gameScore, 77);
+    manager->statsStore->store(Id::statsHighScore, 77);
+    manager->gameStatsStore->resetAll();
+    for (auto& [id, value] : tableRows(dir / "loftwhack.db", "currentGame"))
+        EXPECT_EQ(toInteger(value), 0) << id;
+    EXPECT_EQ(manager->gameStatsStore->retrieve(Id::gameLives), 0);
+    EXPECT_EQ(manager->gameStatsStore->retrieve(Id::gameInProgress), 0);
+    EXPECT_EQ(manager->statsStore->retrieve(Id::statsHighScore), 77);
+
+    manager->helpStore->setShown(Id::helpIntro);
+    manager->helpStore->resetAll();
+    EXPECT_FALSE(manager->helpStore->retrieve(Id::helpIntro));
+    EXPECT_EQ(storedStat("help", Id::helpIntro), 0);
+}
+
+TEST_F(TableStoreTest, SettingsNumbersStayTexts) {
+    manager->settingsStore->store(Id::settingsRatingAtGame, std::to_string(12 + 5));
+    auto rows = tableRows(dir / "loftwhack.db", "settings");
+    ASSERT_TRUE(std::holds_alternative<std::string>(rows[Id::settingsRatingAtGame]));
+    EXPECT_EQ(std::get<std::string>(rows[Id::settingsRatingAtGame]), "17");
+}
+
+TEST_F(TableStoreTest, AFailedWriteKeepsTheValueForTheRunAndIsTriedAgain) {
+    sideExecute("CREATE TRIGGER refuse BEFORE UPDATE ON stats WHEN NEW.id = 'tvHit' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    manager->statsStore->store(Id::statsTvHit, 3);
+    ASSERT_EQ(analytics.errors.size(), 1u);
+    EXPECT_EQ(analytics.errors[0].id, std::to_string(SQLITE_CONSTRAINT));
+    EXPECT_NE(analytics.errors[0].message.find("refused"), std::string::npos);
+    EXPECT_EQ(manager->statsStore->retrieve(Id::statsTvHit), 3);
+    EXPECT_EQ(storedStat("stats", Id::statsTvHit), 0);
+
+    // The same value again is not taken as written already.
+    sideExecute("DROP TRIGGER refuse");
+    manager->statsStore->store(Id::statsTvHit, 3);
+    EXPECT_EQ(storedStat("stats", Id::statsTvHit), 3);
+    EXPECT_EQ(analytics.errors.size(), 1u);
+}
+
+TEST_F(TableStoreTest, AFailedWriteLeavesTheOldValueForTheNextStart) {
+    sideExecute("CREATE TRIGGER refuse BEFORE UPDATE ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    manager->settingsStore->store(Id::settingsVolume, "0");
+    EXPECT_EQ(manager->settingsStore->retrieve(Id::settingsVolume), "0");
+    sideExecute("DROP TRIGGER refuse");
+    restart();
+    EXPECT_EQ(manager->settingsStore->retrieve(Id::settingsVolume), "1");
+}
+
+namespace {
+// Refuses every SELECT while set, as a table that cannot be read would.
+bool g_refuseReads = false;
+int refuseReads(void*, int action, const char*, const char*, const char*, const char*) {
+    return g_refuseReads && action == SQLITE_SELECT ? SQLITE_DENY : SQLITE_OK;
+}
+}  // namespace
+
+TEST_F(TableStoreTest, AStoreWhoseLoadFailedWritesNothingUntilALoadWorks) {
+    manager->statsStore->store(Id::statsHighScore, 500);
+    manager->statsStore->store(Id::statsGamesPlayed, 8);
+    sqlite3_set_authorizer(StoreBase::connection->handle(), refuseReads, nullptr);
+    g_refuseReads = true;
+
+    StatsStore blind;
+    EXPECT_FALSE(blind.loaded());
+    ASSERT_EQ(analytics.errors.size(), 1u);
+    EXPECT_EQ(analytics.errors[0].id, std::to_string(SQLITE_AUTH));
+    EXPECT_EQ(blind.retrieve(Id::statsHighScore), 0);
+    // Play goes on with the cache; the stored bests are not overwritten.
+    blind.store(Id::statsHighScore, 20);
+    EXPECT_EQ(blind.increment(Id::statsGamesPlayed), 1);
+    blind.resetAll();
+    EXPECT_EQ(blind.retrieve(Id::statsHighScore), 0);
+    EXPECT_EQ(storedStat("stats", Id::statsHighScore), 500);
+    EXPECT_EQ(storedStat("stats", Id::statsGamesPlayed), 8);
+    EXPECT_EQ(tableRows(dir / "loftwhack.db", "stats").size(), 23u);
+
+    // Once a load works, writes go through again.
+    g_refuseReads = false;
+    blind.primeCache();
+    EXPECT_TRUE(blind.loaded());
+    EXPECT_EQ(blind.retrieve(Id::statsHighScore), 500);
+    blind.store(Id::statsHighScore, 501);
+    EXPECT_EQ(storedStat("stats", Id::statsHighScore), 501);
+    sqlite3_set_authorizer(StoreBase::connection->handle(), nullptr, nullptr);
+}

@@ -1,0 +1,4 @@
+list(APPEND TEST_SOURCES
+  ${SOURCES_DIR}/GameStateTest.cpp
+  ${SOURCES_DIR}/GameStateGameCentreTest.cpp
+)

@@ -1,0 +1,31 @@
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/audio/Sound.hpp"
+#include "platform/audio/SoundChannel.hpp"
+#include "sounds/GameSounds.hpp"
+#include "support/TestRuntime.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+// The end of a play happens on the audio thread; the frame loop must hand it
+// to the game, or no one ever hears that a sound ended.
+TEST(RuntimeAudio, AFrameReportsSoundsThatEnded) {
+    TestRuntime rt;
+    GameSounds::define();
+    auto channel = Sound("HitMiss").play();
+    ASSERT_TRUE(channel);
+    bool ended = false;
+    std::thread::id where;
+    channel->soundComplete.add([&] {
+        ended = true;
+        where = std::this_thread::get_id();
+    });
+    for (int i = 0; i < 400 && !ended; ++i) {
+        SDL_Delay(10);
+        rt.frame(16);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(where, std::this_thread::get_id());
+}

@@ -1,0 +1,129 @@
+#include "platform/app/Error.hpp"
+#include "platform/db/SQLConnection.hpp"
+#include "platform/db/SQLStatement.hpp"
+
+#include "platform/db/TestDirectory.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+int errorIdOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.errorID;
+    }
+    return SQLITE_OK;
+}
+
+std::array<unsigned char, 16> keyOf(unsigned char seed) {
+    std::array<unsigned char, 16> key{};
+    for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<unsigned char>(seed + i);
+    return key;
+}
+}  // namespace
+
+class SQLConnectionTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = testDirectory();
+    std::filesystem::path file = dir / "test.db";
+};
+
+TEST_F(SQLConnectionTest, NamedParametersAreBoundNotSpliced) {
+    auto db = SQLConnection::open(file, SQLMode::create);
+    db->execute("CREATE TABLE t ( id TEXT PRIMARY KEY, value INT )");
+    SQLStatement insert(db, "INSERT INTO t (id, value) VALUES (:id, :value)");
+    const std::string hostile = "x'); DROP TABLE t; --";
+    insert.setParameter(":id", hostile);
+    insert.setParameter(":value", std::int64_t{7});
+    EXPECT_EQ(insert.execute().rowsAffected, 1);
+    // The statement runs again with new parameters.
+    insert.setParameter(":id", std::string("plain"));
+    insert.setParameter(":value", std::int64_t{8});
+    insert.execute();
+
+    SQLStatement select(db, "SELECT id, value FROM t WHERE id=:id");
+    select.setParameter(":id", hostile);
+    SQLResult result = select.execute();
+    ASSERT_EQ(result.rows.size(), 1u);
+    EXPECT_EQ(result.columns, (std::vector<std::string>{"id", "value"}));
+    EXPECT_EQ(toText(result.rows[0][0]), hostile);
+    EXPECT_EQ(toInteger(result.rows[0][1]), 7);
+}
+
+TEST_F(SQLConnectionTest, FailuresCarrySQLiteResultCodes) {
+    auto db = SQLConnection::open(file, SQLMode::create);
+    db->execute("CREATE TABLE t ( id TEXT PRIMARY KEY )");
+    SQLStatement missingParameter(db, "SELECT * FROM t WHERE id=:id");
+    missingParameter.setParameter(":name", std::string("x"));
+    EXPECT_EQ(errorIdOf([&] { missingParameter.execute(); }), SQLITE_RANGE);
+
+    SQLStatement noTable(db, "SELECT * FROM nowhere");
+    EXPECT_EQ(errorIdOf([&] { noTable.execute(); }), SQLITE_ERROR);
+
+    SQLStatement insert(db, "INSERT INTO t (id) VALUES (:id)");
+    insert.setParameter(":id", std::string("a"));
+    insert.execute();
+    EXPECT_EQ(errorIdOf([&] { insert.execute(); }), SQLITE_CONSTRAINT);
+
+    try {
+        noTable.execute();
+    } catch (const Error& e) {
+        EXPECT_NE(e.message().find("no such table: nowhere"), std::string::npos) << e.message();
+    }
+}
+
+TEST_F(SQLConnectionTest, ModesDecideWhatAConnectionMayDo) {
+    EXPECT_EQ(errorIdOf([&] { SQLConnection::open(file, SQLMode::update); }), SQLITE_CANTOPEN);
+    EXPECT_EQ(errorIdOf([&] { SQLConnection::open(file, SQLMode::read); }), SQLITE_CANTOPEN);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    SQLConnection::open(file, SQLMode::create)->execute("CREATE TABLE t ( v INT )");
+    auto reader = SQLConnection::open(file, SQLMode::read);
+    EXPECT_EQ(errorIdOf([&] { reader->execute("INSERT INTO t VALUES (1)"); }), SQLITE_READONLY);
+    SQLConnection::open(file, SQLMode::update)->execute("INSERT INTO t VALUES (1)");
+    SQLStatement count(reader, "SELECT count(*) FROM t");
+    EXPECT_EQ(toInteger(count.execute().rows[0][0]), 1);
+}
+
+TEST_F(SQLConnectionTest, AFileThatIsNotADatabaseFailsOnOpenAndIsLeftAlone) {
+    const std::string garbage(3000, 'g');
+    writeBytes(file, garbage);
+    for (SQLMode mode : {SQLMode::create, SQLMode::read, SQLMode::update})
+        EXPECT_EQ(errorIdOf([&] { SQLConnection::open(file, mode, {.journalMode = "WAL"}); }), SQLITE_NOTADB);
+    EXPECT_EQ(fileBytes(file), garbage);
+}
+
+TEST_F(SQLConnectionTest, AKeyedFileOpensOnlyWithItsKey) {
+    SQLConnectionOptions right{.key = keyOf(1), .pageSize = 1024, .autoCompactOff = true};
+    {
+        auto db = SQLConnection::open(file, SQLMode::create, right);
+        db->execute("CREATE TABLE t ( v INT )");
+        db->execute("INSERT INTO t VALUES (42)");
+    }
+    const std::string bytes = fileBytes(file);
+    EXPECT_EQ(bytes.size() % 1024, 0u);
+    EXPECT_EQ(bytes.find("SQLite format 3"), std::string::npos);
+
+    SQLConnectionOptions wrong = right;
+    wrong.key = keyOf(2);
+    for (SQLMode mode : {SQLMode::read, SQLMode::update})
+        EXPECT_EQ(errorIdOf([&] { SQLConnection::open(file, mode, wrong); }), SQLITE_NOTADB);
+    EXPECT_EQ(errorIdOf([&] { SQLConnection::open(file, SQLMode::read); }), SQLITE_NOTADB);
+    EXPECT_EQ(fileBytes(file), bytes);
+
+    SQLStatement select(SQLConnection::open(file, SQLMode::read, right), "SELECT v FROM t");
+    EXPECT_EQ(toInteger(select.execute().rows[0][0]), 42);
+}
+
+TEST(SQLValueTest, ConversionsNeverThrow) {
+    EXPECT_EQ(toInteger(std::string("12abc")), 12);
+    EXPECT_EQ(toInteger(std::string("  -3")), -3);
+    EXPECT_EQ(toInteger(std::string("abc")), 0);
+    EXPECT_EQ(toInteger(std::string("99999999999999999999")), 0);
+    EXPECT_EQ(toInteger(SQLValue{}), 0);
+    EXPECT_EQ(toInteger(2.9), 2);
+    EXPECT_EQ(toText(std::int64_t{5}), "5");
+    EXPECT_EQ(toText(SQLValue{}), "");
+}
