@@ -3,10 +3,8 @@
 #include "platform/app/Runtime.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/render/Renderer.hpp"
+#include "platform/render/RuntimeDisplay.hpp"
 #include "sounds/GameSounds.hpp"
-
-#include <SDL.h>
 
 #include <exception>
 
@@ -28,15 +26,7 @@ int main() {
         AudioDevice::open();  // no device: the game runs silent
 
         Stage stage(runtime.stageWidth(), runtime.stageHeight());
-        Renderer renderer(runtime.renderer());
-        runtime.pointerDown.add([&](const PointerInput& p) { stage.handlePointerDown(p.x, p.y, p.touch); });
-        runtime.pointerUp.add([&](const PointerInput& p) { stage.handlePointerUp(p.x, p.y, p.touch); });
-        runtime.pointerMove.add([&](const PointerInput& p) { stage.handlePointerMove(p.x, p.y, p.touch); });
-        runtime.render.add([&] {
-            renderer.clear(0x000000);
-            renderer.render(stage);
-            SDL_RenderPresent(runtime.renderer());
-        });
+        RuntimeDisplay display(runtime, stage);
 
         Loftwhack app(runtime, stage);
         runtime.run();
