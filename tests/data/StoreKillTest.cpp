@@ -1,4 +1,5 @@
 #include "data/StoreManager.hpp"
+#include "platform/db/SQLStatement.hpp"
 
 #include "platform/db/TestDirectory.hpp"
 
@@ -37,6 +38,11 @@ TEST(StoreKillTest, WrittenValuesSurviveSigkill) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    // The settings changes were only appended to the log, never synced.
+    SQLStatement mode(SQLConnection::open(dir / "loftwhack.db", SQLMode::read), "PRAGMA journal_mode");
+    EXPECT_EQ(toText(mode.execute().rows.at(0).at(0)), "wal");
+    EXPECT_GT(std::filesystem::file_size(dir / "loftwhack.db-wal"), 0u);
 
     StoreManager manager("desktop");
     manager.init(dir);
