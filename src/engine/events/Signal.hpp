@@ -13,6 +13,8 @@
 // - a listener added during a dispatch is first called by the next dispatch;
 // - a listener removed during a dispatch is not called later in it, even if added back.
 // Dispatch allocates nothing: removed entries are swept once no dispatch runs.
+// A listener may destroy the signal (or its owner) it is called from: the
+// dispatch then ends at once, and the listener's own entry lives until it returns.
 template <typename... Args>
 class Signal {
 public:
@@ -22,6 +24,9 @@ public:
     Signal() = default;
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
+    ~Signal() {
+        if (destroyed_) *destroyed_ = true;
+    }
 
     // A free listener; it is known by the handle returned.
     Handle add(Function fn) { return insert(std::move(fn), Key{}, false); }
@@ -78,19 +83,33 @@ public:
     }
 
     void dispatch(Args... args) {
+        // Set by the destructor, should a listener destroy this signal.
+        bool destroyed = false;
+        bool* outer = destroyed_;
+        destroyed_ = &destroyed;
         ++dispatching_;
         const std::size_t n = entries_.size();  // later additions wait for the next dispatch
         for (std::size_t i = 0; i < n; ++i) {
-            Entry* e = entries_[i].get();
-            if (!e->alive) continue;
+            if (!entries_[i]->alive) continue;
+            std::shared_ptr<Entry> e = entries_[i];  // outlives the signal while it runs
             if (e->once) kill(*e);
             try {
                 e->fn(args...);
             } catch (...) {
-                finishDispatch();
+                if (destroyed) {
+                    if (outer) *outer = true;
+                } else {
+                    destroyed_ = outer;
+                    finishDispatch();
+                }
                 throw;
             }
+            if (destroyed) {
+                if (outer) *outer = true;  // an enclosing dispatch of this signal stops too
+                return;
+            }
         }
+        destroyed_ = outer;
         finishDispatch();
     }
 
@@ -135,7 +154,7 @@ private:
 
     Handle insert(Function fn, Key key, bool once) {
         if (Entry* existing = find(key)) return existing->id;
-        auto e = std::make_unique<Entry>(Entry{++nextId_, std::move(fn), key, once, true});
+        auto e = std::make_shared<Entry>(Entry{++nextId_, std::move(fn), key, once, true});
         Handle id = e->id;
         entries_.push_back(std::move(e));
         return id;
@@ -152,12 +171,13 @@ private:
     }
 
     void sweep() {
-        std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->alive; });
+        std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return !e->alive; });
         dirty_ = false;
     }
 
-    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::shared_ptr<Entry>> entries_;
     Handle nextId_ = 0;
+    bool* destroyed_ = nullptr;  // the innermost dispatch running
     int dispatching_ = 0;
     bool dirty_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,40 @@ TEST(Signal, NestedDispatchKeepsRemovedEntriesSafe) {
     });
     s.dispatch(0);
     EXPECT_EQ(inner, 0);
+}
+
+// An owner may be destroyed by a listener of its own signal (a fader taken
+// away when it completes): the dispatch ends there without touching the
+// destroyed signal, and the listener that did it may still use its captures.
+TEST(Signal, AListenerMayDestroyTheSignalItIsDispatchedFrom) {
+    struct Owner {
+        Signal<int> done;
+    };
+    std::vector<std::string> log;
+    auto owner = std::make_unique<Owner>();
+    std::string name = "first";
+    owner->done.add([&log, &owner, name](int v) {
+        owner.reset();
+        log.push_back(name + std::to_string(v));  // the capture outlives the signal
+    });
+    owner->done.add([&log](int) { log.push_back("second"); });
+    owner->done.dispatch(1);
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(log, std::vector<std::string>{"first1"});
+}
+
+TEST(Signal, DestroyedInANestedDispatchEndsTheOuterOneToo) {
+    auto s = std::make_unique<Signal<int>>();
+    std::vector<int> log;
+    s->add([&](int depth) {
+        log.push_back(depth);
+        if (depth == 0) s->dispatch(1);
+        else s.reset();
+    });
+    s->add([&](int depth) { log.push_back(10 + depth); });
+    s->dispatch(0);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(log, (std::vector<int>{0, 1}));
 }
 
 }  // namespace
