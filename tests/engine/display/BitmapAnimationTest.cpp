@@ -140,4 +140,22 @@ TEST(BitmapSprite, PlacedByItsRegistrationPoint) {
     EXPECT_DOUBLE_EQ(sprite.y(), 30);
     EXPECT_EQ(sprite.bitmapData()->width(), 41);
 }
+TEST(BitmapAnimation, MayBeDestroyedFromItsCompletionOrWhilePlaying) {
+    Signal<double> tick;
+    auto clip = growingClip(3);
+    auto anim = std::make_unique<BitmapAnimation>(tick);
+    anim->prepareClip(*clip, 30);
+    anim->animationComplete.add([&] { anim.reset(); });
+    anim->playFromStart();
+    tick.dispatch(1);
+    EXPECT_FALSE(anim);
+    EXPECT_EQ(tick.numListeners(), 0u);
+
+    anim = std::make_unique<BitmapAnimation>(tick);
+    anim->prepareClip(*clip, 30);
+    anim->playFromStart();
+    anim.reset();
+    EXPECT_EQ(tick.numListeners(), 0u);
+    tick.dispatch(0.02);
+}
 }  // namespace

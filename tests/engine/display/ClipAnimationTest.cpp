@@ -133,3 +133,23 @@ TEST(ClipAndFrameRate, TheContainerIsTheClipUnlessGiven) {
     EXPECT_EQ(ClipAndFrameRate(clip.get(), 30, &holder).container, &holder);
 }
 }  // namespace
+
+TEST(ClipAnimation, MayBeDestroyedFromItsCompletionOrWhilePlaying) {
+    Signal<double> tick;
+    auto clip = growingClip(3);
+    auto anim = std::make_unique<ClipAnimation>(tick);
+    anim->prepareClip(*clip, 30);
+    anim->animationComplete.add([&] { anim.reset(); });
+    anim->playFromStart();
+    tick.dispatch(1);
+    EXPECT_FALSE(anim);
+    EXPECT_EQ(clip->parent(), nullptr);
+    EXPECT_EQ(tick.numListeners(), 0u);
+
+    anim = std::make_unique<ClipAnimation>(tick);
+    anim->prepareClip(*clip, 30);
+    anim->playFromStart();
+    anim.reset();
+    EXPECT_EQ(tick.numListeners(), 0u);
+    tick.dispatch(0.02);
+}

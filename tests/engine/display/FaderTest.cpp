@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "config/ScreenSize.hpp"
@@ -58,5 +59,26 @@ TEST(Fader, AFadeStartedFromCompleteStepsFromTheNextTick) {
     EXPECT_DOUBLE_EQ(fader.alpha(), 1);
     tick.dispatch(0.25);
     EXPECT_DOUBLE_EQ(fader.alpha(), 0.75);
+}
+// Its users take the fader away when the fade-out completes, or drop it mid-fade.
+TEST(Fader, MayBeDestroyedFromItsCompleteOrWhileFading) {
+    ScreenSize::init(800, 480);
+    Signal<double> tick;
+    int later = 0;
+    auto fader = std::make_unique<Fader>(tick, 0);
+    fader->complete.add([&] { fader.reset(); });
+    fader->complete.add([&] { ++later; });
+    fader->fadeOut(0.5);
+    tick.dispatch(0.5);
+    EXPECT_FALSE(fader);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(tick.numListeners(), 0u);
+
+    fader = std::make_unique<Fader>(tick, 0);
+    fader->fadeIn(1);
+    tick.dispatch(0.25);
+    fader.reset();
+    EXPECT_EQ(tick.numListeners(), 0u);
+    tick.dispatch(0.25);  // reaches no destroyed fader
 }
 }  // namespace
