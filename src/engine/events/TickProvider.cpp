@@ -21,6 +21,7 @@ void TickProvider::start() {
 }
 
 void TickProvider::stop() {
+    ++stops_;
     if (frames_) frames_->enterFrame.remove(this, &TickProvider::onEnterFrame);
 }
 
@@ -28,13 +29,16 @@ void TickProvider::onEnterFrame() {
     const std::int64_t now = frames_->getTimer();
     double elapsed = static_cast<double>(now - previousTime_) / 1000.0;
     previousTime_ = now;
+    // A stop from a listener ends this frame's ticks too.
+    const std::uint64_t stops = stops_;
 
     absoluteTick.dispatch(elapsed);
 
     // Read after the absolute tick: a pause set by one of its listeners holds
     // back this frame's other ticks.
-    if (paused) return;
+    if (paused || stops != stops_) return;
     if (elapsed > maximumFrameTime) elapsed = maximumFrameTime;
     fixedTick.dispatch(elapsed);
+    if (stops != stops_) return;
     tick.dispatch(speedAdjust * elapsed);
 }

@@ -76,4 +76,5 @@ private:
 
     FrameSource* frames_;
     std::int64_t previousTime_ = 0;
+    std::uint64_t stops_ = 0;
 };

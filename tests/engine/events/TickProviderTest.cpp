@@ -136,6 +136,24 @@ TEST_F(TickProviderTest, AfterStopNoTickRunsAndANewStartMeasuresFromItself) {
     EXPECT_EQ(scaled, std::vector<double>{0.05});
 }
 
+// Unlike a pause, a stop holds back whatever of the frame is still to come.
+TEST_F(TickProviderTest, AStopFromATickListenerEndsThatFramesTicks) {
+    ticks.start();
+    auto handle = ticks.addAbsolute([this](double) { ticks.stop(); });
+    frame(20);
+    EXPECT_EQ(absolute.size(), 1u);
+    EXPECT_TRUE(fixed.empty());
+    EXPECT_TRUE(scaled.empty());
+
+    ticks.removeAbsolute(handle);
+    ticks.addFixed([this](double) { ticks.stop(); });
+    ticks.start();
+    clearTicks();
+    frame(20);
+    EXPECT_EQ(fixed.size(), 1u);
+    EXPECT_TRUE(scaled.empty());
+}
+
 TEST_F(TickProviderTest, ASecondStartOnlyResetsTheMeasure) {
     ticks.start();
     clock.advance(30);
