@@ -2,6 +2,7 @@
 
 #include "engine/fsm/StateEvent.hpp"
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <utility>
@@ -17,6 +18,7 @@ public:
     void start(std::deque<StateEvent> steps) {
         countUp = 0;
         events_ = std::move(steps);
+        ++starts_;
     }
     void start(std::initializer_list<StateEvent> steps) { start(std::deque<StateEvent>(steps)); }
 
@@ -27,7 +29,9 @@ public:
     void update(double seconds) {
         countUp += seconds;
         // The list is tested again before every step: a step may clear or restart it.
-        while (!events_.empty() && events_.front().time <= countUp) {
+        // A list started by a step (the state entered again) waits for the next update.
+        const std::uint64_t run = starts_;
+        while (run == starts_ && !events_.empty() && events_.front().time <= countUp) {
             StateEvent step = std::move(events_.front());
             events_.pop_front();
             step.func();
@@ -39,4 +43,5 @@ public:
 
 private:
     std::deque<StateEvent> events_;
+    std::uint64_t starts_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,26 @@ TEST(StateScheduleTest, AStateMayRestartItselfFromAStep) {
     machine.update(0.125);
     machine.update(0.125);
     EXPECT_EQ(log.steps, (Steps{"restart 1", "restart 2", "restart 3"}));
+}
+
+// The entry that a step starts has its first update on the next call, even
+// for a step at 0 s; otherwise a state restarting itself at 0 s never ends one update.
+TEST(StateScheduleTest, AScheduleRestartedByItsOwnStepWaitsForTheNextUpdate) {
+    StepLog log;
+    StateSchedule schedule;
+    int starts = 0;
+    std::function<void()> restart = [&] {
+        ++starts;
+        log.note("entry " + std::to_string(starts));
+        if (starts < 5) schedule.start({StateEvent(0, restart), StateEvent(0, &StepLog::note, &log, "same entry")});
+    };
+    restart();
+    schedule.update(0.125);
+    EXPECT_EQ(log.steps, (Steps{"entry 1", "entry 2"}));
+    EXPECT_EQ(schedule.countUp, 0);
+    EXPECT_EQ(schedule.size(), 2u);
+    schedule.update(0.125);
+    EXPECT_EQ(log.steps, (Steps{"entry 1", "entry 2", "entry 3"}));
 }
 
 TEST(StateCountdownTest, RunsItsFunctionOnceWhenItRunsOut) {
