@@ -253,6 +253,18 @@ INSTANTIATE_TEST_SUITE_P(
                       PerfectCase{"SixesInTheBonus", 0, 8, true, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GameStateTest, SixesInTheBonusRaiseTheStreakButMakeNoPerfectLevel) {
+    bookMany(6, 0);  // the bonus follows a complete over: no ball of an over is due
+    game->sixtySecs = true;
+    bookMany(7, 6);
+    EXPECT_FALSE(game->perfectLevel);
+    SettingsFile file;
+    EXPECT_EQ(file.game("currentSixesStreak"), 7);
+    EXPECT_EQ(file.game("maxSixesStreak"), 7);
+    EXPECT_EQ(file.game("perfectLevels"), 0);
+    EXPECT_EQ(file.game("balls"), 0);
+}
+
 TEST_F(GameStateTest, PerfectLevelIsClearedByTheNextBall) {
     bookMany(6, 6);
     ASSERT_TRUE(game->perfectLevel);
