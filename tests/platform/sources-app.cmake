@@ -1,6 +1,6 @@
 list(APPEND TEST_SOURCES
   ${SOURCES_DIR}/app/RuntimeTest.cpp
-  ${SOURCES_DIR}/app/RuntimeAudioTest.cpp
+  ${SOURCES_DIR}/app/RuntimeFrameTest.cpp
 )
 list(APPEND TEST_SOURCES
   ${SOURCES_DIR}/links/LinksTest.cpp

@@ -1,6 +1,7 @@
 #include "platform/app/Runtime.hpp"
 
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/extensions/ExtensionContext.hpp"
 
 #include "platform/app/Error.hpp"
 #include "platform/app/KeyMapping.hpp"
@@ -179,6 +180,12 @@ bool Runtime::step() {
     // Sounds that ended on the audio thread are reported here, on the game's.
     try {
         AudioDevice::pump();
+    } catch (...) {
+        reportUncaught(std::current_exception());
+    }
+    // Native status events arrive here too, never inside a call into the extension.
+    try {
+        ExtensionContexts::deliverStatusEvents();
     } catch (...) {
         reportUncaught(std::current_exception());
     }

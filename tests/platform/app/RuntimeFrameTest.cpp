@@ -2,6 +2,8 @@
 #include "platform/audio/Sound.hpp"
 #include "platform/audio/SoundChannel.hpp"
 #include "sounds/GameSounds.hpp"
+#include "platform/extensions/ExtensionContext.hpp"
+#include "platform/extensions/FakeExtensions.hpp"
 #include "support/TestRuntime.hpp"
 
 #include <SDL.h>
@@ -11,7 +13,7 @@
 
 // The end of a play happens on the audio thread; the frame loop must hand it
 // to the game, or no one ever hears that a sound ended.
-TEST(RuntimeAudio, AFrameReportsSoundsThatEnded) {
+TEST(RuntimeFrame, AFrameReportsSoundsThatEnded) {
     TestRuntime rt;
     GameSounds::define();
     auto channel = Sound("HitMiss").play();
@@ -28,4 +30,18 @@ TEST(RuntimeAudio, AFrameReportsSoundsThatEnded) {
     }
     EXPECT_TRUE(ended);
     EXPECT_EQ(where, std::this_thread::get_id());
+}
+
+// A native side's status is delivered by the next frame, not inside the call.
+TEST(RuntimeFrame, AFrameDeliversNativeStatusEvents) {
+    TestRuntime rt;
+    FakeExtensions natives;
+    auto context = ExtensionContexts::create("com.example.test");
+    ASSERT_TRUE(context);
+    std::vector<std::string> seen;
+    context->status.add([&](const StatusEvent& e) { seen.push_back(e.code + "/" + e.level); });
+    context->queueStatusEvent("c", "Ready");
+    EXPECT_TRUE(seen.empty());
+    rt.frame(16);
+    EXPECT_EQ(seen, std::vector<std::string>{"c/Ready"});
 }
