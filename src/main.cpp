@@ -1,5 +1,10 @@
+#include "Loftwhack.hpp"
 #include "platform/analytics/DesktopAnalyticsLogger.hpp"
 #include "platform/app/Runtime.hpp"
+#include "platform/audio/AudioDevice.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/render/RuntimeDisplay.hpp"
+#include "sounds/GameSounds.hpp"
 
 #include <exception>
 
@@ -17,8 +22,16 @@ int main() {
         Runtime runtime;
         DesktopAnalyticsLogger analytics(runtime.storageDirectory());
         InstalledAnalytics installed(analytics);
+        GameSounds::define();
+        AudioDevice::open();  // no device: the game runs silent
+
+        Stage stage(runtime.stageWidth(), runtime.stageHeight());
+        RuntimeDisplay display(runtime, stage);
+
+        Loftwhack app(runtime, stage);
         runtime.run();
-        return 0;
+        AudioDevice::close();
+        return app.exitStatus();
     } catch (const std::exception& e) {
         Runtime::showErrorMessage("Loftwhack", e.what());
         return 1;

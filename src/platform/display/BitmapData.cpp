@@ -137,19 +137,26 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
 
 void BitmapData::scroll(int dx, int dy) { copyPixels(*this, rect(), {double(dx), double(dy)}); }
 
+namespace {
+// Copies straight-alpha pixels into a Cairo image surface, premultiplied.
+void fillSurface(cairo_surface_t* surface, const std::vector<std::uint32_t>& pixels, int w, int h) {
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        std::memcpy(row, pixels.data() + std::ptrdiff_t(y) * w, std::size_t(w) * 4);
+        premultiply(row, std::size_t(w));
+    }
+    cairo_surface_mark_dirty(surface);
+}
+}  // namespace
+
 cairo_surface_t* BitmapData::cairoSurface() const {
     if (surface_ && surfaceVersion_ == version_) return surface_;
     ensurePixels();
     if (!surface_) surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
-    cairo_surface_flush(surface_);
-    unsigned char* data = cairo_image_surface_get_data(surface_);
-    int stride = cairo_image_surface_get_stride(surface_);
-    for (int y = 0; y < height_; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-        std::memcpy(row, pixels_.data() + std::ptrdiff_t(y) * width_, std::size_t(width_) * 4);
-        premultiply(row, std::size_t(width_));
-    }
-    cairo_surface_mark_dirty(surface_);
+    fillSurface(surface_, pixels_, width_, height_);
     surfaceVersion_ = version_;
     return surface_;
 }
@@ -159,18 +166,13 @@ namespace {
 template <typename F>
 void paintOver(std::vector<std::uint32_t>& pixels, int w, int h, F&& paint) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-        std::memcpy(row, pixels.data() + std::ptrdiff_t(y) * w, std::size_t(w) * 4);
-        premultiply(row, std::size_t(w));
-    }
-    cairo_surface_mark_dirty(s);
+    fillSurface(s, pixels, w, h);
     cairo_t* cr = cairo_create(s);
     paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
         unpremultiply(row, std::size_t(w));

@@ -52,39 +52,45 @@ void Stage::moveOver(DisplayObject* target) {
     if (old == target) return;
     over_.set(target);
     if (!old || old->stage() != this) return;
-    auto oldChain = chain(old);
+    // Listeners may take objects away or destroy them; each is checked before it hears.
+    std::vector<Ref> oldChain;
+    for (DisplayObject* o : chain(old)) {
+        oldChain.emplace_back();
+        oldChain.back().set(o);
+    }
     auto newChain = chain(target);
-    auto life = old->lifeToken();
     send(old, MouseEvent::MOUSE_OUT, true);
     // Roll-out reaches each object the pointer has left, from the old target up.
-    for (DisplayObject* o : oldChain) {
+    for (const Ref& r : oldChain) {
         bool stillIn = false;
-        for (DisplayObject* n : newChain) stillIn = stillIn || n == o;
+        for (DisplayObject* n : newChain) stillIn = stillIn || n == r.object;
         if (stillIn) break;
-        if (o->stage() == this) send(o, MouseEvent::ROLL_OUT, false);
+        DisplayObject* o = r.get();
+        if (o && o->stage() == this) send(o, MouseEvent::ROLL_OUT, false);
     }
 }
 
 void Stage::handlePointerDown(double x, double y, bool touch) {
     mouseX_ = x;
     mouseY_ = y;
-    DisplayObject* target = hitTarget(x, y);
-    moveOver(target);
-    pressed_.set(target);
-    send(target, MouseEvent::MOUSE_DOWN, true);
+    Ref target;
+    target.set(hitTarget(x, y));
+    moveOver(target.get());
+    pressed_ = target;
+    send(target.get(), MouseEvent::MOUSE_DOWN, true);
 }
 
 void Stage::handlePointerUp(double x, double y, bool touch) {
     mouseX_ = x;
     mouseY_ = y;
-    DisplayObject* target = hitTarget(x, y);
-    moveOver(target);
-    Ref up;
-    up.set(target);
+    Ref target;
+    target.set(hitTarget(x, y));
+    moveOver(target.get());
     DisplayObject* pressed = pressed_.get();
     pressed_.set(nullptr);
-    send(target, MouseEvent::MOUSE_UP, true);
-    if (pressed && pressed == up.get()) send(up.get(), MouseEvent::CLICK, true);
+    bool sameTarget = pressed && pressed == target.get();
+    send(target.get(), MouseEvent::MOUSE_UP, true);
+    if (sameTarget) send(target.get(), MouseEvent::CLICK, true);
     // A lifted finger leaves whatever it was over.
     if (touch) moveOver(nullptr);
 }

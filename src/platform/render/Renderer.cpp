@@ -14,6 +14,9 @@
 #include "platform/render/CairoRasteriser.hpp"
 
 namespace {
+// Coordinates that fit the integer pixel maths.
+bool sane(double v) { return std::isfinite(v) && std::abs(v) < 1e8; }
+
 Uint8 channel(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 255.0) + 0.5); }
 
 // A hash of everything that changes the picture of a subtree.
@@ -97,6 +100,7 @@ void Renderer::drawTree(const DisplayObject& o, const Matrix& parent, const Colo
     Clip c = clip;
     if (o.scrollRect()) {
         Rectangle r = m.transformRect(*o.scrollRect());
+        if (!sane(r.x) || !sane(r.y) || !sane(r.right()) || !sane(r.bottom())) return;
         int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
         int x1 = int(std::lround(r.right())), y1 = int(std::lround(r.bottom()));
         if (c.on) {
@@ -141,7 +145,7 @@ void Renderer::blit(TextureStore::Entry& e, double x, double y, double w, double
         SDL_SetTextureColorMod(e.texture, channel(ct.redMultiplier * 255), channel(ct.greenMultiplier * 255),
                                channel(ct.blueMultiplier * 255));
         SDL_SetTextureAlphaMod(e.texture, alpha);
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(e.texture, e.opaque && alpha == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         copy(e.texture);
     }
     if (flat || ct.redOffset > 0 || ct.greenOffset > 0 || ct.blueOffset > 0) {
@@ -190,6 +194,9 @@ void Renderer::drawVector(const DisplayObject& o, const Matrix& m, const ColorTr
                 e.key[3] == m.d;
     if (!same) {
         Rectangle dev = linear.transformRect(local);
+        if (!sane(dev.x) || !sane(dev.y) || !sane(dev.right()) || !sane(dev.bottom()) || dev.width > 16384 ||
+            dev.height > 16384)
+            return;
         int ox = int(std::floor(dev.x)) - 1, oy = int(std::floor(dev.y)) - 1;
         int w = int(std::ceil(dev.right())) - ox + 1, h = int(std::ceil(dev.bottom())) - oy + 1;
         if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return;
@@ -226,5 +233,6 @@ void Renderer::drawVector(const DisplayObject& o, const Matrix& m, const ColorTr
         e.originY = oy;
         ++rasterisations_;
     }
+    if (!sane(m.tx) || !sane(m.ty)) return;
     blit(e, std::lround(m.tx) + e.originX, std::lround(m.ty) + e.originY, e.width, e.height, 0, 0, ct, clip);
 }

@@ -79,6 +79,8 @@ void TextureStore::upload(Entry& e, const std::uint32_t* pixels, int w, int h, b
         e.silhouette = nullptr;
     }
     if (withSilhouette) e.silhouette = makeSilhouette(renderer_, pixels, w, h);
+    e.opaque = true;
+    for (std::size_t i = 0, n = std::size_t(w) * h; i < n && e.opaque; ++i) e.opaque = (pixels[i] >> 24) == 0xFF;
     e.width = w;
     e.height = h;
 }

@@ -17,6 +17,8 @@ public:
         SDL_Texture* texture = nullptr;
         SDL_Texture* silhouette = nullptr;
         int width = 0, height = 0;
+        // Every pixel fully opaque: drawn without blending when nothing fades it.
+        bool opaque = false;
         std::uint64_t version = 0;
         // Vector drawings: the linear transform they were rasterised at and
         // where their pixel (0, 0) lies relative to the object's origin.

@@ -230,3 +230,20 @@ TEST(PointerEvents, ATargetDestroyedByItsOwnListenerEndsTheEventSafely) {
     EXPECT_EQ(stage.numChildren(), 0);
 }
 }  // namespace
+
+namespace {
+TEST(PointerEvents, ObjectsDestroyedByAnOutListenerHearNoRollOut) {
+    Stage stage;
+    auto panel = std::make_unique<Sprite>();
+    Button* button = panel->addOwnedChild(std::make_unique<Button>(0, 0, 10, "b"));
+    stage.addChild(panel.get());
+    int rollOuts = 0;
+    button->addEventListener(MouseEvent::MOUSE_OUT, [&](MouseEvent&) { panel.reset(); });
+    stage.addEventListener(MouseEvent::ROLL_OUT, [&](MouseEvent&) { ++rollOuts; });
+    stage.handlePointerMove(5, 5);
+    stage.handlePointerMove(50, 50);
+    EXPECT_EQ(panel, nullptr);
+    EXPECT_EQ(rollOuts, 0);
+    EXPECT_EQ(stage.numChildren(), 0);
+}
+}  // namespace

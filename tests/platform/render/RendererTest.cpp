@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/display/Bitmap.hpp"
@@ -65,6 +66,19 @@ TEST_F(Picture, DrawsVectorsAndBitmapsWhereTheyStand) {
     EXPECT_EQ(px(33, 44), 0x00FF00u);
     EXPECT_EQ(px(34, 44), 0u);
     EXPECT_EQ(px(30, 40), 0u);
+}
+
+TEST_F(Picture, TurnedBitmapsTurnAboutTheirOrigin) {
+    BitmapData data(10, 10, false, 0xFF0000);
+    Bitmap turned(&data);
+    turned.setX(30);
+    turned.setY(10);
+    turned.setRotation(90);  // (x, y) goes to (30 - y, 10 + x)
+    stage.addChild(&turned);
+    draw(0xFFFFFF);
+    EXPECT_EQ(px(25, 15), 0xFF0000u);
+    EXPECT_EQ(px(35, 15), 0xFFFFFFu);
+    EXPECT_EQ(px(25, 22), 0xFFFFFFu);
 }
 
 TEST_F(Picture, AFlatColourKeepsTheDrawingsOwnAlpha) {
@@ -171,6 +185,48 @@ TEST_F(Picture, CachedAsBitmapTheSubtreeIsOnePicture) {
     EXPECT_EQ(px(25, 35), 0u);
 }
 
+TEST_F(Picture, AColourMatrixFilterRecoloursTheObject) {
+    Sprite group;
+    Shape red;
+    square(red.graphics(), 0xFF0000, 1, 0, 0, 10);
+    group.addChild(&red);
+    ColorMatrixFilter swap;  // red into blue
+    swap.matrix = {0, 0, 0, 0, 0,
+                   0, 1, 0, 0, 0,
+                   1, 0, 0, 0, 0,
+                   0, 0, 0, 1, 0};
+    group.setFilters({swap});
+    stage.addChild(&group);
+    draw();
+    EXPECT_EQ(px(5, 5), 0x0000FFu);
+    group.setFilters({});
+    draw();
+    EXPECT_EQ(px(5, 5), 0xFF0000u);
+}
+
+TEST_F(Picture, TextAlignsInsideItsWidth) {
+    auto leftmostInk = [&](TextAlign align) {
+        TextField t;
+        t.setText("1");
+        t.setSize(16);
+        t.setTextColor(0xFFFFFF);
+        t.setWidth(60);
+        t.setAlign(align);
+        stage.addChild(&t);
+        draw();
+        stage.removeChild(&t);
+        for (int x = 0; x < 64; ++x)
+            for (int y = 0; y < 24; ++y)
+                if (px(x, y) != 0) return x;
+        return -1;
+    };
+    int left = leftmostInk(TextAlign::LEFT), centre = leftmostInk(TextAlign::CENTER),
+        right = leftmostInk(TextAlign::RIGHT);
+    EXPECT_GE(left, 0);
+    EXPECT_GT(centre, left + 15);
+    EXPECT_GT(right, centre + 15);
+}
+
 TEST_F(Picture, TextShowsInItsColour) {
     TextField text;
     text.setText("88");
@@ -222,5 +278,20 @@ TEST(PictureLifetime, WithoutARendererPicturesStayOnTheCpu) {
     BitmapData data(2, 2, true, 0xFF0000FF);
     data.moveToGpu();
     EXPECT_FALSE(data.onGpuOnly());
+}
+}  // namespace
+
+namespace {
+TEST_F(Picture, UnmeasurableDrawingsDrawNothingAndDoNotFail) {
+    Shape broken;
+    broken.graphics().beginFill(0xFFFFFF);
+    broken.graphics().drawRect(0, 0, std::nan(""), 10);
+    Shape faraway;
+    square(faraway.graphics(), 0xFFFFFF, 1, 0, 0, 10);
+    faraway.setX(1e300);
+    stage.addChild(&broken);
+    stage.addChild(&faraway);
+    draw();
+    EXPECT_EQ(px(5, 5), 0u);
 }
 }  // namespace

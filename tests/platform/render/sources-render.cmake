@@ -1,3 +1,4 @@
 list(APPEND TEST_SOURCES
   ${SOURCES_DIR}/RendererTest.cpp
+  ${SOURCES_DIR}/RuntimeDisplayTest.cpp
 )

@@ -1,0 +1,7 @@
+#include "art/Art.hpp"
+
+#include "art/SampleSymbols.hpp"
+
+void Art::registerAll() {
+    registerSampleSymbols();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/events/Signal.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+
+// A stage-sized rectangle (ScreenSize's stage) of one colour whose opacity
+// fades in or out over a given time on a tick. It neither adds nor removes itself.
+class Fader : public Sprite {
+public:
+    Fader(Signal<double>& tick, std::uint32_t colour);
+    ~Fader() override;
+
+    void fadeIn(double seconds);
+    void fadeOut(double seconds);
+
+    Signal<> complete;
+
+protected:
+    Signal<double>& tick;
+    double duration = 0;
+    double timePassed = 0;
+
+private:
+    void fadeInStep(double seconds);
+    void fadeOutStep(double seconds);
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/Stage.hpp"
+#include "platform/render/Renderer.hpp"
+
+class Runtime;
+struct PointerInput;
+
+// Puts a stage on the runtime: its pointer input goes to the stage, and on
+// every render signal the stage is drawn at the runtime's quality and
+// presented. Destroy it before the runtime (it holds the renderer's textures).
+class RuntimeDisplay {
+public:
+    RuntimeDisplay(Runtime& runtime, Stage& stage);
+    ~RuntimeDisplay();
+    RuntimeDisplay(const RuntimeDisplay&) = delete;
+    RuntimeDisplay& operator=(const RuntimeDisplay&) = delete;
+
+    Renderer& renderer() { return renderer_; }
+    // Colour behind everything.
+    std::uint32_t background = 0x000000;
+
+    static StageQuality qualityFromName(const std::string& name);
+
+private:
+    void onPointerDown(const PointerInput& p);
+    void onPointerUp(const PointerInput& p);
+    void onPointerMove(const PointerInput& p);
+    void onRender();
+
+    Runtime& runtime_;
+    Stage& stage_;
+    Renderer renderer_;
+};

@@ -1,0 +1,3 @@
+list(APPEND GAME_SOURCES
+  ${SOURCES_DIR}/Loftwhack.cpp
+)
