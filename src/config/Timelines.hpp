@@ -6,6 +6,12 @@
 
 #include "config/BallFrame.hpp"
 
+// Hidden parts of a flight are NaN; -ffast-math would let the compiler assume
+// there are none.
+#if defined(__FAST_MATH__)
+#error "the ball flights need IEEE NaN: build without -ffast-math"
+#endif
+
 // Every ball flight the game plays: the approach of each delivery ("C_" + id)
 // and the flights after the bat. The key frames are constant data, so a
 // playing flight holds a span onto them and copies nothing.

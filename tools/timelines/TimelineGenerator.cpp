@@ -13,6 +13,14 @@
 
 #include "config/Bounces.hpp"
 
+// Places in the picture the flights agree with (flight coordinates, from the
+// delivery origin at (389.55, 235.05) of the design area):
+//   release point of the machine    (10.45, -84.05), its shadow near (8.85, -45.85)
+//   stumps                          x -27 to -3, y 44 (bails) to 140 (base)
+//   batsman at the bat frame        x about -45 to 40, head y -86, pads y 40 to 60
+//   ground under the ball           a shadow w wide lies at y = -72 + 17 w
+//   left and right TV screens       (-212.5, -101.25) and (166.7, -109.35)
+//
 // The flights are authored as a few anchor key frames each; the frames in
 // between are filled by shape-preserving cubic interpolation (no overshoot, so
 // sizes that grow keep growing and every extreme lies on an anchor), and every
@@ -180,7 +188,14 @@ double heightAt(const Track& track, double k, double w, double pad, double padFr
         if (a.k == k && !std::isnan(a.h)) return a.h;
     const bool allExplicit =
         std::all_of(track.begin(), track.end(), [](const Anchor& a) { return !std::isnan(a.h); });
-    if (allExplicit) return evalTrack(track, k, &Anchor::h);
+    if (allExplicit) {
+        // Interpolate the shape (a ball's excess height, a shadow's
+        // flattening), so that height follows width.
+        Track shape = track;
+        for (Anchor& a : shape) a.h = shadow ? a.h / a.w : a.h - a.w;
+        const double s = evalTrack(shape, k, &Anchor::h);
+        return shadow ? w * s : w + s;
+    }
     if (shadow) return std::max(shadowMin, std::round(w * 10) / 20);
     return w + (w >= padFrom ? pad : 0);
 }
@@ -418,6 +433,10 @@ FlightSpec approach(const ApproachRow& row) {
                 if (bat == kb) {
                     batX = bx;
                     batY = by;
+                } else if (bx < -30) {
+                    // Pitched wide of leg, it swings back in to the stumps.
+                    batX = bx + 8;
+                    batY = by + 2.4;
                 } else {
                     batX = bx - 8.45;
                     batY = by + 2.4;
@@ -498,7 +517,9 @@ FlightSpec approach(const ApproachRow& row) {
     if (row.bounce < 0) {
         for (double k : {12.0, 24.0, double(sLast)}) {
             const double w = sw(k);
-            spec.shadow.push_back(B(k, ballX(k) * 0.95 + 0.5, sy0 + 14.5 * (w - 2), w));
+            // The shadow stays on the ground below the ball, even as the ball passes the camera.
+            const double y = std::max(sy0 + 14.5 * (w - 2), evalTrack(pathOnly, k, &Anchor::y) + 15);
+            spec.shadow.push_back(B(k, ballX(k) * 0.95 + 0.5, y, w));
         }
     } else {
         const BouncePoint* p = Bounces::forDelivery(id);
@@ -554,7 +575,7 @@ std::vector<ShotRow> shotRows() {
         // ---- cut: square on the off side
         {"CutEdge2", "0-5,19", 19, "HIT_WICKET", 1, "5-19", "5-19",
          {B(0, -3.4, 20.8, 10.4), kink(B(1, -10, 68, 11)), B(4, 35, 178, 14)},
-         {S(0, 6, 10.4), kink(S(1, -8, 11)), S(4, 38, 14.5)}},
+         {S(0, 6, 10.4), kink(S(1, -8, 11)), S(4, 38, 15)}},
         {"CutFour0", "0-10,19", 19, "", 0, "10-19", "10-19",
          {B(0, 30, 5, 10), kink(Bg(3, 110, 8.5)), Bg(9, 335, 7)},
          {S(0, 40, 10), kink(S(3, 110, 8.5)), S(9, 335, 7)}},
@@ -714,13 +735,13 @@ std::vector<ShotRow> shotRows() {
          {B(0, 15, 40, 10.6), kink(Bg(16, 70, 5)), Bg(45, 110, 3.6), Bg(69, 120, 3.4)},
          {S(0, 23, 10.6), S(16, 70, 5)}},
         {"OffdriveThree2", "0-12,19", 19, "", 0, "12-19", "12-19",
-         {B(0, 25, 50, 11), kink(Bg(5, 120, 8.5)), Bg(11, 342, 7)},
-         {S(0, 33, 11), kink(S(5, 120, 8.5)), S(11, 342, 7)}},
+         {B(0, 25, 50, 11), kink(Bg(5, 75, 7)), Bg(11, 190, 3.4)},
+         {S(0, 33, 11), kink(S(5, 75, 7)), S(11, 190, 3.4)}},
         {"OffdriveTwo0", "0-64", 44, "", 0, "none", "all",
          {B(0, 5, 45, 11.4), kink(Bg(5, 25, 8)), Bg(35, 90, 5.2), Bg(64, 105, 5)},
          {}},
         {"OffdriveTwo1", "0-35", 35, "", 0, "none", "all",
-         {B(0, 30, 35, 10.8), kink(Bg(5, 60, 8)), Bg(35, 160, 6)},
+         {B(0, 30, 35, 10.8), kink(Bg(5, 50, 8)), Bg(35, 110, 4)},
          {}},
         {"OffdriveTwo2", "0-79", 56, "", 0, "none", "all",
          {B(0, 18, 60, 12), kink(Bg(6, 40, 9)), Bg(40, 130, 5.6), Bg(79, 150, 5.3)},

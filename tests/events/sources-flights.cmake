@@ -1,0 +1,3 @@
+list(APPEND TEST_SOURCES
+  ${SOURCES_DIR}/EventNamesTest.cpp
+)
