@@ -9,8 +9,7 @@
 
 namespace {
 std::string readSource(const std::string& relative) {
-    const char* root = std::getenv("LOFTWHACK_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : LOFTWHACK_FLIGHTS_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    std::ifstream in(std::string(LOFTWHACK_FLIGHTS_SOURCE_DIR) + "/" + relative, std::ios::binary);
     EXPECT_TRUE(in.good()) << "cannot read " << relative;
     std::ostringstream text;
     text << in.rdbuf();

@@ -2,7 +2,7 @@
 add_executable(loftwhack_flight_gallery ${SOURCES_DIR}/FlightGallery.cpp)
 target_link_libraries(loftwhack_flight_gallery PRIVATE loftwhack_game)
 
-# Part of `make gallery` once the top-level gallery target depends on it.
+# Run by `make gallery`.
 add_custom_target(flight_gallery
   COMMAND $<TARGET_FILE:loftwhack_flight_gallery> ${CMAKE_BINARY_DIR}/gallery/flights
   DEPENDS loftwhack_flight_gallery)
