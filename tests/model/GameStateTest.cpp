@@ -711,8 +711,12 @@ TEST_P(GameDurationTest, ReportsMinutesRoundedUpToTheHalfMinute) {
 INSTANTIATE_TEST_SUITE_P(Cases, GameDurationTest,
                          ::testing::Values(DurationCase{0, "0"}, DurationCase{1, "0.5"}, DurationCase{30, "0.5"},
                                            DurationCase{31, "1"}, DurationCase{60, "1"}, DurationCase{61, "1.5"},
-                                           DurationCase{95, "2"}, DurationCase{3600, "60"}),
-                         [](const auto& info) { return std::to_string(info.param.seconds) + "s"; });
+                                           DurationCase{95, "2"}, DurationCase{3600, "60"},
+                                           DurationCase{-45, "0"}),
+                         [](const auto& info) {
+                             const int s = info.param.seconds;
+                             return (s < 0 ? "minus" + std::to_string(-s) : std::to_string(s)) + "s";
+                         });
 
 TEST_F(GameStateTest, NinetyFiveSecondsOfPlayReportTwoMinutes) {
     game->startGame();
