@@ -25,7 +25,11 @@ public:
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
     ~Signal() {
-        if (destroyed_) *destroyed_ = true;
+        // Destroyed by a listener: the running dispatch keeps the listeners alive.
+        if (frame_) {
+            frame_->destroyed = true;
+            frame_->graveyard = std::move(entries_);
+        }
     }
 
     // A free listener; it is known by the handle returned.
@@ -83,33 +87,32 @@ public:
     }
 
     void dispatch(Args... args) {
-        // Set by the destructor, should a listener destroy this signal.
-        bool destroyed = false;
-        bool* outer = destroyed_;
-        destroyed_ = &destroyed;
+        Frame frame;
+        frame.outer = frame_;
+        frame_ = &frame;
         ++dispatching_;
         const std::size_t n = entries_.size();  // later additions wait for the next dispatch
         for (std::size_t i = 0; i < n; ++i) {
-            if (!entries_[i]->alive) continue;
-            std::shared_ptr<Entry> e = entries_[i];  // outlives the signal while it runs
+            Entry* e = entries_[i].get();
+            if (!e->alive) continue;
             if (e->once) kill(*e);
             try {
                 e->fn(args...);
             } catch (...) {
-                if (destroyed) {
-                    if (outer) *outer = true;
+                if (frame.destroyed) {
+                    frame.handOut();
                 } else {
-                    destroyed_ = outer;
+                    frame_ = frame.outer;
                     finishDispatch();
                 }
                 throw;
             }
-            if (destroyed) {
-                if (outer) *outer = true;  // an enclosing dispatch of this signal stops too
+            if (frame.destroyed) {
+                frame.handOut();  // the listeners die once the outermost dispatch returns
                 return;
             }
         }
-        destroyed_ = outer;
+        frame_ = frame.outer;
         finishDispatch();
     }
 
@@ -128,6 +131,17 @@ private:
         Key key;
         bool once;
         bool alive;
+    };
+    // One running dispatch; nested dispatches of the same signal chain outwards.
+    struct Frame {
+        Frame* outer = nullptr;
+        bool destroyed = false;
+        std::vector<std::unique_ptr<Entry>> graveyard;
+        void handOut() {
+            if (!outer) return;
+            outer->destroyed = true;
+            outer->graveyard = std::move(graveyard);
+        }
     };
 
     template <typename T>
@@ -154,7 +168,7 @@ private:
 
     Handle insert(Function fn, Key key, bool once) {
         if (Entry* existing = find(key)) return existing->id;
-        auto e = std::make_shared<Entry>(Entry{++nextId_, std::move(fn), key, once, true});
+        auto e = std::make_unique<Entry>(Entry{++nextId_, std::move(fn), key, once, true});
         Handle id = e->id;
         entries_.push_back(std::move(e));
         return id;
@@ -171,13 +185,13 @@ private:
     }
 
     void sweep() {
-        std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return !e->alive; });
+        std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->alive; });
         dirty_ = false;
     }
 
-    std::vector<std::shared_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> entries_;
     Handle nextId_ = 0;
-    bool* destroyed_ = nullptr;  // the innermost dispatch running
+    Frame* frame_ = nullptr;  // the innermost dispatch running
     int dispatching_ = 0;
     bool dirty_ = false;
 };
