@@ -37,13 +37,18 @@ public:
     Handle addOnce(Function fn) { return insert(std::move(fn), Key{}, true); }
 
     // A member listener; it is known by (object, member function).
+    // Adding a listener already present makes nothing (players re-add theirs on every play).
     template <typename T>
     Handle add(T* object, void (T::*member)(Args...)) {
-        return insert(bind(object, member), keyOf(object, member), false);
+        const Key key = keyOf(object, member);
+        if (Entry* existing = find(key)) return existing->id;
+        return insert(bind(object, member), key, false);
     }
     template <typename T>
     Handle addOnce(T* object, void (T::*member)(Args...)) {
-        return insert(bind(object, member), keyOf(object, member), true);
+        const Key key = keyOf(object, member);
+        if (Entry* existing = find(key)) return existing->id;
+        return insert(bind(object, member), key, true);
     }
 
     bool remove(Handle handle) {

@@ -1,0 +1,3 @@
+list(APPEND BENCH_SOURCES
+  ${SOURCES_DIR}/EngineFrameBench.cpp
+)
