@@ -7,6 +7,7 @@
 #include "support/RecordingAnalytics.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <sqlcipher/sqlite3.h>
 
 class TableStoreTest : public ::testing::Test {
@@ -86,6 +87,23 @@ TEST_F(TableStoreTest, IncrementAndAddReturnTheNewValue) {
     restart();
     EXPECT_EQ(manager->statsStore->retrieve(Id::statsGamesPlayed), 5);
     EXPECT_EQ(manager->gameStatsStore->retrieve(Id::gameScore), 4);
+}
+
+// Stored values are 32-bit: a sum past either end stays at that end instead of
+// wrapping round to the other.
+TEST_F(TableStoreTest, IncrementAndAddSaturateAtTheEndsOfTheRange) {
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t bottom = std::numeric_limits<std::int32_t>::min();
+    manager->statsStore->store(Id::statsGamesPlayed, top);
+    EXPECT_EQ(manager->statsStore->increment(Id::statsGamesPlayed), top);
+    EXPECT_EQ(manager->statsStore->add(Id::statsGamesPlayed, top), top);
+    EXPECT_EQ(storedStat("stats", Id::statsGamesPlayed), top);
+
+    manager->gameStatsStore->store(Id::gameScore, bottom + 1);
+    EXPECT_EQ(manager->gameStatsStore->add(Id::gameScore, -2), bottom);
+    EXPECT_EQ(manager->gameStatsStore->add(Id::gameScore, bottom), bottom);
+    EXPECT_EQ(storedStat("currentGame", Id::gameScore), bottom);
+    EXPECT_TRUE(analytics.errors.empty());
 }
 
 TEST_F(TableStoreTest, SharedIdsOfTwoTablesAreDifferentRows) {
