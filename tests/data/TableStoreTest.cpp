@@ -202,3 +202,14 @@ TEST_F(TableStoreTest, AStoreWhoseLoadFailedWritesNothingUntilALoadWorks) {
     EXPECT_EQ(storedStat("stats", Id::statsHighScore), 501);
     sqlite3_set_authorizer(StoreBase::connection->handle(), nullptr, nullptr);
 }
+
+TEST_F(TableStoreTest, AStoreBuiltWithNoOpenDatabaseReportsAndKeepsItsCache) {
+    StoreBase::connection.reset();
+    StatsStore orphan;
+    EXPECT_FALSE(orphan.loaded());
+    ASSERT_EQ(analytics.errors.size(), 1u);
+    EXPECT_EQ(analytics.errors[0].id, std::to_string(SQLITE_MISUSE));
+    EXPECT_EQ(orphan.increment(Id::statsGamesPlayed), 1);
+    orphan.resetAll();
+    EXPECT_EQ(orphan.retrieve(Id::statsGamesPlayed), 0);
+}

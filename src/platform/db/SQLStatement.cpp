@@ -16,6 +16,8 @@ void SQLStatement::setParameter(const std::string& name, SQLValue value) {
 
 void SQLStatement::prepare() {
     if (stmt_) return;
+    // A statement made while no database was open fails like any other.
+    if (!connection_) throw Error("SQL error in \"" + text_ + "\": no database connection", SQLITE_MISUSE);
     int rc = sqlite3_prepare_v2(connection_->handle(), text_.c_str(), -1, &stmt_, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt_);
