@@ -213,3 +213,43 @@ TEST_F(TableStoreTest, AStoreBuiltWithNoOpenDatabaseReportsAndKeepsItsCache) {
     orphan.resetAll();
     EXPECT_EQ(orphan.retrieve(Id::statsGamesPlayed), 0);
 }
+
+namespace {
+// Counts the engine's progress calls, and breaks the statement off once `limit` is passed.
+struct Interrupter {
+    int calls = 0;
+    int limit = -1;
+    static int handle(void* self) {
+        auto* i = static_cast<Interrupter*>(self);
+        return ++i->calls > i->limit && i->limit >= 0;
+    }
+};
+}  // namespace
+
+TEST_F(TableStoreTest, ALoadThatBreaksOffKeepsTheRowsReadBeforeIt) {
+    SettingsStore& settings = *manager->settingsStore;
+    sqlite3* db = StoreBase::connection->handle();
+    Interrupter whole;
+    sqlite3_progress_handler(db, 1, &Interrupter::handle, &whole);
+    settings.primeCache();
+    ASSERT_TRUE(settings.loaded());
+
+    Interrupter half{.limit = whole.calls / 2};
+    sqlite3_progress_handler(db, 1, &Interrupter::handle, &half);
+    settings.primeCache();
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    EXPECT_FALSE(settings.loaded());
+    ASSERT_EQ(analytics.errors.size(), 1u);
+    EXPECT_EQ(analytics.errors[0].id, std::to_string(SQLITE_INTERRUPT));
+
+    // The rows before the break are read with their stored values; the rest read as none.
+    int kept = 0;
+    for (auto& [id, value] : tableRows(dir / "loftwhack.db", "settings")) {
+        auto read = settings.retrieve(id);
+        if (!read) continue;
+        ++kept;
+        EXPECT_EQ(*read, toText(value)) << id;
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 6);
+}
