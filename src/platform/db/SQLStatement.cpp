@@ -82,5 +82,6 @@ int SQLStatement::run(const RowHandler& onRow, std::vector<std::string>* columnN
         }
         onRow(row);
     }
-    return sqlite3_changes(connection_->handle());
+    // The engine keeps the count of the last statement that changed rows.
+    return sqlite3_stmt_readonly(stmt_) ? 0 : sqlite3_changes(connection_->handle());
 }

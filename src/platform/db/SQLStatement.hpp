@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 struct SQLResult {
     std::vector<std::string> columns;
     std::vector<std::vector<SQLValue>> rows;
-    // Rows inserted, updated or deleted by the statement.
+    // Rows inserted, updated or deleted by the statement (0 for a query).
     int rowsAffected = 0;
 };
 
