@@ -1,20 +1,9 @@
 #pragma once
 
+#include "platform/display/ColorTransform.hpp"
+
 #include <cstdint>
 #include <string>
-
-// The numbers of a display colour transform: every channel becomes
-// channel × multiplier + offset (channels 0 to 255).
-struct ColorTransformValues {
-    double redMultiplier;
-    double greenMultiplier;
-    double blueMultiplier;
-    double alphaMultiplier;
-    double redOffset;
-    double greenOffset;
-    double blueOffset;
-    double alphaOffset;
-};
 
 // Shared codes, colours and labels of the rules, the states and the display.
 class Constant {
@@ -25,17 +14,18 @@ public:
     static constexpr std::int32_t SPEED_SLOW = 1;
     static constexpr std::int32_t SPEED_RANDOM = 0;
 
-    // All three colour multipliers 0: the picture is painted in one solid colour.
-    static constexpr ColorTransformValues COLOR_TRANSFORM_STANDARD{1, 1, 1, 1, 0, 0, 0, 0};
-    static constexpr ColorTransformValues COLOR_TRANSFORM_RED{0, 0, 0, 1, 255, 0, 0, 0};
-    static constexpr ColorTransformValues COLOR_TRANSFORM_GREEN{0, 0, 0, 1, 0, 204, 0, 0};
-    static constexpr ColorTransformValues COLOR_TRANSFORM_BLUE{0, 0, 0, 1, 51, 51, 255, 0};
-    static constexpr ColorTransformValues COLOR_TRANSFORM_GREY{0, 0, 0, 1, 102, 102, 102, 0};
-    static constexpr ColorTransformValues COLOR_TRANSFORM_BOWLO_RED{0, 0, 0, 1, 255, 51, 51, 0};
-    static constexpr ColorTransformValues COLOR_TRANSFORM_BOWLO_GREEN{0, 0, 0, 1, 0, 255, 0, 0};
-    static constexpr ColorTransformValues COLOR_TRANSFORM_BOWLO_BLUE{0, 0, 0, 1, 102, 102, 255, 0};
-    static constexpr ColorTransformValues COLOR_TRANSFORM_BOWLO_GREY{0, 0, 0, 1, 153, 153, 153, 0};
-    static constexpr ColorTransformValues COLOR_TRANSFORM_DIM{0.2, 0.2, 0.2, 1, 0, 0, 0, 0};
+    // Display colour transforms: channel × multiplier + offset. All three colour
+    // multipliers 0: the picture is painted in one solid colour.
+    static constexpr ColorTransform COLOR_TRANSFORM_STANDARD{1, 1, 1, 1, 0, 0, 0, 0};
+    static constexpr ColorTransform COLOR_TRANSFORM_RED{0, 0, 0, 1, 255, 0, 0, 0};
+    static constexpr ColorTransform COLOR_TRANSFORM_GREEN{0, 0, 0, 1, 0, 204, 0, 0};
+    static constexpr ColorTransform COLOR_TRANSFORM_BLUE{0, 0, 0, 1, 51, 51, 255, 0};
+    static constexpr ColorTransform COLOR_TRANSFORM_GREY{0, 0, 0, 1, 102, 102, 102, 0};
+    static constexpr ColorTransform COLOR_TRANSFORM_BOWLO_RED{0, 0, 0, 1, 255, 51, 51, 0};
+    static constexpr ColorTransform COLOR_TRANSFORM_BOWLO_GREEN{0, 0, 0, 1, 0, 255, 0, 0};
+    static constexpr ColorTransform COLOR_TRANSFORM_BOWLO_BLUE{0, 0, 0, 1, 102, 102, 255, 0};
+    static constexpr ColorTransform COLOR_TRANSFORM_BOWLO_GREY{0, 0, 0, 1, 153, 153, 153, 0};
+    static constexpr ColorTransform COLOR_TRANSFORM_DIM{0.2, 0.2, 0.2, 1, 0, 0, 0, 0};
 
     // Crowd-tier banner backgrounds behind the white text of a ball's result.
     static constexpr std::uint32_t TIER_BACKGROUND_FAST = 0xFF0000;

@@ -7,6 +7,7 @@
 #include "nativeExtensions/gameCenter/GameCenter.hpp"
 #include "platform/analytics/AnalyticsLogger.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -249,8 +250,10 @@ void GameState::endGame() {
     };
     for (const Total& total : totals) stats.add(total.lifetime, game.retrieve(total.game));
 
-    // Minutes played, rounded up to the next half minute.
-    const double minutes = std::ceil(game.retrieve(Id::gameSecondsPlayed) / 30.0) / 2.0;
+    // Minutes played, rounded up to the next half minute (a damaged negative
+    // count reads as none).
+    const double seconds = std::max(0, game.retrieve(Id::gameSecondsPlayed));
+    const double minutes = std::ceil(seconds / 30.0) / 2.0;
     Analytics::logEvent("Game duration", {{"time", numberText(minutes)}});
 
     reportGameCentreScores<GameCenter>(game);

@@ -342,17 +342,21 @@ TEST(AfterBatFlights, OnlyBallsComingAtTheViewerGrowBeyondTwenty) {
 
 TEST(AfterBatFlights, FoursAndSixesStillDrawnAtTheEndFinishSmallFarUp) {
     int count = 0;
+    double smallest = 1e9, largest = 0;
     for (const AfterBat& c : AFTER_BAT) {
         const std::string_view name = c.name;
         if (name.find("Four") == std::string_view::npos && name.find("Six") == std::string_view::npos) continue;
         const BallFrame& last = flight(c.name).back();
         if (!ballDrawn(last)) continue;
         ++count;
-        EXPECT_GE(last.ballWidth, 1.5) << c.name;
-        EXPECT_LE(last.ballWidth, 2.85) << c.name;
+        smallest = std::min(smallest, last.ballWidth);
+        largest = std::max(largest, last.ballWidth);
         EXPECT_LT(last.ballY, -20) << c.name;
     }
     EXPECT_GT(count, 0);
+    // The range is that of the finishes, its ends included.
+    EXPECT_EQ(smallest, 1.5);
+    EXPECT_EQ(largest, 2.85);
 }
 
 TEST(AfterBatFlights, ShotsGoTheWayTheirStrokeGoes) {

@@ -1,6 +1,7 @@
 #include "config/Constant.hpp"
 #include "config/Strings.hpp"
 #include "data/LevelModifierBitMasks.hpp"
+#include "platform/display/DisplayObject.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 namespace {
 
 // The solid colour a transform with zero colour multipliers paints.
-std::uint32_t solidColour(const ColorTransformValues& t) {
+std::uint32_t solidColour(const ColorTransform& t) {
     EXPECT_EQ(t.redMultiplier, 0);
     EXPECT_EQ(t.greenMultiplier, 0);
     EXPECT_EQ(t.blueMultiplier, 0);
@@ -32,7 +33,7 @@ TEST(ConstantTest, PaceCodesAreTheDeliveryIdDigits) {
 }
 
 TEST(ConstantTest, TintsPaintTheirSolidColours) {
-    const std::vector<std::pair<ColorTransformValues, std::uint32_t>> cases = {
+    const std::vector<std::pair<ColorTransform, std::uint32_t>> cases = {
         {Constant::COLOR_TRANSFORM_RED, 0xFF0000u},       {Constant::COLOR_TRANSFORM_GREEN, 0x00CC00u},
         {Constant::COLOR_TRANSFORM_BLUE, 0x3333FFu},      {Constant::COLOR_TRANSFORM_GREY, 0x666666u},
         {Constant::COLOR_TRANSFORM_BOWLO_RED, 0xFF3333u}, {Constant::COLOR_TRANSFORM_BOWLO_GREEN, 0x00FF00u},
@@ -56,6 +57,18 @@ TEST(ConstantTest, StandardRestoresAndDimDarkensToAFifth) {
     EXPECT_EQ(d.blueMultiplier, 0.2);
     EXPECT_EQ(d.alphaMultiplier, 1);
     EXPECT_EQ(d.redOffset + d.greenOffset + d.blueOffset + d.alphaOffset, 0);
+}
+
+// The transforms are the display's own: they go straight onto a display
+// object and act on its pixels as the tints they stand for.
+TEST(ConstantTest, TransformsTintDisplayObjects) {
+    DisplayObject batsman;
+    batsman.setColorTransform(Constant::COLOR_TRANSFORM_DIM);
+    EXPECT_EQ(batsman.colorTransform().apply(0xFFFFFFFFu), 0xFF333333u);
+    batsman.setColorTransform(Constant::COLOR_TRANSFORM_BOWLO_RED);
+    EXPECT_EQ(batsman.colorTransform().apply(0x80123456u), 0x80FF3333u);  // keeps its own alpha
+    batsman.setColorTransform(Constant::COLOR_TRANSFORM_STANDARD);
+    EXPECT_TRUE(batsman.colorTransform().isIdentity());
 }
 
 TEST(ConstantTest, TierBackgrounds) {

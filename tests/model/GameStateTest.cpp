@@ -253,6 +253,18 @@ INSTANTIATE_TEST_SUITE_P(
                       PerfectCase{"SixesInTheBonus", 0, 8, true, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GameStateTest, SixesInTheBonusRaiseTheStreakButMakeNoPerfectLevel) {
+    bookMany(6, 0);  // the bonus follows a complete over: no ball of an over is due
+    game->sixtySecs = true;
+    bookMany(7, 6);
+    EXPECT_FALSE(game->perfectLevel);
+    SettingsFile file;
+    EXPECT_EQ(file.game("currentSixesStreak"), 7);
+    EXPECT_EQ(file.game("maxSixesStreak"), 7);
+    EXPECT_EQ(file.game("perfectLevels"), 0);
+    EXPECT_EQ(file.game("balls"), 0);
+}
+
 TEST_F(GameStateTest, PerfectLevelIsClearedByTheNextBall) {
     bookMany(6, 6);
     ASSERT_TRUE(game->perfectLevel);
@@ -305,6 +317,63 @@ TEST_F(GameStateTest, SuperSixthBallAfterSixSixesIsAlsoAPerfectLevel) {
     EXPECT_TRUE(game->perfectLevel);
     EXPECT_TRUE(game->playSixtySecs);
     EXPECT_EQ(eventsNamed("Super sixty secs"), (std::vector<Params>{{{"level", "2"}}}));
+}
+
+// One six that counts in every way at once: the rows are written in the
+// order of the booking, so a stop between two writes loses the least.
+TEST_F(GameStateTest, SixOffTheSuperSixthBallWritesItsRowsInBookingOrder) {
+    book(0, true);
+    bookMany(5, 0);  // level 1, one life lost
+    bookMany(5, 6);
+    gameStore().store(Id::gameLevelModifiers, 4);
+    game->superSixthBall = true;
+    game->glowBall = true;
+    game->ballType.add(BallType::BASEBALL | BallType::GOLF_BALL | BallType::INVISI_BALL |
+                       BallType::SUPER_BALL | BallType::GOLDEN_BALL);
+    SettingsFile file;
+    file.startWriteLog();
+    analytics.events.clear();
+
+    book(6);
+
+    using W = std::vector<std::pair<std::string, long long>>;
+    EXPECT_EQ(file.writes(), (W{{"overs", 2}, {"levelModifiers", 0}, {"balls", 0}, {"score", 36},
+                                {"sixesHit", 6}, {"homeRuns", 1}, {"golfBallSixes", 1}, {"invisiBallSixes", 1},
+                                {"superBallSixes", 1}, {"goldenBallSixes", 1}, {"glowBallSixes", 1},
+                                {"currentSixesStreak", 6}, {"maxSixesStreak", 6}, {"perfectLevels", 1},
+                                {"lives", 3}, {"livesGained", 1}}));
+    EXPECT_TRUE(game->perfectLevel);
+    EXPECT_EQ(analytics.eventNames(), std::vector<std::string>{"Life gained"});
+    EXPECT_EQ(eventsNamed("Life gained"), (std::vector<Params>{{{"level", "2"}}}));
+}
+
+TEST_F(GameStateTest, SixThatWinsTheBonusStoresItAfterTheStreak) {
+    bookMany(5, 6);
+    gameStore().store(Id::gameSixtySecsDeliveries, 30);
+    gameStore().store(Id::gameCurrentScoreSSS, 7);
+    game->superSixthBall = true;
+    SettingsFile file;
+    file.startWriteLog();
+
+    book(6);
+
+    using W = std::vector<std::pair<std::string, long long>>;
+    EXPECT_EQ(file.writes(), (W{{"overs", 1}, {"balls", 0}, {"score", 36}, {"sixesHit", 6},
+                                {"currentSixesStreak", 6}, {"maxSixesStreak", 6}, {"perfectLevels", 1},
+                                {"isInSixtySecs", 1}, {"sixtySecsDeliveries", 0}, {"currentScoreSSS", 0}}));
+}
+
+TEST_F(GameStateTest, BonusOutWritesItsRowsInBookingOrder) {
+    bookMany(2, 6);
+    game->sixtySecs = true;
+    SettingsFile file;
+    file.startWriteLog();
+
+    book(0, true);
+
+    using W = std::vector<std::pair<std::string, long long>>;
+    EXPECT_EQ(file.writes(), (W{{"sixtySecsDeliveries", 1}, {"lives", 2}, {"wicketsLost", 1},
+                                {"currentSixesStreak", 0}}));
 }
 
 TEST_F(GameStateTest, SuperSixthBallThatIsNoSixWinsNothing) {
@@ -538,6 +607,51 @@ TEST_F(GameStateTest, EndGameAddsTotalsInOrder) {
                                         "twosHit"}));
 }
 
+// Every row of the game counts: the bests in their order, the game count,
+// then every total in its order, each with the game's own figure.
+TEST_F(GameStateTest, EndGameWritesEveryBestAndTotalInOrder) {
+    const std::vector<std::pair<const char*, int>> figures{
+        {"score", 150},      {"maxScoreSSS", 40},  {"overs", 7},           {"maxSixesStreak", 5},
+        {"sixesHit", 11},    {"livesGained", 2},   {"hitInHead", 3},       {"tvHit", 4},
+        {"perfectLevels", 1}, {"secondsPlayed", 95}, {"foursHit", 9},       {"threesHit", 8},
+        {"twosHit", 12},     {"wicketsLost", 5},   {"homeRuns", 6},        {"golfBallSixes", 13},
+        {"invisiBallSixes", 14}, {"superBallSixes", 15}, {"goldenBallSixes", 16}, {"glowBallSixes", 17}};
+    for (auto& [id, value] : figures) gameStore().store(id, value);
+    gameStore().store(Id::gameInProgress, 1);
+    game->runs = 150;
+    SettingsFile file;
+    file.startWriteLog();
+
+    game->endGame();
+
+    using W = std::vector<std::pair<std::string, long long>>;
+    EXPECT_EQ(file.writes(), (W{{"inProgress", 0}}));
+    EXPECT_EQ(file.writes("stats"),
+              (W{{"highScore", 150},     {"highScoreSSS", 40},  {"highLevel", 7},        {"sixesStreak", 5},
+                 {"sixesOneGame", 11},   {"livesGainedOneGame", 2}, {"gamesPlayed", 1},  {"hitInHead", 3},
+                 {"tvHit", 4},           {"perfectLevels", 1},  {"pointsScored", 150},  {"secondsPlayed", 95},
+                 {"sixesHit", 11},       {"foursHit", 9},       {"threesHit", 8},       {"twosHit", 12},
+                 {"wicketsLost", 5},     {"homeRuns", 6},       {"golfBallSixes", 13},  {"invisiBallSixes", 14},
+                 {"superBallSixes", 15}, {"goldenBallSixes", 16}, {"glowBallSixes", 17}}));
+    for (const char* id : {"score", "maxScoreSSS", "overs", "maxSixesStreak", "sixesHit", "livesGained"})
+        EXPECT_TRUE(game->personalBests[id]) << id;
+}
+
+TEST_F(GameStateTest, BonusCompleteWritesTheBestBeforeClearingTheBonus) {
+    gameStore().store(Id::gameIsInSixtySecs, 1);
+    gameStore().store(Id::gameSixtySecsDeliveries, 12);
+    gameStore().store(Id::gameCurrentScoreSSS, 26);
+    game->sixtySecs = true;
+    SettingsFile file;
+    file.startWriteLog();
+
+    game->sixtySecsComplete();
+
+    using W = std::vector<std::pair<std::string, long long>>;
+    EXPECT_EQ(file.writes(), (W{{"maxScoreSSS", 26}, {"isInSixtySecs", 0}, {"sixtySecsDeliveries", 0},
+                                {"currentScoreSSS", 0}}));
+}
+
 // A game figure against the lifetime best before the game.
 struct BestCase {
     const char* gameId;
@@ -597,8 +711,12 @@ TEST_P(GameDurationTest, ReportsMinutesRoundedUpToTheHalfMinute) {
 INSTANTIATE_TEST_SUITE_P(Cases, GameDurationTest,
                          ::testing::Values(DurationCase{0, "0"}, DurationCase{1, "0.5"}, DurationCase{30, "0.5"},
                                            DurationCase{31, "1"}, DurationCase{60, "1"}, DurationCase{61, "1.5"},
-                                           DurationCase{95, "2"}, DurationCase{3600, "60"}),
-                         [](const auto& info) { return std::to_string(info.param.seconds) + "s"; });
+                                           DurationCase{95, "2"}, DurationCase{3600, "60"},
+                                           DurationCase{-45, "0"}),
+                         [](const auto& info) {
+                             const int s = info.param.seconds;
+                             return (s < 0 ? "minus" + std::to_string(-s) : std::to_string(s)) + "s";
+                         });
 
 TEST_F(GameStateTest, NinetyFiveSecondsOfPlayReportTwoMinutes) {
     game->startGame();
