@@ -39,8 +39,8 @@ template <typename Value>
 void TableStore<Value>::primeCache() {
     cache.clear();
     try {
-        SQLResult result = selectAll_.execute();
-        for (auto& row : result.rows) cache[toText(row[0])] = fromColumn<Value>(row[1]);
+        // Row by row: a read that breaks off keeps the rows before it.
+        selectAll_.execute([this](std::vector<SQLValue>& row) { cache[toText(row[0])] = fromColumn<Value>(row[1]); });
         loaded_ = true;
         unwritten_.clear();
     } catch (const Error& e) {

@@ -7,6 +7,7 @@
 #include "support/RecordingAnalytics.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <sqlcipher/sqlite3.h>
 
 class TableStoreTest : public ::testing::Test {
@@ -86,6 +87,23 @@ TEST_F(TableStoreTest, IncrementAndAddReturnTheNewValue) {
     restart();
     EXPECT_EQ(manager->statsStore->retrieve(Id::statsGamesPlayed), 5);
     EXPECT_EQ(manager->gameStatsStore->retrieve(Id::gameScore), 4);
+}
+
+// Stored values are 32-bit: a sum past either end stays at that end instead of
+// wrapping round to the other.
+TEST_F(TableStoreTest, IncrementAndAddSaturateAtTheEndsOfTheRange) {
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t bottom = std::numeric_limits<std::int32_t>::min();
+    manager->statsStore->store(Id::statsGamesPlayed, top);
+    EXPECT_EQ(manager->statsStore->increment(Id::statsGamesPlayed), top);
+    EXPECT_EQ(manager->statsStore->add(Id::statsGamesPlayed, top), top);
+    EXPECT_EQ(storedStat("stats", Id::statsGamesPlayed), top);
+
+    manager->gameStatsStore->store(Id::gameScore, bottom + 1);
+    EXPECT_EQ(manager->gameStatsStore->add(Id::gameScore, -2), bottom);
+    EXPECT_EQ(manager->gameStatsStore->add(Id::gameScore, bottom), bottom);
+    EXPECT_EQ(storedStat("currentGame", Id::gameScore), bottom);
+    EXPECT_TRUE(analytics.errors.empty());
 }
 
 TEST_F(TableStoreTest, SharedIdsOfTwoTablesAreDifferentRows) {
@@ -183,4 +201,55 @@ TEST_F(TableStoreTest, AStoreWhoseLoadFailedWritesNothingUntilALoadWorks) {
     blind.store(Id::statsHighScore, 501);
     EXPECT_EQ(storedStat("stats", Id::statsHighScore), 501);
     sqlite3_set_authorizer(StoreBase::connection->handle(), nullptr, nullptr);
+}
+
+TEST_F(TableStoreTest, AStoreBuiltWithNoOpenDatabaseReportsAndKeepsItsCache) {
+    StoreBase::connection.reset();
+    StatsStore orphan;
+    EXPECT_FALSE(orphan.loaded());
+    ASSERT_EQ(analytics.errors.size(), 1u);
+    EXPECT_EQ(analytics.errors[0].id, std::to_string(SQLITE_MISUSE));
+    EXPECT_EQ(orphan.increment(Id::statsGamesPlayed), 1);
+    orphan.resetAll();
+    EXPECT_EQ(orphan.retrieve(Id::statsGamesPlayed), 0);
+}
+
+namespace {
+// Counts the engine's progress calls, and breaks the statement off once `limit` is passed.
+struct Interrupter {
+    int calls = 0;
+    int limit = -1;
+    static int handle(void* self) {
+        auto* i = static_cast<Interrupter*>(self);
+        return ++i->calls > i->limit && i->limit >= 0;
+    }
+};
+}  // namespace
+
+TEST_F(TableStoreTest, ALoadThatBreaksOffKeepsTheRowsReadBeforeIt) {
+    SettingsStore& settings = *manager->settingsStore;
+    sqlite3* db = StoreBase::connection->handle();
+    Interrupter whole;
+    sqlite3_progress_handler(db, 1, &Interrupter::handle, &whole);
+    settings.primeCache();
+    ASSERT_TRUE(settings.loaded());
+
+    Interrupter half{.limit = whole.calls / 2};
+    sqlite3_progress_handler(db, 1, &Interrupter::handle, &half);
+    settings.primeCache();
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    EXPECT_FALSE(settings.loaded());
+    ASSERT_EQ(analytics.errors.size(), 1u);
+    EXPECT_EQ(analytics.errors[0].id, std::to_string(SQLITE_INTERRUPT));
+
+    // The rows before the break are read with their stored values; the rest read as none.
+    int kept = 0;
+    for (auto& [id, value] : tableRows(dir / "loftwhack.db", "settings")) {
+        auto read = settings.retrieve(id);
+        if (!read) continue;
+        ++kept;
+        EXPECT_EQ(*read, toText(value)) << id;
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 6);
 }

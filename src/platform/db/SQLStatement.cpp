@@ -16,6 +16,8 @@ void SQLStatement::setParameter(const std::string& name, SQLValue value) {
 
 void SQLStatement::prepare() {
     if (stmt_) return;
+    // A statement made while no database was open fails like any other.
+    if (!connection_) throw Error("SQL error in \"" + text_ + "\": no database connection", SQLITE_MISUSE);
     int rc = sqlite3_prepare_v2(connection_->handle(), text_.c_str(), -1, &stmt_, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt_);
@@ -25,6 +27,15 @@ void SQLStatement::prepare() {
 }
 
 SQLResult SQLStatement::execute() {
+    SQLResult result;
+    result.rowsAffected = run([&](std::vector<SQLValue>& row) { result.rows.push_back(std::move(row)); },
+                              &result.columns);
+    return result;
+}
+
+void SQLStatement::execute(const RowHandler& onRow) { run(onRow, nullptr); }
+
+int SQLStatement::run(const RowHandler& onRow, std::vector<std::string>* columnNames) {
     prepare();
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
@@ -40,9 +51,14 @@ SQLResult SQLStatement::execute() {
         if (rc != SQLITE_OK) connection_->fail(rc, "SQL error binding " + name + " in \"" + text_ + "\"");
     }
 
-    SQLResult result;
     const int columns = sqlite3_column_count(stmt_);
-    for (int c = 0; c < columns; ++c) result.columns.emplace_back(sqlite3_column_name(stmt_, c));
+    if (columnNames)
+        for (int c = 0; c < columns; ++c) columnNames->emplace_back(sqlite3_column_name(stmt_, c));
+    // A handler that throws leaves the statement reset, holding no lock.
+    struct Reset {
+        sqlite3_stmt* stmt;
+        ~Reset() { sqlite3_reset(stmt); }
+    } reset{stmt_};
     for (;;) {
         int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_DONE) break;
@@ -64,9 +80,8 @@ SQLResult SQLStatement::execute() {
             }
             }
         }
-        result.rows.push_back(std::move(row));
+        onRow(row);
     }
-    result.rowsAffected = sqlite3_changes(connection_->handle());
-    sqlite3_reset(stmt_);
-    return result;
+    // The engine keeps the count of the last statement that changed rows.
+    return sqlite3_stmt_readonly(stmt_) ? 0 : sqlite3_changes(connection_->handle());
 }

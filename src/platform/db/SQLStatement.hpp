@@ -2,6 +2,7 @@
 
 #include "platform/db/SQLValue.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ struct sqlite3_stmt;
 struct SQLResult {
     std::vector<std::string> columns;
     std::vector<std::vector<SQLValue>> rows;
-    // Rows inserted, updated or deleted by the statement.
+    // Rows inserted, updated or deleted by the statement (0 for a query).
     int rowsAffected = 0;
 };
 
@@ -35,9 +36,14 @@ public:
 
     // Runs to completion; throws `Error` with SQLite's result code.
     SQLResult execute();
+    // The same, handing each row over as it comes: the rows before a failure
+    // have been seen when it is thrown.
+    using RowHandler = std::function<void(std::vector<SQLValue>& row)>;
+    void execute(const RowHandler& onRow);
 
 private:
     void prepare();
+    int run(const RowHandler& onRow, std::vector<std::string>* columns);
 
     std::shared_ptr<SQLConnection> connection_;
     std::string text_;

@@ -50,6 +50,8 @@ TEST_F(SQLConnectionTest, NamedParametersAreBoundNotSpliced) {
     EXPECT_EQ(result.columns, (std::vector<std::string>{"id", "value"}));
     EXPECT_EQ(toText(result.rows[0][0]), hostile);
     EXPECT_EQ(toInteger(result.rows[0][1]), 7);
+    // A query changes nothing, whatever the statement before it changed.
+    EXPECT_EQ(result.rowsAffected, 0);
 }
 
 TEST_F(SQLConnectionTest, FailuresCarrySQLiteResultCodes) {
