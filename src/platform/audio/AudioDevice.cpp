@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <exception>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -237,8 +238,18 @@ void AudioDevice::pump() {
         }
     }
     for (auto& c : ended) c->playing_ = false;
-    // Listeners may play or stop sounds: every slot is settled first.
-    for (auto& c : ended) c->soundComplete.dispatch();
+    // Listeners may play or stop sounds: every slot is settled first. A
+    // listener that fails does not keep the other ends from being heard; its
+    // error goes on to the caller afterwards.
+    std::exception_ptr failure;
+    for (auto& c : ended) {
+        try {
+            c->soundComplete.dispatch();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 std::shared_ptr<SoundChannel> AudioDevice::play(const std::string& className,

@@ -45,3 +45,26 @@ TEST(RuntimeFrame, AFrameDeliversNativeStatusEvents) {
     rt.frame(16);
     EXPECT_EQ(seen, std::vector<std::string>{"c/Ready"});
 }
+
+// One failing listener of a sound's end neither hides the other ends of that
+// frame nor stops the loop: its error is reported and play goes on.
+TEST(RuntimeFrame, AFailingSoundListenerDoesNotHideOtherEnds) {
+    TestRuntime rt;
+    GameSounds::define();
+    auto first = Sound("HitMiss").play();
+    auto second = Sound("HitMiss").play();
+    ASSERT_TRUE(first && second);
+    int heard = 0, errors = 0;
+    first->soundComplete.add([&] {
+        ++heard;
+        throw std::runtime_error("listener failed");
+    });
+    second->soundComplete.add([&] { ++heard; });
+    rt.runtime.uncaughtError.add([&](std::exception_ptr) { ++errors; });
+    for (int i = 0; i < 400 && heard < 2; ++i) {
+        SDL_Delay(10);
+        rt.frame(16);
+    }
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(errors, 1);
+}
