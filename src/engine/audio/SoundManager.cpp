@@ -3,6 +3,7 @@
 #include "sounds/GameSounds.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 SoundManager::SoundManager(Signal<double>& tick) : tick(tick) { GameSounds::define(); }
 
@@ -100,8 +101,18 @@ void SoundManager::fadeOut(double seconds) {
 }
 
 void SoundManager::fadeTo(double target, double seconds) {
+    const double speed = (target - transform.volume) / seconds;
+    if (!std::isfinite(speed) || speed == 0.0) {
+        // No time to fade in, or nothing to fade: the volume is there at once
+        // (a step at speed 0 would never end; one over 0 s would make it NaN).
+        tick.remove(this, &SoundManager::fadeStep);
+        fadeTarget = 0.0;
+        fadeSpeed = 0.0;
+        setVolume(target);
+        return;
+    }
     fadeTarget = target;
-    fadeSpeed = (target - transform.volume) / seconds;
+    fadeSpeed = speed;
     tick.add(this, &SoundManager::fadeStep);
 }
 

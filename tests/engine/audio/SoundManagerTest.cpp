@@ -232,6 +232,23 @@ TEST_F(SoundManagerTest, FadeToGoesBothWays) {
     EXPECT_EQ(tick.numListeners(), 0u);
 }
 
+// A fade with no time, or with nowhere to go, lands at once: it neither leaves
+// the volume undefined nor stays on the tick for ever.
+TEST_F(SoundManagerTest, AFadeOverNoTimeOrToTheSameVolumeLandsAtOnce) {
+    struct Case {
+        double from, target, seconds;
+    };
+    for (Case c : {Case{1, 1, 0}, Case{1, 0.5, 0}, Case{0.5, 0.5, 1}, Case{0, 0, 0}}) {
+        manager.setVolume(c.from);
+        manager.fadeTo(c.target, c.seconds);
+        EXPECT_EQ(manager.volume(), c.target);
+        EXPECT_EQ(manager.fadeTarget, 0.0);
+        EXPECT_EQ(tick.numListeners(), 0u);
+        ticks(2);
+        EXPECT_EQ(manager.volume(), c.target);
+    }
+}
+
 TEST_F(SoundManagerTest, AnUnknownSoundIsAnErrorAndLeavesNothingBehind) {
     EXPECT_THROW(manager.playSound("NoSuchSound"), Error);
     EXPECT_EQ(manager.sounds.count("NoSuchSound"), 0u);
