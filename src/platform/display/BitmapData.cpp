@@ -209,7 +209,8 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoot
 
 void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point destPoint,
                              const ColorMatrixFilter& filter) {
-    if (&source != this) copyPixels(source, sourceRect, destPoint);
+    // The copy also moves the rectangle when the source is this picture.
+    copyPixels(source, sourceRect, destPoint);
     ensurePixels();
     Rectangle target = Rectangle{destPoint.x, destPoint.y, sourceRect.width, sourceRect.height}.intersection(rect());
     for (int y = int(target.y); y < int(target.bottom()); ++y)

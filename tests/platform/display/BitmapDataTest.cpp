@@ -54,6 +54,19 @@ TEST(BitmapData, ColourMatrixFilterKeepsColourAndScalesAlpha) {
     EXPECT_EQ(bmp.getPixel32(1, 0), 0u);
 }
 
+TEST(BitmapData, ColourMatrixFilterOntoItselfDisplacedMovesTheFilteredRectangle) {
+    BitmapData bmp(4, 1);
+    bmp.setPixel32(0, 0, 0xFF102030);
+    bmp.setPixel32(1, 0, 0xFF405060);
+    ColorMatrixFilter swap;  // red and blue change places
+    swap.matrix = {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+    bmp.applyFilter(bmp, Rectangle{0, 0, 2, 1}, {1, 0}, swap);
+    EXPECT_EQ(bmp.getPixel32(0, 0), 0xFF102030u);  // outside the destination: untouched
+    EXPECT_EQ(bmp.getPixel32(1, 0), 0xFF302010u);  // overlapping areas read the old pixels
+    EXPECT_EQ(bmp.getPixel32(2, 0), 0xFF605040u);
+    EXPECT_EQ(bmp.getPixel32(3, 0), 0u);
+}
+
 TEST(BitmapData, DrawsAnObjectThroughAMatrixWithStraightAlpha) {
     Shape s;
     s.graphics().beginFill(0xFF8000, 0.5);
