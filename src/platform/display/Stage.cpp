@@ -25,7 +25,9 @@ Hit hitTest(DisplayObject& o, const Matrix& parentMatrix, Point global) {
             return {true, enabled ? &o : nullptr};
         }
     }
-    if (o.hasContent() && o.hitTestContent(local.x, local.y)) return {true, enabled ? &o : nullptr};
+    // With its input off, an object's own drawing lets the pointer through to what lies beneath.
+    if (o.mouseEnabled() && o.hasContent() && o.hitTestContent(local.x, local.y))
+        return {true, enabled ? &o : nullptr};
     return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/TextField.hpp"
 
 namespace {
 // A square button of the given size at (x, y) on the stage.
@@ -185,6 +186,31 @@ TEST(PointerEvents, InputSwitchedOffForAnObjectAndItsChildrenFallsThrough) {
     overlay.setMouseEnabled(true);
     overlay.setVisible(false);
     EXPECT_EQ(stage.hitTarget(10, 10), &below);
+}
+
+TEST(PointerEvents, AnObjectWithInputOffLetsThePointerThroughItsOwnDrawing) {
+    Stage stage;
+    Button below(0, 0, 50, "below");
+    TextField label;
+    label.setText("PLAY");
+    label.setWidth(50);
+    label.setHeight(50);
+    Sprite sheet;
+    sheet.graphics().beginFill(0);
+    sheet.graphics().drawRect(0, 0, 50, 50);
+    stage.addChild(&below);
+    stage.addChild(&label);
+    stage.addChild(&sheet);
+    EXPECT_EQ(stage.hitTarget(10, 10), &sheet);
+    sheet.setMouseEnabled(false);
+    EXPECT_EQ(stage.hitTarget(10, 10), &label);
+    label.setMouseEnabled(false);
+    EXPECT_EQ(stage.hitTarget(10, 10), &below);
+    // A child that keeps its input still takes its hits.
+    Button onSheet(0, 0, 20, "onSheet");
+    sheet.addChild(&onSheet);
+    EXPECT_EQ(stage.hitTarget(10, 10), &onSheet);
+    EXPECT_EQ(stage.hitTarget(30, 30), &below);
 }
 
 TEST(PointerEvents, AHitOnAShapeGoesToItsContainer) {
