@@ -57,8 +57,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Moved to the position of the layer directly above it, it ends above that layer.
         LayerCase{"AMKD", 'M', 'K', 0, "AKMD"},
         // Shadow then ball put at the batsman's p and p + 1 while both lie below him.
-        LayerCase{"SbKTL", 'S', 'K', 0, "bKSTL"}),
-    [](const ::testing::TestParamInfo<LayerCase>& info) { return info.param.start + "_" + info.param.expected; });
+        LayerCase{"SbKTL", 'S', 'K', 0, "bKSTL"},
+        // Put at its own position, a layer stays where it is.
+        LayerCase{"ABCD", 'B', 'B', 0, "ABCD"},
+        LayerCase{"ABCD", 'D', 'D', 0, "ABCD"},
+        // p at the end (the number of layers): a new layer goes on top, a layer in the list ends on top.
+        LayerCase{"ABCD", 'X', 'D', 1, "ABCDX"},
+        LayerCase{"ABCD", 'A', 'D', 1, "BCDA"},
+        LayerCase{"ABCD", 'D', 'D', 1, "ABCD"},
+        // The bottom.
+        LayerCase{"ABCD", 'D', 'A', 0, "DABC"}),
+    [](const ::testing::TestParamInfo<LayerCase>& info) {
+        const LayerCase& c = info.param;
+        return c.start + "_" + c.layer + "_at_" + c.at + std::to_string(c.plus) + "_" + c.expected;
+    });
 
 TEST(LayerRule, BallAfterShadowEndsAboveTheStumps) {
     Sprite scene, s, b, k, t, l;

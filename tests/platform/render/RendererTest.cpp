@@ -162,6 +162,32 @@ TEST_F(Picture, VectorsAreRasterisedAgainOnlyWhenTheyChange) {
     EXPECT_EQ(renderer->rasterisations(), n + 2);
 }
 
+TEST_F(Picture, TextIsRasterisedAgainOnlyWhenItsTextOrColourChanges) {
+    TextField text;
+    text.setText("88");
+    text.setSize(20);
+    text.setTextColor(0xFFFFFF);
+    stage.addChild(&text);
+    draw();
+    auto n = renderer->rasterisations();
+    text.setText("88");
+    text.setTextColor(0xFFFFFF);
+    text.setX(3);
+    text.setAlpha(0.5);
+    draw();
+    ColorTransform red;
+    red.setColor(0xFF0000);
+    text.setColorTransform(red);
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n);
+    text.setTextColor(0x00FF00);
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n + 1);
+    text.setText("89");
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n + 2);
+}
+
 TEST_F(Picture, CachedAsBitmapTheSubtreeIsOnePicture) {
     Sprite group;
     Shape a, b;
