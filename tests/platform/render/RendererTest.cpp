@@ -125,6 +125,29 @@ TEST_F(Picture, AlphaOfParentsMultiplies) {
     EXPECT_NEAR(int(px(5, 5) & 0xFF), 64, 2);
 }
 
+TEST_F(Picture, ColourTransformsComposeDownTheTree) {
+    Sprite parent;
+    Shape child;
+    square(child.graphics(), 0x404040, 1, 0, 0, 10);
+    parent.addChild(&child);
+    ColorTransform halfRed;
+    halfRed.redMultiplier = 0.5;
+    parent.setColorTransform(halfRed);
+    ColorTransform redder;
+    redder.redOffset = 100;
+    child.setColorTransform(redder);
+    stage.addChild(&parent);
+    draw();
+    // The child's own transform first (0x40 + 100 = 164), then the parent's halves it.
+    EXPECT_NEAR(int(px(5, 5) >> 16), 82, 2);
+    EXPECT_EQ(px(5, 5) & 0xFFFF, 0x4040u);
+    ColorTransform green;
+    green.setColor(0x00FF00);
+    parent.setColorTransform(green);
+    draw();
+    EXPECT_EQ(px(5, 5), 0x00FF00u);  // a flat colour above wins over the child's tint
+}
+
 TEST_F(Picture, AScrollWindowShowsOnlyItsPart) {
     Sprite panel;
     Shape page;
