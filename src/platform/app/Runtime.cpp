@@ -150,8 +150,13 @@ void Runtime::showErrorMessage(const std::string& title, const std::string& mess
 
 template <typename... Args, typename... Values>
 void Runtime::guardedDispatch(Signal<Args...>& signal, Values&&... values) {
+    guarded([&] { signal.dispatch(std::forward<Values>(values)...); });
+}
+
+template <typename F>
+void Runtime::guarded(F&& work) {
     try {
-        signal.dispatch(std::forward<Values>(values)...);
+        work();
     } catch (...) {
         reportUncaught(std::current_exception());
     }
@@ -177,18 +182,10 @@ bool Runtime::step() {
         handleEvent(event);
         if (exiting_) return false;
     }
-    // Sounds that ended on the audio thread are reported here, on the game's.
-    try {
-        AudioDevice::pump();
-    } catch (...) {
-        reportUncaught(std::current_exception());
-    }
-    // Native status events arrive here too, never inside a call into the extension.
-    try {
-        ExtensionContexts::deliverStatusEvents();
-    } catch (...) {
-        reportUncaught(std::current_exception());
-    }
+    // Sounds that ended on the audio thread are reported here, on the game's;
+    // native status events too, never inside a call into the extension.
+    guarded([] { AudioDevice::pump(); });
+    guarded([] { ExtensionContexts::deliverStatusEvents(); });
     guardedDispatch(frameSource_->enterFrame);
     if (render.numListeners() == 0) {
         // Nothing draws yet: keep the window clean.

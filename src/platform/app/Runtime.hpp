@@ -119,6 +119,9 @@ private:
     void reportUncaught(std::exception_ptr error);
     template <typename... Args, typename... Values>
     void guardedDispatch(Signal<Args...>& signal, Values&&... values);
+    // Runs `work`; whatever escapes it goes to `uncaughtError`.
+    template <typename F>
+    void guarded(F&& work);
 
     std::unique_ptr<Clock> ownClock_;
     Clock* clock_ = nullptr;
