@@ -1,0 +1,5 @@
+#include "art/BallArt.hpp"
+
+#include "art/SymbolKit.hpp"
+
+void registerBallSymbols() {}

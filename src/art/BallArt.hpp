@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the ball symbols with the symbol library.
+void registerBallSymbols();

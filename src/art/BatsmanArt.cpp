@@ -1,0 +1,5 @@
+#include "art/BatsmanArt.hpp"
+
+#include "art/SymbolKit.hpp"
+
+void registerBatsmanSymbols() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the batsman symbols with the symbol library.
+void registerBatsmanSymbols();

@@ -1,0 +1,5 @@
+#include "art/ControlsArt.hpp"
+
+#include "art/SymbolKit.hpp"
+
+void registerControlsSymbols() {}

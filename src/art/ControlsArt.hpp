@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the controls symbols with the symbol library.
+void registerControlsSymbols();

@@ -1,0 +1,5 @@
+#include "art/FlowArt.hpp"
+
+#include "art/SymbolKit.hpp"
+
+void registerFlowSymbols() {}

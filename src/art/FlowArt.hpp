@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the flow symbols with the symbol library.
+void registerFlowSymbols();

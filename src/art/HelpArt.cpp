@@ -1,0 +1,5 @@
+#include "art/HelpArt.hpp"
+
+#include "art/SymbolKit.hpp"
+
+void registerHelpSymbols() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the help symbols with the symbol library.
+void registerHelpSymbols();

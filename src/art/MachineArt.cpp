@@ -1,0 +1,5 @@
+#include "art/MachineArt.hpp"
+
+#include "art/SymbolKit.hpp"
+
+void registerMachineSymbols() {}

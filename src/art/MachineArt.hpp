@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the machine symbols with the symbol library.
+void registerMachineSymbols();

@@ -1,0 +1,5 @@
+#include "art/MenusArt.hpp"
+
+#include "art/SymbolKit.hpp"
+
+void registerMenusSymbols() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the menus symbols with the symbol library.
+void registerMenusSymbols();

@@ -1,0 +1,5 @@
+#include "art/ShopArt.hpp"
+
+#include "art/SymbolKit.hpp"
+
+void registerShopSymbols() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the shop symbols with the symbol library.
+void registerShopSymbols();

@@ -1,0 +1,5 @@
+#include "art/StadiumArt.hpp"
+
+#include "art/SymbolKit.hpp"
+
+void registerStadiumSymbols() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the stadium symbols with the symbol library.
+void registerStadiumSymbols();

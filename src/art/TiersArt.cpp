@@ -1,0 +1,5 @@
+#include "art/TiersArt.hpp"
+
+#include "art/SymbolKit.hpp"
+
+void registerTiersSymbols() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tiers symbols with the symbol library.
+void registerTiersSymbols();

@@ -1,0 +1,5 @@
+#include "art/TvArt.hpp"
+
+#include "art/SymbolKit.hpp"
+
+void registerTvSymbols() {}

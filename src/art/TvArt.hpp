@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tv symbols with the symbol library.
+void registerTvSymbols();
