@@ -2,6 +2,7 @@ list(APPEND GAME_SOURCES
   ${SOURCES_DIR}/Art.cpp
   ${SOURCES_DIR}/BallArt.cpp
   ${SOURCES_DIR}/BatsmanArt.cpp
+  ${SOURCES_DIR}/BatsmanFigure.cpp
   ${SOURCES_DIR}/ControlsArt.cpp
   ${SOURCES_DIR}/FlowArt.cpp
   ${SOURCES_DIR}/HelpArt.cpp

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BatsmanSheets.hpp"
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
+    files += writeBatsmanSheets(out / "batsman");
     std::printf("gallery: %d pictures of %zu symbols in %s\n", files, SymbolLibrary::names().size(), out.string().c_str());
     return failures ? 1 : 0;
 }
