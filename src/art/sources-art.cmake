@@ -6,6 +6,7 @@ list(APPEND GAME_SOURCES
   ${SOURCES_DIR}/ControlsArt.cpp
   ${SOURCES_DIR}/FlowArt.cpp
   ${SOURCES_DIR}/HelpArt.cpp
+  ${SOURCES_DIR}/LivesArt.cpp
   ${SOURCES_DIR}/MachineArt.cpp
   ${SOURCES_DIR}/MenusArt.cpp
   ${SOURCES_DIR}/SampleSymbols.cpp
