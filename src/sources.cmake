@@ -78,6 +78,7 @@ target_sources(loftwhack_game PRIVATE
   src/engine/display/ClipAnimation.cpp
   src/engine/display/ClipMultiAnimation.cpp
   src/engine/display/Fader.cpp
+  src/engine/display/Playhead.cpp
   src/engine/display/convertClipToBitmaps.cpp
   src/engine/display/convertDisplayObjectToBitmap.cpp
   src/engine/display/drawWithQuality.cpp

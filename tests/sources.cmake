@@ -53,6 +53,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/engine/display/ClipAnimationTest.cpp
   tests/engine/display/ConversionTest.cpp
   tests/engine/display/FaderTest.cpp
+  tests/engine/display/PlayheadTest.cpp
 )
 
 # tests/engine/events/
@@ -70,6 +71,7 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/engine/fsm/StateMachineTest.cpp
   tests/engine/fsm/StateScheduleTest.cpp
+  tests/engine/fsm/TimedStateTest.cpp
 )
 
 # tests/events/
