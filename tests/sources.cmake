@@ -10,6 +10,7 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
+  tests/art/BatsmanArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
 )
 
@@ -40,6 +41,13 @@ target_sources(loftwhack_tests PRIVATE
 # tests/debug/
 target_sources(loftwhack_tests PRIVATE
   tests/debug/ShortenStackTraceTest.cpp
+)
+
+# tests/display/
+target_sources(loftwhack_tests PRIVATE
+  tests/display/BatsmanAnimatorTest.cpp
+  tests/display/LivesLightsTest.cpp
+  tests/display/ShotControlButtonTest.cpp
 )
 
 # tests/engine/audio/
