@@ -5,6 +5,8 @@ list(APPEND GAME_SOURCES
   ${SOURCES_DIR}/ControlsArt.cpp
   ${SOURCES_DIR}/FlowArt.cpp
   ${SOURCES_DIR}/HelpArt.cpp
+  ${SOURCES_DIR}/HelpKit.cpp
+  ${SOURCES_DIR}/Icons.cpp
   ${SOURCES_DIR}/MachineArt.cpp
   ${SOURCES_DIR}/MenusArt.cpp
   ${SOURCES_DIR}/SampleSymbols.cpp
