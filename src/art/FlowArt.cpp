@@ -302,9 +302,10 @@ Sprite& menuButton(DisplayObjectContainer& menu, const std::string& name, const 
 std::unique_ptr<MovieClip> soundSwitch() {
     auto c = SymbolKit::clip("PauseMenuSound", 2, {}, {{"on", 1}, {"off", 2}});
     c->setMouseChildren(false);
-    TextField& label = SymbolKit::part(*c, "label", SymbolKit::text("SOUND", 18, Palette::TEXT_WHITE, TextAlign::LEFT, true));
-    label.setX(-52);
+    TextField& label = SymbolKit::part(*c, "label", SymbolKit::text("SOUND", 17, Palette::TEXT_WHITE, TextAlign::LEFT, true));
+    label.setX(-64);
     label.setY(-label.textHeight() / 2);
+    SymbolKit::part(*c, "switch", std::make_unique<Shape>());
     c->setFrameFunction([](MovieClip& m, int frame) {
         bool on = frame == 1;
         Graphics& g = m.graphics();
@@ -313,15 +314,17 @@ std::unique_ptr<MovieClip> soundSwitch() {
         g.beginFill(0xFFFFFF, 0.06);
         g.drawRoundRect(-w / 2, -h / 2, w, h, h);
         g.endFill();
-        Icons::speaker(g, -86, 0, 26, on, on ? Palette::TEXT_WHITE : Palette::METAL_LIGHT);
+        Icons::speaker(g, -94, 0, 24, on, on ? Palette::TEXT_WHITE : Palette::METAL_LIGHT);
         // The switch: its knob to the right and lit when the sound is on.
-        const double sx = 58, sw = 52, sh = 26;
-        g.beginFill(on ? 0x2FB344 : 0x3A4150);
-        g.drawRoundRect(sx, -sh / 2, sw, sh, sh);
-        g.endFill();
-        g.beginFill(0xFFFFFF);
-        g.drawCircle(on ? sx + sw - sh / 2 : sx + sh / 2, 0, sh / 2 - 3);
-        g.endFill();
+        Graphics& k = SymbolKit::child<Shape>(m, "switch").graphics();
+        k.clear();
+        const double sx = 62, sw = 48, sh = 24;
+        k.beginFill(on ? 0x2FB344 : 0x3A4150);
+        k.drawRoundRect(sx, -sh / 2, sw, sh, sh);
+        k.endFill();
+        k.beginFill(0xFFFFFF);
+        k.drawCircle(on ? sx + sw - sh / 2 : sx + sh / 2, 0, sh / 2 - 3);
+        k.endFill();
         auto& t = SymbolKit::child<TextField>(m, "label");
         t.setText(on ? "SOUND ON" : "SOUND OFF");
         t.setTextColor(on ? Palette::TEXT_WHITE : Palette::METAL_LIGHT);

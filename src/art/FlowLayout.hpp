@@ -10,6 +10,6 @@ namespace FlowLayout {
 // very wide or nearly square screens show no edge.
 inline constexpr Rectangle SPLASH{-470, -305, 940, 610};
 // The pause menu's panel; a veil as large as the title pictures lies under it.
-inline constexpr Rectangle PAUSE_PANEL{-160, -172, 320, 344};
+inline constexpr Rectangle PAUSE_PANEL{-160, -172, 320, 336};
 
 }  // namespace FlowLayout

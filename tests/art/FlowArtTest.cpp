@@ -187,6 +187,8 @@ TEST_F(FlowArt, PauseMenuTextsStayInsideTheirControls) {
         Rectangle face = sound.graphics().bounds();
         Rectangle label = SymbolKit::child(sound, "label").getBounds(&sound);
         EXPECT_TRUE(inside(label, face)) << frame << ": " << describe(label) << " in " << describe(face);
+        Rectangle knob = SymbolKit::child(sound, "switch").getBounds(&sound);
+        EXPECT_LT(label.right(), knob.x) << frame << ": the words run into the switch";
     }
     std::vector<const TextField*> texts;
     collectTexts(*menu, texts);
