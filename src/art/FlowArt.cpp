@@ -202,16 +202,17 @@ std::unique_ptr<DisplayObject> gameSplash() {
 
     auto& scene = SymbolKit::part(*c, "scene", std::make_unique<Shape>());
     Graphics& s = scene.graphics();
-    Icons::machine(s, -40, 76, 1.25, Icons::EYE_FAST);
-    Icons::bat(s, 262, 188, 215, -2.18);
+    Icons::machine(s, -62, 76, 1.25, Icons::EYE_FAST);
+    Icons::bat(s, 226, 196, 205, -2.18);
     // The crack of the bat: a flash where the ball left it.
-    s.beginGradientFill(Draw::radial(166, 36, 46, 0xFFFFFF, Palette::FLOODLIGHT_GLOW, 0.9, 0));
-    s.drawCircle(166, 36, 46);
+    s.beginGradientFill(Draw::radial(134, 50, 46, 0xFFFFFF, Palette::FLOODLIGHT_GLOW, 0.9, 0));
+    s.drawCircle(134, 50, 46);
     s.endFill();
-    Icons::star(s, 166, 36, 26, 8, 0xFFFFFF, 0.9);
-    Icons::speedLines(s, 222, -40, 15, 2.25, Palette::FLOODLIGHT);
-    Icons::ball(s, 222, -40, 15);
-    outlinedTitle(*c, "title", "LOFTWHACK", 80, 0, -190, Palette::GOLD, 0xFFF0B0, 0x2A1600, 4);
+    Icons::star(s, 134, 50, 26, 8, 0xFFFFFF, 0.9);
+    Icons::speedLines(s, 188, -26, 15, 2.25, Palette::FLOODLIGHT);
+    Icons::ball(s, 188, -26, 15);
+    // The name stays within the part of the picture that a 5:4 screen shows.
+    outlinedTitle(*c, "title", "LOFTWHACK", 70, 0, -186, Palette::GOLD, 0xFFF0B0, 0x2A1600, 3.6);
     return c;
 }
 

@@ -177,7 +177,7 @@ const std::vector<Help>& helps() {
              Icons::ball(g, 60, CY - 20, 11);
          }},
         {"HelpNoStumps", "NO STUMPS",
-         {"No stumps this over:", "you can't be bowled out.", "!Even an edge scores 2 runs!"},
+         {"No stumps this over:", "you can't be out!", "!Even an edge scores 2 runs."},
          [](Sprite& p) {
              Graphics& g = p.graphics();
              Icons::stumps(g, 0, CY + 40, 46, 82);
@@ -197,7 +197,7 @@ const std::vector<Help>& helps() {
              Icons::baseball(g, 0, CY, 30);
          }},
         {"HelpEvilEye", "EVIL EYE",
-         {"The Dedivivize gives you the evil eye", "and lasers sweep the stadium.",
+         {"The Dedivivize gives you the evil eye", "and its lasers light up the stadium.",
           "!Don't flinch: keep your eye on the ball!"},
          [](Sprite& p) {
              Graphics& g = p.graphics();

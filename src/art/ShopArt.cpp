@@ -90,7 +90,7 @@ constexpr Modifier MODIFIERS[ShopLayout::TILE_COUNT] = {
     {"ROVIVIDEDA", "Shows each bounce", "coinsPraco", 60},
     {"GOLDEN BALLS", "Every run counts six", "coinsGoldenBalls", 100},
     {"SUPER BAT", "More sixes, no misses", "coinsSuperBat", 30},
-    {"NO STUMPS", "You can't be bowled out", "coinsNoStumps", 300},
+    {"NO STUMPS", "You can't be out", "coinsNoStumps", 300},
     {"EXTRA LIFE", "Win back a lost life", "coinsExtraLife", 300},
 };
 

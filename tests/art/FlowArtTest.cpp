@@ -113,8 +113,10 @@ TEST_F(FlowArt, TitlePicturesCoverWideAndSquareScreens) {
         EXPECT_TRUE(inside({-464, -305, 928, 610}, b, 0)) << name << " covers only " << describe(b);
         std::vector<const TextField*> texts;
         collectTexts(*splash, texts);
+        // The words must show on a 5:4 screen too, which crops the sides of the design area.
+        const Rectangle fiveByFour{-256, -205, 512, 410};
         for (const TextField* t : texts)
-            EXPECT_TRUE(inside(t->getBounds(splash.get()), DESIGN)) << name << ": \"" << t->text() << "\"";
+            EXPECT_TRUE(inside(t->getBounds(splash.get()), fiveByFour)) << name << ": \"" << t->text() << "\"";
     }
 }
 
