@@ -65,6 +65,11 @@ target_sources(loftwhack_game PRIVATE
   src/debug/shortenStackTrace.cpp
 )
 
+# src/display/
+target_sources(loftwhack_game PRIVATE
+  src/display/GameDisplay.cpp
+)
+
 # src/engine/audio/
 target_sources(loftwhack_game PRIVATE
   src/engine/audio/SoundManager.cpp

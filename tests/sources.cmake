@@ -42,6 +42,11 @@ target_sources(loftwhack_tests PRIVATE
   tests/debug/ShortenStackTraceTest.cpp
 )
 
+# tests/display/
+target_sources(loftwhack_tests PRIVATE
+  tests/display/RecordingGameDisplayTest.cpp
+)
+
 # tests/engine/audio/
 target_sources(loftwhack_tests PRIVATE
   tests/engine/audio/SoundManagerTest.cpp
