@@ -67,6 +67,11 @@ target_sources(loftwhack_game PRIVATE
   src/debug/shortenStackTrace.cpp
 )
 
+# src/display/
+target_sources(loftwhack_game PRIVATE
+  src/display/GameDisplay.cpp
+)
+
 # src/engine/audio/
 target_sources(loftwhack_game PRIVATE
   src/engine/audio/SoundManager.cpp
@@ -80,6 +85,7 @@ target_sources(loftwhack_game PRIVATE
   src/engine/display/ClipAnimation.cpp
   src/engine/display/ClipMultiAnimation.cpp
   src/engine/display/Fader.cpp
+  src/engine/display/Playhead.cpp
   src/engine/display/convertClipToBitmaps.cpp
   src/engine/display/convertDisplayObjectToBitmap.cpp
   src/engine/display/drawWithQuality.cpp

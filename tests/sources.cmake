@@ -44,6 +44,11 @@ target_sources(loftwhack_tests PRIVATE
   tests/debug/ShortenStackTraceTest.cpp
 )
 
+# tests/display/
+target_sources(loftwhack_tests PRIVATE
+  tests/display/RecordingGameDisplayTest.cpp
+)
+
 # tests/engine/audio/
 target_sources(loftwhack_tests PRIVATE
   tests/engine/audio/SoundManagerTest.cpp
@@ -55,6 +60,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/engine/display/ClipAnimationTest.cpp
   tests/engine/display/ConversionTest.cpp
   tests/engine/display/FaderTest.cpp
+  tests/engine/display/PlayheadTest.cpp
 )
 
 # tests/engine/events/
@@ -72,6 +78,7 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/engine/fsm/StateMachineTest.cpp
   tests/engine/fsm/StateScheduleTest.cpp
+  tests/engine/fsm/TimedStateTest.cpp
 )
 
 # tests/events/
@@ -114,6 +121,7 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/platform/app/
 target_sources(loftwhack_tests PRIVATE
+  tests/platform/app/DeferredDestructionTest.cpp
   tests/platform/app/RuntimeFrameTest.cpp
   tests/platform/app/RuntimeTest.cpp
 )
