@@ -17,6 +17,8 @@ target_sources(loftwhack_game PRIVATE
   src/art/ControlsArt.cpp
   src/art/FlowArt.cpp
   src/art/HelpArt.cpp
+  src/art/HelpKit.cpp
+  src/art/Icons.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
   src/art/SampleSymbols.cpp

@@ -10,6 +10,8 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
+  tests/art/FlowArtTest.cpp
+  tests/art/ShopArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
 )
 
