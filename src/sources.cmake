@@ -18,6 +18,8 @@ target_sources(loftwhack_game PRIVATE
   src/art/ControlsArt.cpp
   src/art/FlowArt.cpp
   src/art/HelpArt.cpp
+  src/art/HelpKit.cpp
+  src/art/Icons.cpp
   src/art/LivesArt.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
@@ -70,6 +72,7 @@ target_sources(loftwhack_game PRIVATE
 # src/display/
 target_sources(loftwhack_game PRIVATE
   src/display/BatsmanAnimator.cpp
+  src/display/GameDisplay.cpp
   src/display/LivesLights.cpp
   src/display/ShotControlButton.cpp
 )

@@ -11,6 +11,8 @@ target_sources(loftwhack_tests PRIVATE
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
   tests/art/BatsmanArtTest.cpp
+  tests/art/FlowArtTest.cpp
+  tests/art/ShopArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
 )
 
@@ -47,6 +49,7 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/display/BatsmanAnimatorTest.cpp
   tests/display/LivesLightsTest.cpp
+  tests/display/RecordingGameDisplayTest.cpp
   tests/display/ShotControlButtonTest.cpp
 )
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BatsmanSheets.hpp"
+#include "Screens.hpp"
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
@@ -66,5 +67,6 @@ int main(int argc, char** argv) {
     }
     files += writeBatsmanSheets(out / "batsman");
     std::printf("gallery: %d pictures of %zu symbols in %s\n", files, SymbolLibrary::names().size(), out.string().c_str());
+    std::printf("gallery: %d whole screens in %s\n", writeScreens(out / "screens"), (out / "screens").string().c_str());
     return failures ? 1 : 0;
 }
