@@ -777,10 +777,11 @@ constexpr int STROKE_FRAMES = 30;
 std::unique_ptr<DisplayObject> stanceClip() {
     const Pose rest = stance();
     Pose tap = rest;
-    tap.grip = {5, -9};
-    tap.batAngle = 80;
-    tap.elbowL = {5, -38};
-    tap.elbowR = {-11, -33};
+    tap.grip = {7, -13};
+    tap.batAngle = 70;
+    tap.batLength = 60;
+    tap.elbowL = {6, -40};
+    tap.elbowR = {-10, -35};
     Pose lift = pickUp(0.7);
     return animation("Stance", 28,
                      {{1, rest}, {2, rest}, {4, tap}, {6, rest}, {8, tap}, {10, rest}, {12, rest}, {13, rest},

@@ -256,10 +256,10 @@ void drawBat(Painter& pt, const BatsmanPose& p, const Body& b) {
 
 void drawGlove(Painter& pt, P hand, P towards) {
     const P d = unit(sub(towards, hand));
-    pt.blob({{hand, 4.4}, {add(hand, mul(d, 1.5)), 4.0}}, Palette::KIT_WHITE, KIT_SHADE, 0.7);
+    pt.blob({{hand, 4.9}, {add(hand, mul(d, 1.8)), 4.4}}, Palette::KIT_WHITE, KIT_SHADE, 0.7);
     const P n = perp(d);
-    for (double k : {-1.8, 0.0, 1.8})
-        pt.line(add(add(hand, mul(n, k)), mul(d, -2.2)), add(add(hand, mul(n, k)), mul(d, 2.4)), 0.9, GLOVE_ROLL, 0.85);
+    for (double k : {-2.2, 0.0, 2.2})
+        pt.line(add(add(hand, mul(n, k)), mul(d, -2.4)), add(add(hand, mul(n, k)), mul(d, 2.8)), 1.1, GLOVE_ROLL, 0.9);
 }
 
 void drawArm(Painter& pt, P shoulder, P elbow, P hand, bool far) {
@@ -299,18 +299,19 @@ void drawLeg(Painter& pt, P hip, P knee, P ankle, double foot, bool far) {
 void drawTorso(Painter& pt, const BatsmanPose& p, const Body& b) {
     const P fs = facing(p.shoulderTurn);
     const P waist = lerp(p.chest, p.pelvis, 0.72);
-    pt.blob({{b.shoulderL, 6.6},
-             {b.shoulderR, 6.8},
-             {add(p.chest, mul(fs, 6.5)), 7.2},
-             {sub(p.chest, mul(fs, 5.5)), 7.6},
-             {add(waist, mul(fs, 3.5)), 8.0},
-             {sub(waist, mul(fs, 3.0)), 8.0}},
+    pt.blob({{b.shoulderL, 7.2},
+             {b.shoulderR, 7.4},
+             {add(p.chest, mul(fs, 6.5)), 7.4},
+             {sub(p.chest, mul(fs, 5.5)), 7.8},
+             {add(waist, mul(fs, 3.0)), 7.2},
+             {sub(waist, mul(fs, 2.5)), 7.2}},
             Palette::KIT_WHITE, KIT_SHADE);
-    // A crease down the back of the shirt, and the collar.
+    // A crease down the back of the shirt, and the collar with its blue trim.
     const P neck = add(p.chest, P{0, -5});
     pt.line(lerp(neck, waist, 0.25), lerp(neck, waist, 0.9), 0.8, KIT_SHADE, 0.8);
-    pt.line(add(neck, mul(leftSide(p.shoulderTurn), 4)), sub(neck, mul(leftSide(p.shoulderTurn), 4)), 1.2, KIT_SHADE,
-            0.9);
+    const P across = mul(leftSide(p.shoulderTurn), 5);
+    pt.line(add(neck, across), sub(neck, across), 3.0, Palette::KIT_WHITE, 1);
+    pt.line(add(add(neck, across), P{0, 1.4}), add(sub(neck, across), P{0, 1.4}), 1.1, Palette::HELMET, 0.9);
 }
 
 void drawPelvis(Painter& pt, const BatsmanPose& p, const Body& b) {
@@ -322,17 +323,24 @@ void drawPelvis(Painter& pt, const BatsmanPose& p, const Body& b) {
 void drawHead(Painter& pt, const BatsmanPose& p) {
     const P h = p.head;
     const double look = std::clamp(p.look, -1.0, 1.0);
-    // Neck.
-    pt.limb(add(p.chest, P{0, -4}), 3.4, add(h, P{0, 4}), 3.4, Palette::SKIN, SKIN_SHADE, 0.6);
-    // Grille and peak sit before the face: they show beside the dome as he turns.
-    if (std::abs(look) > 0.05) {
-        const P c = add(h, P{look * 8.5, 4.5});
-        pt.blob({{c, 5.4}, {add(c, P{-look * 3, -1}), 5.4}}, GRILLE, 0x7E8796, 0.7);
-        for (double k : {-2.2, 0.2, 2.6})
-            pt.line(add(c, P{-look * 2, k}), add(c, P{look * 5.2, k}), 0.8, 0x4B5260, 0.9);
-        pt.blob({{add(h, P{look * 9.5, -1.5}), 2.4}, {add(h, P{look * 4, -2.5}), 3.0}}, HELMET_DARK, HELMET_DARK, 0.6);
+    const double side = std::abs(look);
+    // Neck, mostly under the helmet and the collar.
+    pt.limb(add(p.chest, P{0, -6}), 3.6, add(h, P{0, 5}), 3.4, Palette::SKIN, SKIN_SHADE, 0.6);
+    // The grille before the face: its bars show below and beside the shell,
+    // more of them as he turns his head.
+    {
+        const P c = add(h, P{look * 7.5, 8.5 - 4.0 * side});
+        const double w = 5.5 + 1.5 * side;
+        pt.blob({{add(c, P{-w * 0.6, 0}), 4.2}, {add(c, P{w * 0.6, 0}), 4.2}}, GRILLE, 0x7E8796, 0.7);
+        for (double k : {-1.6, 1.4})
+            pt.line(add(c, P{-w - 1.5, k}), add(c, P{w + 1.5, k}), 0.9, 0x4B5260, 0.9);
+        for (double k : {-0.5, 0.5})
+            pt.line(add(c, P{k * w, -3.5}), add(c, P{k * w, 3.8}), 0.8, 0x4B5260, 0.9);
     }
-    // Dome, lit from above.
+    if (side > 0.05)
+        pt.blob({{add(h, P{look * 9.8, -1.2}), 2.2}, {add(h, P{look * 4, -2.4}), 3.0}}, HELMET_DARK, HELMET_DARK,
+                0.6);
+    // Shell, lit from above.
     const P hc = pt.at(h);
     GradientFill f = Draw::radial(hc.x + pt.r(3), hc.y - pt.r(4), pt.r(13.5), HELMET_LIGHT, HELMET_DARK, 1, 1);
     pt.g.lineStyle(pt.r(0.8), OUTLINE, 0.9);
@@ -340,12 +348,24 @@ void drawHead(Painter& pt, const BatsmanPose& p) {
     pt.g.drawCircle(hc.x, hc.y, pt.r(10.5));
     pt.g.endFill();
     pt.g.lineStyle(0);
+    // A raised ridge over the crown, running the way he faces.
+    {
+        const double tilt = look * 0.9;
+        const P top = add(h, P{std::sin(tilt) * 3, -9.6});
+        const P back = add(h, P{-std::sin(tilt) * 6.5, 4.5});
+        const P mid = add(h, P{-std::sin(tilt) * 1.5 + 0.6, -4});
+        const P a = pt.at(top), m = pt.at(mid), b = pt.at(back);
+        pt.g.lineStyle(pt.r(1.5), HELMET_LIGHT, 0.55);
+        pt.g.moveTo(a.x, a.y);
+        pt.g.curveTo(m.x, m.y, b.x, b.y);
+        pt.g.lineStyle(0);
+    }
     // The neck guard at the back of the shell.
-    const double gw = 7.0 - 2.5 * std::abs(look);
-    pt.blob({{add(h, P{-look * 3 - gw + 2.5, 8.2}), 2.4}, {add(h, P{-look * 3 + gw - 2.5, 8.2}), 2.4}}, 0x1A3273,
+    const double gw = 7.0 - 2.5 * side;
+    pt.blob({{add(h, P{-look * 3 - gw + 2.5, 8.4}), 2.3}, {add(h, P{-look * 3 + gw - 2.5, 8.4}), 2.3}}, 0x1A3273,
             HELMET_DARK, 0.6);
     // A highlight on the shell.
-    pt.disc(add(h, P{2.8, -5.2}), 2.2, 0xFFFFFF, 0.28);
+    pt.disc(add(h, P{2.8, -5.4}), 2.3, 0xFFFFFF, 0.3);
 }
 
 }  // namespace
