@@ -752,10 +752,16 @@ std::vector<Key> sad() {
     slump.batAngle = 70;
     slump.elbowR = {2, -30};
     Pose low = slump;
-    low.head = {0, -66};
-    low.chest = {-5, -53};
-    low.grip = {12, 0};
-    low.batAngle = 66;
+    low.head = {2, -62};
+    low.look = 0.15;
+    low.chest = {-4, -50};
+    low.shoulderTurn = 62;
+    low.pelvis = {-12, -8};
+    low.handL = {-12, 0};
+    low.elbowL = {-14, -26};
+    low.grip = {12, 2};
+    low.batAngle = 62;
+    low.elbowR = {4, -26};
     return {{1, s}, {8, up}, {18, slump}, {28, low}, {36, low}};
 }
 
