@@ -3,13 +3,18 @@ list(APPEND GAME_SOURCES
   ${SOURCES_DIR}/BallArt.cpp
   ${SOURCES_DIR}/BatsmanArt.cpp
   ${SOURCES_DIR}/ControlsArt.cpp
+  ${SOURCES_DIR}/CrowdEffectsArt.cpp
   ${SOURCES_DIR}/FlowArt.cpp
   ${SOURCES_DIR}/HelpArt.cpp
   ${SOURCES_DIR}/MachineArt.cpp
   ${SOURCES_DIR}/MenusArt.cpp
+  ${SOURCES_DIR}/PitchArt.cpp
   ${SOURCES_DIR}/SampleSymbols.cpp
   ${SOURCES_DIR}/ShopArt.cpp
   ${SOURCES_DIR}/StadiumArt.cpp
+  ${SOURCES_DIR}/StadiumBackgroundArt.cpp
+  ${SOURCES_DIR}/StadiumFixturesArt.cpp
+  ${SOURCES_DIR}/StadiumLightingArt.cpp
   ${SOURCES_DIR}/SymbolLibrary.cpp
   ${SOURCES_DIR}/TiersArt.cpp
   ${SOURCES_DIR}/TvArt.cpp
