@@ -70,6 +70,14 @@ target_sources(loftwhack_game PRIVATE
   src/debug/shortenStackTrace.cpp
 )
 
+# src/display/
+target_sources(loftwhack_game PRIVATE
+  src/display/AnimatedTiers.cpp
+  src/display/SearchlightAnimator.cpp
+  src/display/StadiumBackgrounds.cpp
+  src/display/StadiumLighting.cpp
+)
+
 # src/engine/audio/
 target_sources(loftwhack_game PRIVATE
   src/engine/audio/SoundManager.cpp

@@ -10,7 +10,9 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
+  tests/art/StadiumArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
+  tests/art/TiersArtTest.cpp
 )
 
 # tests/config/
@@ -40,6 +42,14 @@ target_sources(loftwhack_tests PRIVATE
 # tests/debug/
 target_sources(loftwhack_tests PRIVATE
   tests/debug/ShortenStackTraceTest.cpp
+)
+
+# tests/display/
+target_sources(loftwhack_tests PRIVATE
+  tests/display/AnimatedTiersTest.cpp
+  tests/display/SearchlightAnimatorTest.cpp
+  tests/display/StadiumBackgroundsTest.cpp
+  tests/display/StadiumLightingTest.cpp
 )
 
 # tests/engine/audio/

@@ -177,7 +177,7 @@ std::unique_ptr<DisplayObject> stumps() {
     // A soft contact shadow on the crease, then the stumps and the bails.
     auto shadow = std::make_unique<Shape>();
     shadow->graphics().beginFill(0x000000, 0.28);
-    shadow->graphics().drawEllipse(-13, -1.6, 26, 3.2);
+    shadow->graphics().drawEllipse(-12, -1.6, 24, 3.2);
     shadow->graphics().endFill();
     SymbolKit::part(*c, "shadow", std::move(shadow));
     const char* names[3] = {"leg", "middle", "off"};
