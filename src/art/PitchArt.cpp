@@ -300,14 +300,14 @@ std::unique_ptr<DisplayObject> pitchLines() {
     };
     for (double side : {-1.0, 1.0}) {
         const double x = pitchX + side * LINE_OFFSET;
-        fill(0.3, 0.1);
-        strip(g, x, 0.3, 2.6, LINE_NEAR_Z, LINE_FAR_Z);
+        fill(0.3, 0.08);
+        strip(g, x, 0.2, 2.6, LINE_NEAR_Z, LINE_FAR_Z);
         g.endFill();
-        fill(0.55, 0.25);
-        strip(g, x, 0.12, 1.3, LINE_NEAR_Z, LINE_FAR_Z);
+        fill(0.55, 0.2);
+        strip(g, x, 0.09, 1.3, LINE_NEAR_Z, LINE_FAR_Z);
         g.endFill();
-        fill(1, 0.75);
-        strip(g, x, 0.045, 0.6, LINE_NEAR_Z, LINE_FAR_Z);
+        fill(1, 0.8);
+        strip(g, x, 0.035, 0.6, LINE_NEAR_Z, LINE_FAR_Z);
         g.endFill();
     }
     return s;

@@ -91,13 +91,13 @@ std::unique_ptr<DisplayObject> spotlights() {
     Graphics& g = c.g();
     // The floodlights are down: a dark veil everywhere but the pitch, its edge
     // softened in steps that close to the lit strip.
-    constexpr int STEPS = 14;
+    constexpr int STEPS = 22;
     constexpr double VEIL = 0.66;
     const double step = 1 - std::pow(1 - VEIL, 1.0 / STEPS);
     for (int i = 0; i < STEPS; ++i) {
         g.beginFill(NIGHT, step);
         g.drawRect(LEFT, TOP, RIGHT - LEFT, BOTTOM - TOP);
-        Draw::polygon(g, litRegion(i * 0.28));
+        Draw::polygon(g, litRegion(i * 0.18));
         g.endFill();
     }
     // The spotlights' pools: warm light on the pitch at both ends.
