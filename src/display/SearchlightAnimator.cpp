@@ -16,8 +16,6 @@ SearchlightAnimator::SearchlightAnimator(Signal<double>& tick, std::unique_ptr<D
     init();
 }
 
-SearchlightAnimator::~SearchlightAnimator() { tick.remove(this, &SearchlightAnimator::step); }
-
 void SearchlightAnimator::init() {
     setMouseEnabled(false);
     setMouseChildren(false);
@@ -36,12 +34,13 @@ void SearchlightAnimator::playFromStart() {
     animationFrame = 1;
     showFrame(1);
     playing = true;
-    tick.add(this, &SearchlightAnimator::step);
+    // Playing again only rewinds: the step stays on the tick once.
+    if (!ticking_.connected()) ticking_ = tick.connect(this, &SearchlightAnimator::step);
     setVisible(true);
 }
 
 void SearchlightAnimator::showNothing() {
-    tick.remove(this, &SearchlightAnimator::step);
+    ticking_.disconnect();
     playing = false;
     setVisible(false);
 }

@@ -14,7 +14,6 @@ public:
     explicit SearchlightAnimator(Signal<double>& tick);
     // The same on a given drawing holding the four lights.
     SearchlightAnimator(Signal<double>& tick, std::unique_ptr<DisplayObjectContainer> symbol);
-    ~SearchlightAnimator() override;
 
     void playFromStart();
     void showNothing();
@@ -36,6 +35,7 @@ private:
     void step(double seconds) { update(seconds); }
     void showFrame(unsigned frame);
 
+    Connection ticking_;
     DisplayObjectContainer* symbol_;
     std::array<MovieClip*, 4> lights_{};
 };

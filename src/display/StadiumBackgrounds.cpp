@@ -9,8 +9,6 @@
 
 StadiumBackgrounds::StadiumBackgrounds(Signal<double>& tick) : tick(tick) {}
 
-StadiumBackgrounds::~StadiumBackgrounds() { tick.remove(this, &StadiumBackgrounds::update); }
-
 void StadiumBackgrounds::prepareClips(const std::map<std::string, const DisplayObject*>& clips) {
     const double w = std::floor(ScreenSize::stageWidth), h = std::floor(ScreenSize::stageHeight);
     if (!(w >= 1 && h >= 1) || !std::isfinite(ScreenSize::scale))
@@ -56,7 +54,7 @@ void StadiumBackgrounds::selectImage(const std::string& name, double seconds) {
     parent()->addChildAt(&transitionBitmap_, parent()->getChildIndex(this) + 1);
     ++fade_;
     playing = true;
-    tick.add(this, &StadiumBackgrounds::update);
+    if (!ticking_.connected()) ticking_ = tick.connect(this, &StadiumBackgrounds::update);
 }
 
 void StadiumBackgrounds::removeImage() {
@@ -91,7 +89,7 @@ void StadiumBackgrounds::stopFading() {
     transitionName_.clear();
     playing = false;
     ++fade_;
-    tick.remove(this, &StadiumBackgrounds::update);
+    ticking_.disconnect();
 }
 
 void StadiumBackgrounds::endOfFade() {

@@ -14,7 +14,6 @@
 class StadiumBackgrounds : public Bitmap {
 public:
     explicit StadiumBackgrounds(Signal<double>& tick);
-    ~StadiumBackgrounds() override;
 
     // Renders each drawing into a picture as large as the screen: design space
     // at ScreenSize.scale, moved by ScreenSize.offset. A name given again is replaced.
@@ -57,6 +56,7 @@ private:
     void stopFading();
 
     Signal<double>& tick;
+    Connection ticking_;
     std::map<std::string, std::unique_ptr<BitmapData>> images;
     Bitmap transitionBitmap_;
     std::string imageName_;

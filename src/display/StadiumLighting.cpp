@@ -9,8 +9,6 @@
 
 StadiumLighting::StadiumLighting(Signal<double>& tick) : tick(tick) {}
 
-StadiumLighting::~StadiumLighting() { tick.remove(this, &StadiumLighting::update); }
-
 void StadiumLighting::prepareClips(const std::map<std::string, const DisplayObject*>& clips) {
     if (!std::isfinite(ScreenSize::scale) || ScreenSize::scale <= 0)
         throw Error("The stadium's lighting needs the screen's scale: ScreenSize.init comes first");
@@ -80,7 +78,7 @@ void StadiumLighting::selectImage(const std::string& name, double seconds) {
     transitionBitmap_.setAlpha(0);
     parent()->addChildAt(&transitionBitmap_, parent()->getChildIndex(this) + 1);
     playing = true;
-    tick.add(this, &StadiumLighting::update);
+    if (!ticking_.connected()) ticking_ = tick.connect(this, &StadiumLighting::update);
 }
 
 void StadiumLighting::removeImage(double seconds) {
@@ -99,7 +97,7 @@ void StadiumLighting::removeImage(double seconds) {
     transitionBitmap_.setBitmapData(nullptr);
     transitionAlpha = 0;
     playing = true;
-    tick.add(this, &StadiumLighting::update);
+    if (!ticking_.connected()) ticking_ = tick.connect(this, &StadiumLighting::update);
 }
 
 void StadiumLighting::update(double seconds) {
@@ -124,7 +122,7 @@ void StadiumLighting::stopFading() {
     if (auto* p = transitionBitmap_.parent()) p->removeChild(&transitionBitmap_);
     transitionBitmap_.setBitmapData(nullptr);
     playing = false;
-    tick.remove(this, &StadiumLighting::update);
+    ticking_.disconnect();
     setAlpha(1);
 }
 

@@ -14,7 +14,6 @@
 class StadiumLighting : public Bitmap {
 public:
     explicit StadiumLighting(Signal<double>& tick);
-    ~StadiumLighting() override;
 
     // Renders each drawing trimmed to its bounds at ScreenSize.scale. A name
     // given again is replaced.
@@ -54,6 +53,7 @@ private:
     void stopFading();
 
     Signal<double>& tick;
+    Connection ticking_;
     std::map<std::string, BitmapFrame> images;
     Bitmap transitionBitmap_;
     std::string imageName_;
