@@ -268,7 +268,7 @@ std::unique_ptr<DisplayObject> praco() {
 // ---------------------------------------------------------------- pitch lines
 
 // The lines run along both edges of the pitch from the machine to us.
-constexpr double LINE_NEAR_Z = 1.9;
+constexpr double LINE_NEAR_Z = 1.45;
 constexpr double LINE_FAR_Z = machineZ - 0.35;
 constexpr double LINE_OFFSET = pitchHalfWidth - 0.22;
 

@@ -16,7 +16,7 @@ namespace SP = StadiumPlaces;
 
 // The picture reaches this far past the design area on every side, for the
 // screens whose shape shows more than the design area.
-constexpr double LEFT = -110, RIGHT = 838, TOP = -110, BOTTOM = 520;
+constexpr double LEFT = -140, RIGHT = 868, TOP = -130, BOTTOM = 540;
 constexpr double CENTRE_X = SP::designCentre.x, CENTRE_Y = SP::designCentre.y;
 
 constexpr std::uint32_t NIGHT_HAZE = 0x3A4A78;
@@ -297,7 +297,7 @@ void drawBoards(DisplayObjectContainer& parent) {
     // The panel straight behind the machine is a black sight screen.
     const Panel sightScreen{0x07090E, 0x07090E, ""};
     const double step = 0.13;
-    for (int index = -10; index <= 10; ++index) {
+    for (int index = -12; index <= 12; ++index) {
         const double a = (index - 0.5) * step;
         const Panel& panel = index == 0 ? sightScreen : panels[std::size_t(index + 60) % std::size(panels)];
         P bl = boundaryPoint(a, 0), br = boundaryPoint(a + step, 0);
@@ -322,7 +322,7 @@ void drawBoards(DisplayObjectContainer& parent) {
     // The rope, just inside the boards.
     g.lineStyle(0.9, Palette::LINE_WHITE, 0.85);
     bool first = true;
-    for (double a = -1.35; a <= 1.35; a += 0.02) {
+    for (double a = -1.6; a <= 1.6; a += 0.02) {
         P p = boundaryPoint(a, 0, 2.5);
         if (first) g.moveTo(p.x, p.y);
         else g.lineTo(p.x, p.y);

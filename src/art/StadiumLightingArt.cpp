@@ -13,7 +13,7 @@ using namespace StadiumView;
 namespace SP = StadiumPlaces;
 
 // Overlays cover the background and its margins.
-constexpr double LEFT = -110, RIGHT = 838, TOP = -110, BOTTOM = 520;
+constexpr double LEFT = -140, RIGHT = 868, TOP = -130, BOTTOM = 540;
 constexpr std::uint32_t NIGHT = 0x03050C;
 constexpr std::uint32_t LASER_RED = 0xFF2424;
 

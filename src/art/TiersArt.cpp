@@ -16,7 +16,7 @@ constexpr double TOP = SP::bannerTop - SP::designCentre.y;
 constexpr double BOTTOM = SP::bannerBottom - SP::designCentre.y;
 constexpr double MIDDLE = (TOP + BOTTOM) / 2;
 // The strip runs past the design area, for the screens that show more.
-constexpr double HALF_LENGTH = 474;
+constexpr double HALF_LENGTH = 2 * TIERS_SPACING;
 
 std::unique_ptr<DisplayObject> base() {
     return SymbolKit::clip("AnimatedTiersBase", 1, [](MovieClip& m, int) {

@@ -8,7 +8,7 @@ void registerTiersSymbols();
 // two still ones stand either side of the middle.
 inline constexpr double TIERS_TEXT_SIZE = 13;
 inline constexpr double TIERS_TEXT_WIDTH = 220;
-inline constexpr double TIERS_SPACING = 237;
+inline constexpr double TIERS_SPACING = 252;
 inline constexpr double TIERS_STILL_X = 182;
 // The scroll moves one spacing over its frames, 15 a second: about 70 units a second.
 inline constexpr int TIERS_SCROLL_FRAMES = 51;

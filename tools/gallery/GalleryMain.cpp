@@ -110,17 +110,30 @@ int writeScenes(const std::filesystem::path& out) {
                                  {"glare", nullptr, {"Floodlights", "Glare"}, false},
                                  {"evileye", "Spotlights", {"Laser"}, false},
                                  {"celebration", nullptr, {"Floodlights"}, false, true}};
-    const double width = 1280, height = 720, scale = height / 410;
-    const double offsetX = (width - 728 * scale) / 2;
+    // The usual screen in every light; a very wide and a nearly square one in the bright, to see the margins.
+    struct Screen {
+        double width, height;
+        const char* suffix;
+        bool brightOnly;
+    };
+    const Screen screens[] = {{1280, 720, "", false}, {1280, 540, "_wide", true}, {960, 768, "_square", true}};
     int files = 0;
     namespace SP = StadiumPlaces;
+    for (const Screen& screen : screens)
     for (const SceneLight& light : lights) {
+        if (screen.brightOnly && std::string(light.name) != "bright") continue;
+        const double width = screen.width, height = screen.height;
+        // As ScreenSize fits the design area: by height on wide screens, by width on narrow ones.
+        const double aspect = width / height;
+        const double scale = aspect > 16.0 / 9 ? height / 410 : aspect < 4.0 / 3 ? width / 728 : std::max(height / 410, width / 728);
+        const double offsetX = (width - 728 * scale) / 2, offsetY = (height - 410 * scale) / 2;
         Sprite root;
         auto design = std::make_unique<Sprite>();
         Sprite& d = *design;
         d.setScaleX(scale);
         d.setScaleY(scale);
         d.setX(offsetX);
+        d.setY(offsetY);
         root.addOwnedChild(std::move(design));
         addIfDrawn(d, "Background", 0, 0);
         if (light.overlay) addIfDrawn(d, light.overlay, SP::designCentre.x, SP::designCentre.y);
@@ -176,7 +189,7 @@ int writeScenes(const std::filesystem::path& out) {
         for (const char* name : light.lighting) addIfDrawn(d, name, SP::designCentre.x, SP::designCentre.y);
         BitmapData picture(int(width), int(height), true, 0xFF000000);
         picture.draw(root, Matrix(), true);
-        files += writePng(picture, out / (std::string("Scene_") + light.name + ".png"));
+        files += writePng(picture, out / (std::string("Scene_") + light.name + screen.suffix + ".png"));
     }
     return files;
 }
