@@ -18,6 +18,8 @@ target_sources(loftwhack_game PRIVATE
   src/art/CrowdEffectsArt.cpp
   src/art/FlowArt.cpp
   src/art/HelpArt.cpp
+  src/art/HelpKit.cpp
+  src/art/Icons.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
   src/art/PitchArt.cpp
@@ -73,6 +75,7 @@ target_sources(loftwhack_game PRIVATE
 # src/display/
 target_sources(loftwhack_game PRIVATE
   src/display/AnimatedTiers.cpp
+  src/display/GameDisplay.cpp
   src/display/SearchlightAnimator.cpp
   src/display/StadiumBackgrounds.cpp
   src/display/StadiumLighting.cpp
@@ -91,6 +94,7 @@ target_sources(loftwhack_game PRIVATE
   src/engine/display/ClipAnimation.cpp
   src/engine/display/ClipMultiAnimation.cpp
   src/engine/display/Fader.cpp
+  src/engine/display/Playhead.cpp
   src/engine/display/convertClipToBitmaps.cpp
   src/engine/display/convertDisplayObjectToBitmap.cpp
   src/engine/display/drawWithQuality.cpp

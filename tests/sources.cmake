@@ -10,6 +10,8 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
+  tests/art/FlowArtTest.cpp
+  tests/art/ShopArtTest.cpp
   tests/art/StadiumArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
   tests/art/TiersArtTest.cpp
@@ -47,6 +49,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
   tests/display/AnimatedTiersTest.cpp
+  tests/display/RecordingGameDisplayTest.cpp
   tests/display/SearchlightAnimatorTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
   tests/display/StadiumLightingTest.cpp
@@ -63,6 +66,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/engine/display/ClipAnimationTest.cpp
   tests/engine/display/ConversionTest.cpp
   tests/engine/display/FaderTest.cpp
+  tests/engine/display/PlayheadTest.cpp
 )
 
 # tests/engine/events/
@@ -80,6 +84,7 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/engine/fsm/StateMachineTest.cpp
   tests/engine/fsm/StateScheduleTest.cpp
+  tests/engine/fsm/TimedStateTest.cpp
 )
 
 # tests/events/

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Screens.hpp"
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "config/StadiumPlaces.hpp"
@@ -244,5 +245,6 @@ int main(int argc, char** argv) {
         ++failures;
     }
     std::printf("gallery: %d pictures of %zu symbols in %s\n", files, SymbolLibrary::names().size(), out.string().c_str());
+    std::printf("gallery: %d whole screens in %s\n", writeScreens(out / "screens"), (out / "screens").string().c_str());
     return failures ? 1 : 0;
 }
