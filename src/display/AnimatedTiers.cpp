@@ -70,12 +70,11 @@ void AnimatedTiers::showNothing() {
 }
 
 void AnimatedTiers::update(double seconds) {
-    if (!playing || !clip) return;
+    if (!playing || !hasFrames()) return;
     animationTime += seconds;
-    animationFrame = frameAt(animationTime, frameRate, totalFrames);
-    clip->gotoAndStop(animationFrame);
+    showFrameAt(animationTime);
     // The scroll loops within the same tick; its time limit runs on regardless.
-    if (animationFrame == totalFrames) jumpTo(0);
+    if (onLastFrame()) jumpTo(0);
     timeRemaining -= seconds;
     if (timeRemaining < 0) {
         showNothing();
