@@ -150,7 +150,7 @@ StumpsPose cartwheel(double t) {
         const double ease = 1 - (1 - t) * (1 - t);
         const double cx = startX + (f.endX - startX) * ease;
         const double cy = startY + (f.endY - startY) * t * t - f.lift * 4 * t * (1 - t);
-        o.rotation = f.spin * ease;
+        o.rotation = f.spin * t;
         o.scaleX = o.scaleY = 1 + f.grow * t;
         // The pose is of the base; the flight is of the middle.
         const double a = o.rotation * M_PI / 180, d = halfLength * o.scaleY;
