@@ -12,7 +12,9 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/art/FlowArtTest.cpp
   tests/art/ShopArtTest.cpp
+  tests/art/StadiumArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
+  tests/art/TiersArtTest.cpp
 )
 
 # tests/config/
@@ -46,7 +48,11 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
+  tests/display/AnimatedTiersTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
+  tests/display/SearchlightAnimatorTest.cpp
+  tests/display/StadiumBackgroundsTest.cpp
+  tests/display/StadiumLightingTest.cpp
 )
 
 # tests/engine/audio/
