@@ -16,6 +16,7 @@ target_sources(loftwhack_game PRIVATE
   src/art/BatsmanArt.cpp
   src/art/BatsmanFigure.cpp
   src/art/ControlsArt.cpp
+  src/art/CrowdEffectsArt.cpp
   src/art/FlowArt.cpp
   src/art/HelpArt.cpp
   src/art/HelpKit.cpp
@@ -23,9 +24,13 @@ target_sources(loftwhack_game PRIVATE
   src/art/LivesArt.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
+  src/art/PitchArt.cpp
   src/art/SampleSymbols.cpp
   src/art/ShopArt.cpp
   src/art/StadiumArt.cpp
+  src/art/StadiumBackgroundArt.cpp
+  src/art/StadiumFixturesArt.cpp
+  src/art/StadiumLightingArt.cpp
   src/art/SymbolLibrary.cpp
   src/art/TiersArt.cpp
   src/art/TvArt.cpp
@@ -71,10 +76,14 @@ target_sources(loftwhack_game PRIVATE
 
 # src/display/
 target_sources(loftwhack_game PRIVATE
+  src/display/AnimatedTiers.cpp
   src/display/BatsmanAnimator.cpp
   src/display/GameDisplay.cpp
   src/display/LivesLights.cpp
+  src/display/SearchlightAnimator.cpp
   src/display/ShotControlButton.cpp
+  src/display/StadiumBackgrounds.cpp
+  src/display/StadiumLighting.cpp
 )
 
 # src/engine/audio/

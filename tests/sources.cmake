@@ -13,7 +13,9 @@ target_sources(loftwhack_tests PRIVATE
   tests/art/BatsmanArtTest.cpp
   tests/art/FlowArtTest.cpp
   tests/art/ShopArtTest.cpp
+  tests/art/StadiumArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
+  tests/art/TiersArtTest.cpp
 )
 
 # tests/config/
@@ -47,10 +49,14 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
+  tests/display/AnimatedTiersTest.cpp
   tests/display/BatsmanAnimatorTest.cpp
   tests/display/LivesLightsTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
+  tests/display/SearchlightAnimatorTest.cpp
   tests/display/ShotControlButtonTest.cpp
+  tests/display/StadiumBackgroundsTest.cpp
+  tests/display/StadiumLightingTest.cpp
 )
 
 # tests/engine/audio/
