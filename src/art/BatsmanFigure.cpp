@@ -381,6 +381,19 @@ BatsmanPose::P sweetSpot(const BatsmanPose& p) {
 void draw(Graphics& g, const BatsmanPose& p) {
     Painter pt(g, p);
     const Body b = bodyOf(p);
+    // His shadow on the grass, under the feet, cast by the floodlights above.
+    {
+        const P a = pt.at(p.ankleL), c = pt.at(p.ankleR);
+        const P mid{(a.x + c.x) / 2, std::max(a.y, c.y) + pt.r(5)};
+        const double w = std::abs(a.x - c.x) + pt.r(34), h = pt.r(12);
+        // Nested ellipses, each a little darker: a soft edge all round.
+        for (int i = 0; i < 5; ++i) {
+            const double k = 1 - 0.17 * i;
+            g.beginFill(0x000000, 0.07);
+            g.drawEllipse(mid.x - w * k / 2, mid.y - h * k / 2, w * k, h * k);
+            g.endFill();
+        }
+    }
     const double sd = 11 * leftDepth(p.shoulderTurn), hd = 7.5 * leftDepth(p.hipTurn);
     const bool leftOnBat = p.freeL < 0.5, rightOnBat = p.freeR < 0.5;
     std::vector<Part> parts;
