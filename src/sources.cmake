@@ -14,12 +14,14 @@ target_sources(loftwhack_game PRIVATE
   src/art/Art.cpp
   src/art/BallArt.cpp
   src/art/BatsmanArt.cpp
+  src/art/BatsmanFigure.cpp
   src/art/ControlsArt.cpp
   src/art/CrowdEffectsArt.cpp
   src/art/FlowArt.cpp
   src/art/HelpArt.cpp
   src/art/HelpKit.cpp
   src/art/Icons.cpp
+  src/art/LivesArt.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
   src/art/PitchArt.cpp
@@ -75,8 +77,11 @@ target_sources(loftwhack_game PRIVATE
 # src/display/
 target_sources(loftwhack_game PRIVATE
   src/display/AnimatedTiers.cpp
+  src/display/BatsmanAnimator.cpp
   src/display/GameDisplay.cpp
+  src/display/LivesLights.cpp
   src/display/SearchlightAnimator.cpp
+  src/display/ShotControlButton.cpp
   src/display/StadiumBackgrounds.cpp
   src/display/StadiumLighting.cpp
 )

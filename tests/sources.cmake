@@ -10,6 +10,7 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
+  tests/art/BatsmanArtTest.cpp
   tests/art/FlowArtTest.cpp
   tests/art/ShopArtTest.cpp
   tests/art/StadiumArtTest.cpp
@@ -49,8 +50,11 @@ target_sources(loftwhack_tests PRIVATE
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
   tests/display/AnimatedTiersTest.cpp
+  tests/display/BatsmanAnimatorTest.cpp
+  tests/display/LivesLightsTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
   tests/display/SearchlightAnimatorTest.cpp
+  tests/display/ShotControlButtonTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
   tests/display/StadiumLightingTest.cpp
 )

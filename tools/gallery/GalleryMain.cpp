@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BatsmanSheets.hpp"
 #include "Screens.hpp"
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
@@ -238,6 +239,7 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
+    if (wanted("Batsman")) files += writeBatsmanSheets(out / "batsman");
     try {
         if (wanted("Scene")) files += writeScenes(out);
     } catch (const std::exception& e) {
