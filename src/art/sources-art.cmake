@@ -3,6 +3,7 @@ list(APPEND GAME_SOURCES
   ${SOURCES_DIR}/BallArt.cpp
   ${SOURCES_DIR}/BatsmanArt.cpp
   ${SOURCES_DIR}/ControlsArt.cpp
+  ${SOURCES_DIR}/DedivivizeDrawing.cpp
   ${SOURCES_DIR}/FlowArt.cpp
   ${SOURCES_DIR}/HelpArt.cpp
   ${SOURCES_DIR}/MachineArt.cpp
@@ -13,4 +14,5 @@ list(APPEND GAME_SOURCES
   ${SOURCES_DIR}/SymbolLibrary.cpp
   ${SOURCES_DIR}/TiersArt.cpp
   ${SOURCES_DIR}/TvArt.cpp
+  ${SOURCES_DIR}/TvScreens.cpp
 )

@@ -73,6 +73,8 @@ inline constexpr Point lives{476, 40};
 // The machine's foot, the registration point of its body, meter, bulge and
 // funnel (the layout's `dedivivize`, at scale 1); the face hangs from it.
 inline constexpr Point machineFoot{400, 189.2};
+// The centre of the machine's eye, where the layout hangs its face.
+inline constexpr Point machineEye{400, 136.7};
 // The pitch: its far end under the machine and its near end off the bottom.
 inline constexpr double pitchFarY = 186;
 inline constexpr double pitchFarLeft = 374;

@@ -7,6 +7,7 @@
 
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
+#include "config/Constant.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
 
 namespace {
@@ -53,6 +54,22 @@ int main(int argc, char** argv) {
                     clip->gotoAndStop(k);
                     BitmapFrame f = convertDisplayObjectToBitmap(*clip, SCALE, SCALE);
                     files += writePng(*f.bitmapData, out / (name + "_" + frameName(*clip, k) + ".png"));
+                }
+                // A symbol whose eye the code tints is also shown in the three speed colours.
+                if (DisplayObject* eye = clip->getChildByName("eyeColour")) {
+                    const std::pair<const char*, ColorTransform> tints[] = {
+                        {"fast", Constant::COLOR_TRANSFORM_BOWLO_RED},
+                        {"medium", Constant::COLOR_TRANSFORM_BOWLO_GREEN},
+                        {"slow", Constant::COLOR_TRANSFORM_BOWLO_BLUE}};
+                    for (const auto& [speed, tint] : tints) {
+                        eye->setColorTransform(tint);
+                        for (int k = 1; k <= clip->totalFrames(); ++k) {
+                            clip->gotoAndStop(k);
+                            BitmapFrame f = convertDisplayObjectToBitmap(*clip, SCALE, SCALE);
+                            files += writePng(*f.bitmapData,
+                                              out / (name + "_" + frameName(*clip, k) + "_" + speed + ".png"));
+                        }
+                    }
                 }
             } else {
                 BitmapFrame f = convertDisplayObjectToBitmap(*symbol, SCALE, SCALE);
