@@ -131,12 +131,11 @@ std::unique_ptr<DisplayObject> dedivivizeOnTv(const std::string& name, const Gla
     Sprite& picture = TvScreens::clippedToGlass(*c, "picture", glass);
     auto& scene = SymbolKit::part(picture, "scene", std::make_unique<Shape>());
     MovieClip& face = SymbolKit::part(*c, "face", tvFace(light));
-    auto overlay = std::make_unique<Sprite>();
-    TvScreens::drawGlassSheen(overlay->graphics(), glass);
-    overlay->graphics().beginFill(0xE02020);
-    overlay->graphics().drawCircle(glass.x + 6, glass.y + 6, 1.8);
-    overlay->graphics().endFill();
-    Sprite& top = SymbolKit::part(*c, "overlay", std::move(overlay));
+    Sprite& top = TvScreens::clippedToGlass(*c, "overlay", glass);
+    TvScreens::drawGlassSheen(top.graphics(), glass);
+    top.graphics().beginFill(0xE02020);
+    top.graphics().drawCircle(glass.x + 6, glass.y + 6, 1.8);
+    top.graphics().endFill();
     TvScreens::Caption live = TvScreens::addCaption(top, "live");
     live.set("LIVE", 5, 0xFFFFFF, glass.x + 14, glass.y + 6);
     const bool blackout = light == Light::BLACKOUT;
@@ -162,6 +161,7 @@ std::unique_ptr<DisplayObject> dedivivizeOnTv(const std::string& name, const Gla
 
 constexpr int SCORE_FRAMES = 45;
 constexpr int SCORE_STATIC_FRAME = 12;
+constexpr double OVERSHOOT = 1.1;
 const std::vector<std::pair<std::string, std::string>> RESULTS = {
     {"two", "2"}, {"three", "3"}, {"four", "4"}, {"six", "6"}, {"out", "OUT"}};
 
@@ -188,7 +188,7 @@ std::unique_ptr<MovieClip> scoreHolder(const NumberLook& look) {
     field("number");
     c->setFrameFunction([fields, outline, look](MovieClip&, int frame) {
         const std::string& words = RESULTS[std::size_t(frame - 1)].second;
-        const double size = words.size() > 1 ? 34 : 58;
+        const double size = words.size() > 1 ? 32 : 48;
         const double edge = size * 0.05;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             TextField* t = fields[i];
@@ -227,21 +227,21 @@ std::unique_ptr<DisplayObject> shotScore(const std::string& name, const Glass& g
     auto& burst = SymbolKit::part(burstWindow, "burst", std::make_unique<Shape>());
     MovieClip& holder = SymbolKit::part(*c, "scoreHolder", scoreHolder(look));
     holder.setX(glass.cx());
-    holder.setY(glass.cy() + 2);
+    holder.setY(glass.cy() - 2.5);
     c->setFrameFunction([glass, golden, &burst, &holder](MovieClip&, int frame) {
         double scale = 1, alpha = 1;
         if (frame <= 7) {
             double t = double(frame - 1) / 6;
-            scale = 0.25 + 1.0 * std::sin(t * M_PI / 2) * (1 + 0.25 * t);
+            scale = 0.25 + (OVERSHOOT - 0.25) * std::sin(t * M_PI / 2);
         } else if (frame <= 10) {
-            scale = 1.25 - 0.25 * double(frame - 7) / 3;
+            scale = OVERSHOOT - (OVERSHOOT - 1) * double(frame - 7) / 3;
         } else if (frame <= SCORE_FRAMES - 9) {
             scale = 1 + 0.035 * std::sin((frame - SCORE_STATIC_FRAME) * M_PI / 6);
         } else {
             // A last swell, then it shrinks away (a fade would show the
             // outline under the letters).
             double t = double(frame - (SCORE_FRAMES - 9)) / 9;
-            scale = t < 0.3 ? 1 + 0.5 * t : 1.15 * (1 - (t - 0.3) / 0.7);
+            scale = t < 0.3 ? 1 + 0.4 * t : 1.12 * (1 - (t - 0.3) / 0.7);
             alpha = 1 - t;
         }
         holder.setScaleX(std::max(scale, 0.001));
@@ -250,7 +250,7 @@ std::unique_ptr<DisplayObject> shotScore(const std::string& name, const Glass& g
 
         Graphics& g = burst.graphics();
         g.clear();
-        const P centre{glass.cx(), glass.cy() + 2};
+        const P centre{glass.cx(), glass.cy() - 2.5};
         const double reach = glass.w * 0.8 * std::min(1.0, frame / 6.0);
         const std::uint32_t ray = golden ? 0xFFE080 : 0xFFFFFF;
         const double turn = frame * 0.035;
@@ -302,8 +302,11 @@ std::unique_ptr<DisplayObject> tvSmashed() {
         g.clear();
         const double fade = frame > SMASH_FRAMES - 15 ? double(SMASH_FRAMES - frame) / 15 : 1;
         const double grow = std::min(1.0, frame / 5.0);
+        // Cracks end at the glass's edge, their strokes' width inside it.
+        const double margin = 0.6;
         auto inside = [&](P p) {
-            return P{std::clamp(p.x, shared.x, shared.x + shared.w), std::clamp(p.y, shared.y, shared.y + shared.h)};
+            return P{std::clamp(p.x, shared.x + margin, shared.x + shared.w - margin),
+                     std::clamp(p.y, shared.y + margin, shared.y + shared.h - margin)};
         };
         // The picture goes: a flash, then the dead screen's static. Both fade
         // out well inside the glass, whichever screen shows them.

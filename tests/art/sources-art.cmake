@@ -1,3 +1,5 @@
 list(APPEND TEST_SOURCES
+  ${SOURCES_DIR}/MachineArtTest.cpp
   ${SOURCES_DIR}/SymbolLibraryTest.cpp
+  ${SOURCES_DIR}/TvArtTest.cpp
 )
