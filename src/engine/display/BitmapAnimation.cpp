@@ -6,8 +6,6 @@
 
 BitmapAnimation::BitmapAnimation(Signal<double>& tick) : tick(tick) {}
 
-BitmapAnimation::~BitmapAnimation() { tick.remove(this, &BitmapAnimation::step); }
-
 void BitmapAnimation::prepareClip(MovieClip& clip, double frameRate, double scaleX, double scaleY) {
     bitmapFrames = std::make_shared<BitmapFrames>(convertClipToBitmaps(clip, frameRate, scaleX, scaleY));
     totalFrames = bitmapFrames->frames.size();
@@ -17,11 +15,12 @@ void BitmapAnimation::prepareClip(MovieClip& clip, double frameRate, double scal
 
 void BitmapAnimation::play() {
     playing = true;
-    tick.add(this, &BitmapAnimation::step);
+    // Playing while playing only jumps: the step stays on the tick once.
+    if (!ticking_.connected()) ticking_ = tick.connect(this, &BitmapAnimation::step);
 }
 
 void BitmapAnimation::stop() {
-    tick.remove(this, &BitmapAnimation::step);
+    ticking_.disconnect();
     playing = false;
 }
 

@@ -12,11 +12,11 @@
 
 // Plays the timed pictures of a converted clip on a tick, by time. x and y
 // are the drawing's registration point; the picture stands at that point
-// plus the offsets of the frame shown.
+// plus the offsets of the frame shown. The tick outlives the animation; the
+// frames are its own (shared), so the converted clip may go at once.
 class BitmapAnimation : public Bitmap {
 public:
     explicit BitmapAnimation(Signal<double>& tick);
-    ~BitmapAnimation() override;
 
     void prepareClip(MovieClip& clip, double frameRate, double scaleX = 1, double scaleY = 1);
 
@@ -58,4 +58,6 @@ protected:
 
 private:
     void step(double seconds) { update(seconds); }
+
+    Connection ticking_;
 };

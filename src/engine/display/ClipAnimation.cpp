@@ -7,8 +7,6 @@ ClipAnimation::ClipAnimation(Signal<double>& tick) : tick(tick) {
     setMouseChildren(false);
 }
 
-ClipAnimation::~ClipAnimation() { tick.remove(this, &ClipAnimation::step); }
-
 int ClipAnimation::frameAt(double seconds, double rate, int total) {
     double whole = std::floor(seconds * rate + 1);
     int k = whole < 1 ? 1 : whole > total ? total : static_cast<int>(whole);
@@ -33,11 +31,12 @@ void ClipAnimation::prepareClip(MovieClip& c, double rate) {
 
 void ClipAnimation::play() {
     playing = true;
-    tick.add(this, &ClipAnimation::step);
+    // Playing while playing only jumps: the step stays on the tick once.
+    if (!ticking_.connected()) ticking_ = tick.connect(this, &ClipAnimation::step);
 }
 
 void ClipAnimation::stop() {
-    tick.remove(this, &ClipAnimation::step);
+    ticking_.disconnect();
     playing = false;
 }
 

@@ -6,11 +6,11 @@
 #include "platform/display/MovieClip.hpp"
 
 // Shows an editor clip and steps it through its frames by its own clock on
-// a tick; the clip itself never plays. Takes no pointer input.
+// a tick; the clip itself never plays. Takes no pointer input. The tick and
+// the clip outlive the animation (the clip is its child, not owned by it).
 class ClipAnimation : public Sprite {
 public:
     explicit ClipAnimation(Signal<double>& tick);
-    ~ClipAnimation() override;
 
     void prepareClip(MovieClip& clip, double frameRate);
 
@@ -48,4 +48,6 @@ protected:
 
 private:
     void step(double seconds) { update(seconds); }
+
+    Connection ticking_;
 };

@@ -21,7 +21,8 @@ public:
     StateMachine& operator=(const StateMachine&) = delete;
 
     // Holds each instance under its own type, replacing the one held before.
-    // The caller keeps ownership.
+    // The caller keeps ownership: a primed state outlives the machine, or is
+    // removed (and is no longer current or previous) before it goes.
     template <std::derived_from<State>... S>
     void primeStates(S&... states) {
         (primeState(states), ...);

@@ -1,5 +1,0 @@
-list(APPEND TEST_SOURCES
-  ${SOURCES_DIR}/MachineArtTest.cpp
-  ${SOURCES_DIR}/SymbolLibraryTest.cpp
-  ${SOURCES_DIR}/TvArtTest.cpp
-)
