@@ -67,6 +67,12 @@ target_sources(loftwhack_game PRIVATE
   src/debug/shortenStackTrace.cpp
 )
 
+# src/display/
+target_sources(loftwhack_game PRIVATE
+  src/display/DedivivizeAnimator.cpp
+  src/display/TVAnimator.cpp
+)
+
 # src/engine/audio/
 target_sources(loftwhack_game PRIVATE
   src/engine/audio/SoundManager.cpp

@@ -44,6 +44,11 @@ target_sources(loftwhack_tests PRIVATE
   tests/debug/ShortenStackTraceTest.cpp
 )
 
+# tests/display/
+target_sources(loftwhack_tests PRIVATE
+  tests/display/DedivivizeAnimatorTest.cpp
+)
+
 # tests/engine/audio/
 target_sources(loftwhack_tests PRIVATE
   tests/engine/audio/SoundManagerTest.cpp
