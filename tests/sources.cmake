@@ -47,6 +47,8 @@ target_sources(loftwhack_tests PRIVATE
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
   tests/display/DedivivizeAnimatorTest.cpp
+  tests/display/MachinePictureTest.cpp
+  tests/display/TVAnimatorTest.cpp
 )
 
 # tests/engine/audio/

@@ -161,9 +161,11 @@ void drawFace(MovieClip& face, const Pose& p, double r, Light light) {
     // In the blackout it glows into the dark around it.
     Graphics& iris = SymbolKit::child<Shape>(face, "eyeColour").graphics();
     iris.clear();
-    if (!lit) {
-        iris.beginGradientFill(
-            radialStops(cx, cy, 2.0 * r, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}, {0, 0.3, 0.6, 1}, {0.55, 0.4, 0.14, 0}));
+    if (!lit && p.shut < 1) {
+        // A shut eye gives no glow.
+        const double g = 1 - p.shut;
+        iris.beginGradientFill(radialStops(cx, cy, 2.0 * r, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}, {0, 0.3, 0.6, 1},
+                                           {0.55 * g, 0.4 * g, 0.14 * g, 0}));
         iris.drawCircle(cx, cy, 2.0 * r);
     }
     iris.beginFill(0xF2F2F2);
@@ -173,12 +175,12 @@ void drawFace(MovieClip& face, const Pose& p, double r, Light light) {
     // Shading, the lens rings, the pupil and the glints over the tint.
     Graphics& detail = SymbolKit::child<Shape>(face, "irisDetail").graphics();
     detail.clear();
-    detail.beginGradientFill(radialStops(cx, cy, ir, {0, 0, 0}, {0, 0.62, 1}, {0, 0.05, lit ? 0.55 : 0.25}));
+    detail.beginGradientFill(radialStops(cx, cy, ir, {0, 0, 0}, {0, 0.74, 1}, {0, 0, lit ? 0.45 : 0.25}));
     detail.drawCircle(cx, cy, ir);
     detail.endFill();
     detail.lineStyle(0.05 * r, 0xFFFFFF, lit ? 0.28 : 0.35);
     Draw::arc(detail, cx, cy, 0.8 * ir, 0, 2 * M_PI);
-    detail.lineStyle(0.035 * r, 0x000000, 0.22);
+    detail.lineStyle(0.035 * r, 0x000000, 0.15);
     for (int i = 0; i < 8; ++i) {
         double a = i * M_PI / 4 + 0.3;
         detail.moveTo(cx + 0.44 * ir * std::cos(a), cy + 0.44 * ir * std::sin(a));
@@ -216,8 +218,8 @@ void drawFace(MovieClip& face, const Pose& p, double r, Light light) {
     // The top lid's shadow on the eye, then the lids' edges.
     if (topShows && p.shut < 1) {
         double e = top(0);
-        lids.beginGradientFill(linear(0, e, 0, e + 0.28 * r, {0, 0}, {0, 1}, {lit ? 0.35 : 0.5, 0}));
-        lidRegion(lids, r, [&](double x) { return std::min(top(x) + 0.28 * r, bottom(x)); }, true);
+        lids.beginGradientFill(linear(0, e, 0, e + 0.22 * r, {0, 0}, {0, 1}, {lit ? 0.25 : 0.4, 0}));
+        lidRegion(lids, r, [&](double x) { return std::min(top(x) + 0.22 * r, bottom(x)); }, true);
         lids.endFill();
     }
     lids.lineStyle(0.1 * r, SEAM, 1);
