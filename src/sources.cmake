@@ -18,6 +18,8 @@ target_sources(loftwhack_game PRIVATE
   src/art/DedivivizeDrawing.cpp
   src/art/FlowArt.cpp
   src/art/HelpArt.cpp
+  src/art/HelpKit.cpp
+  src/art/Icons.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
   src/art/SampleSymbols.cpp
@@ -70,6 +72,7 @@ target_sources(loftwhack_game PRIVATE
 # src/display/
 target_sources(loftwhack_game PRIVATE
   src/display/DedivivizeAnimator.cpp
+  src/display/GameDisplay.cpp
   src/display/TVAnimator.cpp
 )
 
@@ -86,6 +89,7 @@ target_sources(loftwhack_game PRIVATE
   src/engine/display/ClipAnimation.cpp
   src/engine/display/ClipMultiAnimation.cpp
   src/engine/display/Fader.cpp
+  src/engine/display/Playhead.cpp
   src/engine/display/convertClipToBitmaps.cpp
   src/engine/display/convertDisplayObjectToBitmap.cpp
   src/engine/display/drawWithQuality.cpp

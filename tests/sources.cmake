@@ -10,7 +10,9 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
+  tests/art/FlowArtTest.cpp
   tests/art/MachineArtTest.cpp
+  tests/art/ShopArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
   tests/art/TvArtTest.cpp
 )
@@ -48,6 +50,7 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/display/DedivivizeAnimatorTest.cpp
   tests/display/MachinePictureTest.cpp
+  tests/display/RecordingGameDisplayTest.cpp
   tests/display/TVAnimatorTest.cpp
 )
 
@@ -62,6 +65,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/engine/display/ClipAnimationTest.cpp
   tests/engine/display/ConversionTest.cpp
   tests/engine/display/FaderTest.cpp
+  tests/engine/display/PlayheadTest.cpp
 )
 
 # tests/engine/events/
@@ -79,6 +83,7 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/engine/fsm/StateMachineTest.cpp
   tests/engine/fsm/StateScheduleTest.cpp
+  tests/engine/fsm/TimedStateTest.cpp
 )
 
 # tests/events/

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Screens.hpp"
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "config/Constant.hpp"
@@ -81,5 +82,6 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("gallery: %d pictures of %zu symbols in %s\n", files, SymbolLibrary::names().size(), out.string().c_str());
+    std::printf("gallery: %d whole screens in %s\n", writeScreens(out / "screens"), (out / "screens").string().c_str());
     return failures ? 1 : 0;
 }
