@@ -197,21 +197,29 @@ const std::vector<Picture>& pictures() {
         {"gameover", "GAME OVER", "WELL PLAYED",
          [](Graphics& g, P c, double u) {
              glow(g, c, 24 * u, 0xFF5040, 0.35);
-             const double h = 22 * u, base = c.y + 10 * u;
-             g.beginGradientFill(linear({0, 0}, {1.5 * u, 0}, {Palette::WOOD_SHADE, Palette::WOOD}, {0, 1}));
-             g.drawRoundRect(c.x - 7 * u, base - h, 1.6 * u, h, u);
-             g.endFill();
-             // The middle and off stumps knocked flat.
-             g.beginFill(Palette::WOOD);
-             Draw::polygon(g, {{c.x - 1 * u, base}, {c.x + 0.6 * u, base - 0.3 * u}, {c.x + 12 * u, base - 18 * u},
-                               {c.x + 10.4 * u, base - 18.8 * u}});
-             Draw::polygon(g, {{c.x + 5 * u, base}, {c.x + 6.4 * u, base - 0.6 * u}, {c.x + 22 * u, base - 8 * u},
-                               {c.x + 21.2 * u, base - 9.4 * u}});
+             // The stumps scattered: one standing, two knocked over, the bails flying.
+             const double h = 24 * u, w = 1.8 * u, base = c.y + 12 * u;
+             auto stump = [&](double x, double lean) {
+                 const double sx = std::sin(lean), cy = std::cos(lean);
+                 g.beginGradientFill(linear({x - w, 0}, {x + w, 0}, {Palette::WOOD_SHADE, 0xF6E2AE}, {0, 1}));
+                 Draw::polygon(g, {{x - w / 2 * cy, base - w / 2 * sx},
+                                   {x + w / 2 * cy, base + w / 2 * sx},
+                                   {x + w / 2 * cy + h * sx, base + w / 2 * sx - h * cy},
+                                   {x - w / 2 * cy + h * sx, base - w / 2 * sx - h * cy}});
+                 g.endFill();
+             };
+             stump(c.x - 9 * u, 0);
+             stump(c.x - 3 * u, 0.45);
+             stump(c.x + 3 * u, 1.05);
              g.beginFill(Palette::WOOD_SHADE);
-             g.drawRoundRect(c.x - 16 * u, base - 26 * u, 5 * u, 1.2 * u, u);
-             g.drawRoundRect(c.x + 4 * u, base - 27 * u, 5 * u, 1.2 * u, u);
+             g.drawRoundRect(c.x - 17 * u, c.y - 18 * u, 5.5 * u, 1.4 * u, 1.4 * u);
+             g.drawRoundRect(c.x + 10 * u, c.y - 20 * u, 5.5 * u, 1.4 * u, 1.4 * u);
              g.endFill();
-             cricketBall(g, {c.x - 14 * u, c.y + 4 * u}, 4.5 * u);
+             g.lineStyle(0.6 * u, 0xFFFFFF, 0.6);
+             Draw::arc(g, c.x - 12 * u, c.y - 12 * u, 5 * u, -2.6, -1.9);
+             Draw::arc(g, c.x + 11 * u, c.y - 14 * u, 5 * u, -1.2, -0.5);
+             g.lineStyle(0);
+             cricketBall(g, {c.x - 20 * u, c.y + 8 * u}, 4.5 * u);
          }},
         {"glowball", "GLOW BALL", "IT BURNS BRIGHT",
          [](Graphics& g, P c, double u) {
