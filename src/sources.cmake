@@ -15,6 +15,7 @@ target_sources(loftwhack_game PRIVATE
   src/art/BallArt.cpp
   src/art/BatsmanArt.cpp
   src/art/ControlsArt.cpp
+  src/art/CrowdEffectsArt.cpp
   src/art/DedivivizeDrawing.cpp
   src/art/FlowArt.cpp
   src/art/HelpArt.cpp
@@ -22,9 +23,13 @@ target_sources(loftwhack_game PRIVATE
   src/art/Icons.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
+  src/art/PitchArt.cpp
   src/art/SampleSymbols.cpp
   src/art/ShopArt.cpp
   src/art/StadiumArt.cpp
+  src/art/StadiumBackgroundArt.cpp
+  src/art/StadiumFixturesArt.cpp
+  src/art/StadiumLightingArt.cpp
   src/art/SymbolLibrary.cpp
   src/art/TiersArt.cpp
   src/art/TvArt.cpp
@@ -71,8 +76,12 @@ target_sources(loftwhack_game PRIVATE
 
 # src/display/
 target_sources(loftwhack_game PRIVATE
+  src/display/AnimatedTiers.cpp
   src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
+  src/display/SearchlightAnimator.cpp
+  src/display/StadiumBackgrounds.cpp
+  src/display/StadiumLighting.cpp
   src/display/TVAnimator.cpp
 )
 

@@ -13,7 +13,9 @@ target_sources(loftwhack_tests PRIVATE
   tests/art/FlowArtTest.cpp
   tests/art/MachineArtTest.cpp
   tests/art/ShopArtTest.cpp
+  tests/art/StadiumArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
+  tests/art/TiersArtTest.cpp
   tests/art/TvArtTest.cpp
 )
 
@@ -48,9 +50,13 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
+  tests/display/AnimatedTiersTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
   tests/display/MachinePictureTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
+  tests/display/SearchlightAnimatorTest.cpp
+  tests/display/StadiumBackgroundsTest.cpp
+  tests/display/StadiumLightingTest.cpp
   tests/display/TVAnimatorTest.cpp
 )
 

@@ -11,8 +11,7 @@
 namespace DedivivizeDrawing {
 
 // Where the parts of the machine stand, in design units from its foot.
-inline constexpr Draw::P EYE{StadiumPlaces::machineEye.x - StadiumPlaces::machineFoot.x,
-                             StadiumPlaces::machineEye.y - StadiumPlaces::machineFoot.y};
+inline constexpr Draw::P EYE{StadiumPlaces::machineEyeFromFoot.x, StadiumPlaces::machineEyeFromFoot.y};
 inline constexpr double EYE_RADIUS = 9;
 // The mouth sits where the flights leave the machine.
 inline constexpr Draw::P MOUTH{StadiumPlaces::flightToDesign(StadiumPlaces::releasePoint).x - StadiumPlaces::machineFoot.x,

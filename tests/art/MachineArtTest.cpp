@@ -90,8 +90,8 @@ TEST_F(MachineArt, TheBodyHoldsItsFaceWhereTheLayoutHangsIt) {
     auto& inner = SymbolKit::child<DisplayObjectContainer>(*body, "dedivivize");
     auto& face = SymbolKit::child<MovieClip>(inner, "face");
     EXPECT_TRUE(face.hasLabel(Constant::BOWLO_FRAME_SINISTER));
-    EXPECT_DOUBLE_EQ(face.x(), StadiumPlaces::machineEye.x - StadiumPlaces::machineFoot.x);
-    EXPECT_DOUBLE_EQ(face.y(), StadiumPlaces::machineEye.y - StadiumPlaces::machineFoot.y);
+    EXPECT_DOUBLE_EQ(face.x(), StadiumPlaces::machineEyeFromFoot.x);
+    EXPECT_DOUBLE_EQ(face.y(), StadiumPlaces::machineEyeFromFoot.y);
 }
 
 TEST_F(MachineArt, TheBallLeavesByTheMouthAndTheMachineStandsOnItsFoot) {

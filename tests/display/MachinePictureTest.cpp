@@ -93,8 +93,8 @@ protected:
         std::map<std::string, MovieClip*> named;
         for (auto& [name, clip] : clips) named[name] = clip.get();
         face->prepareClips(named, 30, SCALE, SCALE);
-        face->setX(StadiumPlaces::machineEye.x * SCALE);
-        face->setY(StadiumPlaces::machineEye.y * SCALE);
+        face->setX((StadiumPlaces::machineFoot.x + StadiumPlaces::machineEyeFromFoot.x) * SCALE);
+        face->setY((StadiumPlaces::machineFoot.y + StadiumPlaces::machineEyeFromFoot.y) * SCALE);
         m.face = std::move(face);
 
         auto bodySymbol = SymbolLibrary::createClip("Dedivivize");
@@ -144,7 +144,8 @@ TEST_F(MachinePicture, TheEyeShowsTheSpeedAndTheBlackoutDarkensOnlyTheBody) {
     DedivivizeAnimator machine(tick, sounds);
     buildMachine(machine, tick);
     machine.setDedivivizeExpression(Constant::BOWLO_FRAME_STRAIGHT);
-    const StadiumPlaces::Point eye{StadiumPlaces::machineEye.x * SCALE, StadiumPlaces::machineEye.y * SCALE};
+    const StadiumPlaces::Point eye{(StadiumPlaces::machineFoot.x + StadiumPlaces::machineEyeFromFoot.x) * SCALE,
+                                   (StadiumPlaces::machineFoot.y + StadiumPlaces::machineEyeFromFoot.y) * SCALE};
     const double eyeHalf = 9 * SCALE;
     // The iris is 0.6 of the eye's radius; a good part of it shows the tint exactly.
     const int enough = int(0.12 * M_PI * std::pow(0.6 * eyeHalf, 2));
