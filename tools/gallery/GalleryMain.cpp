@@ -169,6 +169,10 @@ int writeScenes(const std::filesystem::path& out) {
         }
         addIfDrawn(d, "TVScreenLeft", 0, 0);
         addIfDrawn(d, "TVScreenRight", 0, 0);
+        // What the televisions show: a still on the left, the machine's close-up on the right.
+        addIfDrawn(d, "TVImagesLeft", SP::designCentre.x, SP::designCentre.y, "welcome");
+        addIfDrawn(d, light.dark ? "DedivivizeTVRightBlackout" : "DedivivizeTVRight", SP::designCentre.x,
+                   SP::designCentre.y, "freeze");
         if (light.celebrating) {
             addIfDrawn(d, "Cameras", SP::designCentre.x, SP::designCentre.y, nullptr);
             if (auto* c = dynamic_cast<MovieClip*>(d.getChildAt(d.numChildren() - 1))) c->gotoAndStop(4);
