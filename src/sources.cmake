@@ -17,6 +17,7 @@ target_sources(loftwhack_game PRIVATE
   src/art/BatsmanFigure.cpp
   src/art/ControlsArt.cpp
   src/art/CrowdEffectsArt.cpp
+  src/art/DedivivizeDrawing.cpp
   src/art/FlowArt.cpp
   src/art/HelpArt.cpp
   src/art/HelpKit.cpp
@@ -34,6 +35,7 @@ target_sources(loftwhack_game PRIVATE
   src/art/SymbolLibrary.cpp
   src/art/TiersArt.cpp
   src/art/TvArt.cpp
+  src/art/TvScreens.cpp
 )
 
 # src/config/
@@ -78,12 +80,14 @@ target_sources(loftwhack_game PRIVATE
 target_sources(loftwhack_game PRIVATE
   src/display/AnimatedTiers.cpp
   src/display/BatsmanAnimator.cpp
+  src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
   src/display/LivesLights.cpp
   src/display/SearchlightAnimator.cpp
   src/display/ShotControlButton.cpp
   src/display/StadiumBackgrounds.cpp
   src/display/StadiumLighting.cpp
+  src/display/TVAnimator.cpp
 )
 
 # src/engine/audio/
