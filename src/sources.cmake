@@ -79,6 +79,8 @@ target_sources(loftwhack_game PRIVATE
 # src/display/
 target_sources(loftwhack_game PRIVATE
   src/display/AnimatedTiers.cpp
+  src/display/BallAnimator.cpp
+  src/display/BallFlame.cpp
   src/display/BatsmanAnimator.cpp
   src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp

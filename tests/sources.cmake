@@ -52,6 +52,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
   tests/display/AnimatedTiersTest.cpp
+  tests/display/BallAnimatorTest.cpp
   tests/display/BatsmanAnimatorTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
   tests/display/LivesLightsTest.cpp
