@@ -87,6 +87,7 @@ target_sources(loftwhack_game PRIVATE
   src/display/LivesLights.cpp
   src/display/SearchlightAnimator.cpp
   src/display/ShotControlButton.cpp
+  src/display/Stadium.cpp
   src/display/StadiumBackgrounds.cpp
   src/display/StadiumLighting.cpp
   src/display/TVAnimator.cpp
