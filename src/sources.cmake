@@ -84,6 +84,7 @@ target_sources(loftwhack_game PRIVATE
   src/display/BatsmanAnimator.cpp
   src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
+  src/display/GameDisplayInitialiser.cpp
   src/display/LivesLights.cpp
   src/display/SearchlightAnimator.cpp
   src/display/ShotControlButton.cpp

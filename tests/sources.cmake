@@ -55,10 +55,12 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/BallAnimatorTest.cpp
   tests/display/BatsmanAnimatorTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
+  tests/display/GameDisplayTest.cpp
   tests/display/LivesLightsTest.cpp
   tests/display/MachinePictureTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
   tests/display/SearchlightAnimatorTest.cpp
+  tests/display/StadiumPictureTest.cpp
   tests/display/StadiumTest.cpp
   tests/display/ShotControlButtonTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
