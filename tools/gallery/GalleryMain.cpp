@@ -10,6 +10,7 @@
 
 #include "BatsmanSheets.hpp"
 #include "Screens.hpp"
+#include "StadiumMoments.hpp"
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "config/Constant.hpp"
@@ -269,5 +270,13 @@ int main(int argc, char** argv) {
     }
     std::printf("gallery: %d pictures of %zu symbols in %s\n", files, SymbolLibrary::names().size(), out.string().c_str());
     std::printf("gallery: %d whole screens in %s\n", writeScreens(out / "screens"), (out / "screens").string().c_str());
+    try {
+        if (wanted("Stadium_"))
+            std::printf("gallery: %d stadium moments in %s\n", writeStadiumMoments(out / "stadium"),
+                        (out / "stadium").string().c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gallery: the stadium moments: %s\n", e.what());
+        ++failures;
+    }
     return failures ? 1 : 0;
 }
