@@ -444,8 +444,10 @@ TEST_F(BuiltDisplayTest, TheFacesCarryTheirEyeTints) {
     for (const Case& c : cases) {
         display.dedivivize->face->selectAnimation(c.animation).showTime(c.time);
         EXPECT_GT(count(c.tint, 60), 0) << c.animation;
-        for (const Case& other : cases)
-            if (other.tint != c.tint)
+        for (const Case& other : cases) {
+            if (other.tint != c.tint) {
                 EXPECT_EQ(count(other.tint, 40), 0) << c.animation << " shows " << other.animation;
+            }
+        }
     }
 }

@@ -133,9 +133,11 @@ TEST_F(StadiumPicture, TheEyeShowsTheSpeedsColourLitAndInTheBlackout) {
             display.setDedivivizeSpeed(s.code);
             draw();
             EXPECT_GE(pixelsNear(EYE, 6, s.eye, 70), 12) << *state << " speed " << s.code;
-            for (const Speed& other : SPEEDS)
-                if (other.code != s.code)
+            for (const Speed& other : SPEEDS) {
+                if (other.code != s.code) {
                     EXPECT_LT(pixelsNear(EYE, 6, other.eye, 40), 3) << *state << " speed " << s.code;
+                }
+            }
         }
     }
 }

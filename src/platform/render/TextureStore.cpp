@@ -154,3 +154,12 @@ bool TextureStore::readBackAnywhere(std::uint64_t id, int width, int height, std
     }
     return false;
 }
+
+std::size_t TextureStore::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [id, e] : entries_) {
+        const std::size_t one = std::size_t(e.width) * std::size_t(e.height) * 4;
+        total += (e.texture ? one : 0) + (e.silhouette ? one : 0);
+    }
+    return total;
+}

@@ -43,6 +43,8 @@ public:
     bool readBack(Entry& e, std::vector<std::uint32_t>& out);
     void forget(std::uint64_t id);
     std::size_t size() const { return entries_.size(); }
+    // The pixels held, in bytes (4 a pixel, silhouettes included).
+    std::size_t bytes() const;
 
     SDL_Renderer* renderer() const { return renderer_; }
 
