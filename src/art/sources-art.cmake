@@ -5,11 +5,15 @@ list(APPEND GAME_SOURCES
   ${SOURCES_DIR}/ControlsArt.cpp
   ${SOURCES_DIR}/FlowArt.cpp
   ${SOURCES_DIR}/HelpArt.cpp
+  ${SOURCES_DIR}/InfoArt.cpp
+  ${SOURCES_DIR}/ListArt.cpp
   ${SOURCES_DIR}/MachineArt.cpp
   ${SOURCES_DIR}/MenusArt.cpp
+  ${SOURCES_DIR}/RatingArt.cpp
   ${SOURCES_DIR}/SampleSymbols.cpp
   ${SOURCES_DIR}/ShopArt.cpp
   ${SOURCES_DIR}/StadiumArt.cpp
+  ${SOURCES_DIR}/StatsArt.cpp
   ${SOURCES_DIR}/SymbolLibrary.cpp
   ${SOURCES_DIR}/TiersArt.cpp
   ${SOURCES_DIR}/TvArt.cpp
