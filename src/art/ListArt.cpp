@@ -74,7 +74,7 @@ std::unique_ptr<DisplayObject> personalBestStar() {
     auto s = std::make_unique<Shape>();
     Graphics& g = s->graphics();
     const double cx = 8, cy = 9;
-    glow(g, cx, cy, 9, Palette::GOLD, 0.55);
+    glow(g, cx, cy, 7.9, Palette::GOLD, 0.6);
     g.beginFill(Palette::GOLD_DEEP);
     star(g, cx, cy + 0.6, 7.6, 3.4);
     g.endFill();

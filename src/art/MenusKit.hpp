@@ -114,6 +114,17 @@ inline void buttonFace(Graphics& g, double x, double y, double w, double h, doub
     gradientRoundRect(g, x + 3, y + 2, w - 6, h * 0.46, std::max(1.0, r - 3), 0xFFFFFF, 0xFFFFFF, 0.38, 0.06);
 }
 
+// A soft glow around a button, as a part of its own that takes no pointer
+// input: the glow lights the stadium around the button without widening the
+// place a press counts.
+inline Shape& addGlow(DisplayObjectContainer& button, const std::string& instanceName, double cx, double cy,
+                      double radius, std::uint32_t colour, double alpha) {
+    auto halo = std::make_unique<Shape>();
+    glow(halo->graphics(), cx, cy, radius, colour, alpha);
+    halo->setMouseEnabled(false);
+    return SymbolKit::part(button, instanceName, std::move(halo));
+}
+
 // A sprite that answers the pointer as a whole (its parts take no input).
 inline std::unique_ptr<Sprite> buttonSprite() {
     auto s = std::make_unique<Sprite>();

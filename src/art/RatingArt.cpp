@@ -14,14 +14,16 @@ std::unique_ptr<MovieClip> promptButton(const std::string& symbolName, const std
                                         std::uint32_t bottom, std::uint32_t rim) {
     auto clip = SymbolKit::clip(symbolName, 2, {}, {{"off", 1}, {"on", 2}});
     clip->setMouseChildren(false);
+    addGlow(*clip, "glow", 0, 2, BUTTON_W * 0.56, Palette::FLOODLIGHT, 0.22);
+    SymbolKit::part(*clip, "face", std::make_unique<Shape>());
     addText(*clip, "label", centredText(word, 14, Palette::TEXT_WHITE, 0, 0, BUTTON_W - 8));
-    clip->setFrameFunction([word, top, bottom, rim](MovieClip& m, int frame) {
-        Graphics& g = m.graphics();
-        g.clear();
+    clip->setFrameFunction([top, bottom, rim](MovieClip& m, int frame) {
         const bool on = frame == 2;
+        SymbolKit::child(m, "glow").setVisible(on);
+        Graphics& g = SymbolKit::child<Shape>(m, "face").graphics();
+        g.clear();
         const double x = -BUTTON_W / 2, y = -BUTTON_H / 2 + (on ? 2 : 0), r = BUTTON_H / 2;
         roundRect(g, x + 1.5, -BUTTON_H / 2 + 3, BUTTON_W, BUTTON_H, r, 0x000000, 0.5);
-        if (on) glow(g, 0, 2, BUTTON_W * 0.56, Palette::FLOODLIGHT, 0.22);
         roundRect(g, x - 2, y - 2, BUTTON_W + 4, BUTTON_H + 4, r + 2, on ? Palette::FLOODLIGHT : rim);
         gradientRoundRect(g, x, y, BUTTON_W, BUTTON_H, r, on ? bottom : top, on ? top : bottom);
         gradientRoundRect(g, x + 3, y + 2, BUTTON_W - 6, BUTTON_H * 0.45, r - 3, 0xFFFFFF, 0xFFFFFF, on ? 0.2 : 0.38,

@@ -355,6 +355,8 @@ void gameOverRight(MovieClip& m) {
 std::unique_ptr<MovieClip> tvClip(const std::string& symbolName, bool left) {
     auto caption = centredText("", 13, Palette::TEXT_WHITE, 0, TV_H / 2 - 12, TV_W - 8);
     auto clip = SymbolKit::clip(symbolName, 2, {}, {{Constant::TV_WELCOME, 1}, {Constant::TV_GAMEOVER, 2}});
+    // Drawn around the glass's centre and seen through the glass alone.
+    clip->setScrollRect(Rectangle{-TV_W / 2, -TV_H / 2, TV_W, TV_H});
     addText(*clip, "caption", std::move(caption));
     clip->setFrameFunction([left](MovieClip& m, int frame) {
         m.graphics().clear();
@@ -388,11 +390,11 @@ std::unique_ptr<DisplayObject> statsBackground() {
     tvSet(g, TV_RIGHT_X, TV_Y);
     listPanel(g);
     auto& left = SymbolKit::part(*s, "TVleft", tvClip("StatsBackground.TVleft", true));
-    left.setX(TV_LEFT_X);
-    left.setY(TV_Y);
+    left.setX(TV_LEFT_X - TV_W / 2);
+    left.setY(TV_Y - TV_H / 2);
     auto& right = SymbolKit::part(*s, "TVright", tvClip("StatsBackground.TVright", false));
-    right.setX(TV_RIGHT_X);
-    right.setY(TV_Y);
+    right.setX(TV_RIGHT_X - TV_W / 2);
+    right.setY(TV_Y - TV_H / 2);
     wordmark(*s);
     return s;
 }
@@ -402,9 +404,10 @@ std::unique_ptr<DisplayObject> statsBackground() {
 // The big play button: a floodlit green pill with a play mark and its word.
 std::unique_ptr<DisplayObject> playButton(const std::string& word, double size, double w) {
     auto s = buttonSprite();
-    Graphics& g = s->graphics();
     const double h = 58, r = 29;
-    glow(g, 0, 0, w * 0.62, GO_GREEN, 0.35);
+    addGlow(*s, "glow", 0, 0, w * 0.62, GO_GREEN, 0.35);
+    auto face = std::make_unique<Shape>();
+    Graphics& g = face->graphics();
     buttonFace(g, -w / 2, -h / 2, w, h, r, 0x5BDA5E, GO_GREEN_DEEP, 0xE8FFE0);
     // The play mark in a white disc at the left end.
     g.beginFill(0xFFFFFF);
@@ -413,6 +416,7 @@ std::unique_ptr<DisplayObject> playButton(const std::string& word, double size, 
     g.beginFill(GO_GREEN_DEEP);
     Draw::polygon(g, {{-w / 2 + 24, -10}, {-w / 2 + 24, 10}, {-w / 2 + 40, 0}});
     g.endFill();
+    SymbolKit::part(*s, "face", std::move(face));
     addText(*s, "label", centredText(word, size, Palette::TEXT_WHITE, 26, 0, w - 52));
     addHighlight(*s, -w / 2, -h / 2, w, h, r);
     return s;

@@ -191,13 +191,20 @@ void StatsScreen::dispose() {
 
 // ---- Construction ----
 
-void StatsScreen::addPromotion() {
-    const bool bat = !AppConfig::mardleBatUrl.empty();
-    const bool serve = !AppConfig::mardleServeUrl.empty();
-    if (!bat && !serve) return;
+std::string StatsScreen::promotionFor(const std::string& mardleBatUrl, const std::string& mardleServeUrl) {
+    const bool bat = !mardleBatUrl.empty();
+    const bool serve = !mardleServeUrl.empty();
+    if (!bat && !serve) return {};
     // With both games to promote, each screen draws anew which one it shows.
     const bool tennis = bat && serve ? Random::next() > 0.5 : serve;
-    promotion = &adoptSymbol(*this, tennis ? "TennisPromo" : "MardleBatPromo", true);
+    return tennis ? "TennisPromo" : "MardleBatPromo";
+}
+
+void StatsScreen::addPromotion() {
+    const std::string symbol = promotionFor(AppConfig::mardleBatUrl, AppConfig::mardleServeUrl);
+    if (symbol.empty()) return;
+    const bool tennis = symbol == "TennisPromo";
+    promotion = &adoptSymbol(*this, symbol, true);
     promotion->setX(-207 * ScreenSize::scale);
     promotion->setY(150 * ScreenSize::scale);
     promoClick_.attach(*promotion, MouseEvent::CLICK, [this, tennis](MouseEvent&) {

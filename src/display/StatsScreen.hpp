@@ -50,6 +50,11 @@ public:
     // Shows the rating prompt when the rating rule says so.
     void showRatingIfAppropriate();
 
+    // The promotion a screen shows for the two store links: "MardleBatPromo",
+    // "TennisPromo", or empty for none. With both links set it draws a random
+    // number in [0, 1): above 0.5 is the tennis game.
+    static std::string promotionFor(const std::string& mardleBatUrl, const std::string& mardleServeUrl);
+
     // Stops the count-up, the list's scrolling, the screens over it and every
     // listener at once: nothing of the screen runs after this.
     void dispose();

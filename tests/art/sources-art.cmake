@@ -1,3 +1,4 @@
 list(APPEND TEST_SOURCES
+  ${SOURCES_DIR}/MenusArtTest.cpp
   ${SOURCES_DIR}/SymbolLibraryTest.cpp
 )

@@ -1,4 +1,5 @@
 list(APPEND TEST_SOURCES
+  ${SOURCES_DIR}/app/LocaleNumbersTest.cpp
   ${SOURCES_DIR}/app/RuntimeTest.cpp
   ${SOURCES_DIR}/app/RuntimeFrameTest.cpp
 )
