@@ -24,21 +24,16 @@ Loftwhack::Loftwhack(Runtime& runtime, Stage& stage) : runtime_(runtime), stage_
     // No scaling: the game scales its own content. Medium quality until a
     // picture asks for more.
     runtime_.setQuality("medium");
-    runtime_.activate.add(this, &Loftwhack::reactivate);
-    runtime_.deactivate.add(this, &Loftwhack::deactivate);
-    runtime_.exiting.add(this, &Loftwhack::exiting);
+    connections_.push_back(runtime_.activate.connect(this, &Loftwhack::reactivate));
+    connections_.push_back(runtime_.deactivate.connect(this, &Loftwhack::deactivate));
+    connections_.push_back(runtime_.exiting.connect(this, &Loftwhack::exiting));
     AppConfig::stage = &stage_;
-    runtime_.uncaughtError.add(this, &Loftwhack::uncaughtErrorHandler);
+    connections_.push_back(runtime_.uncaughtError.connect(this, &Loftwhack::uncaughtErrorHandler));
     stage_.addChild(this);
     showSplash();
 }
 
 Loftwhack::~Loftwhack() {
-    runtime_.activate.remove(this, &Loftwhack::reactivate);
-    runtime_.deactivate.remove(this, &Loftwhack::deactivate);
-    runtime_.exiting.remove(this, &Loftwhack::exiting);
-    runtime_.uncaughtError.remove(this, &Loftwhack::uncaughtErrorHandler);
-    runtime_.frameSource().enterFrame.remove(this, &Loftwhack::initDataStore);
     if (AppConfig::stage == &stage_) AppConfig::stage = nullptr;
 }
 
@@ -47,11 +42,11 @@ int Loftwhack::stageHeight() const { return runtime_.screenResolutionY(); }
 
 void Loftwhack::showSplash() {
     ScreenSize::init(stageWidth(), stageHeight(), runtime_.dpi());
-    runtime_.frameSource().enterFrame.add(this, &Loftwhack::initDataStore);
+    firstFrame_ = runtime_.frameSource().enterFrame.connect(this, &Loftwhack::initDataStore);
 }
 
 void Loftwhack::initDataStore() {
-    runtime_.frameSource().enterFrame.remove(this, &Loftwhack::initDataStore);
+    firstFrame_.disconnect();
     ScreenSize::init(stageWidth(), stageHeight(), runtime_.dpi());
     Analytics::startSession(AppConfig::analyticsId);
     Analytics::logEvent("Screen resolution",

@@ -6,12 +6,14 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Runtime;
 class Stage;
 
 // The application's entry object and the root of everything drawn. It opens
 // the stores on the first frame and reports every error nothing else caught.
+// The runtime and the stage outlive it.
 class Loftwhack : public DisplayObjectContainer {
 public:
     Loftwhack(Runtime& runtime, Stage& stage);
@@ -45,4 +47,6 @@ private:
     Runtime& runtime_;
     Stage& stage_;
     int exitStatus_ = 0;
+    std::vector<Connection> connections_;
+    Connection firstFrame_;
 };

@@ -1,3 +1,152 @@
-list(APPEND GAME_SOURCES
-  ${SOURCES_DIR}/Loftwhack.cpp
+# The sources of the game library, loftwhack_game (the platform and main.cpp
+# have their own).
+# One block per module folder, the folders in alphabetical order, one file a
+# line, sorted. A new folder gets a block of its own, so work in different
+# folders never edits the same lines.
+
+# src/
+target_sources(loftwhack_game PRIVATE
+  src/Loftwhack.cpp
+)
+
+# src/art/
+target_sources(loftwhack_game PRIVATE
+  src/art/Art.cpp
+  src/art/BallArt.cpp
+  src/art/BatsmanArt.cpp
+  src/art/ControlsArt.cpp
+  src/art/FlowArt.cpp
+  src/art/HelpArt.cpp
+  src/art/InfoArt.cpp
+  src/art/ListArt.cpp
+  src/art/MachineArt.cpp
+  src/art/MenusArt.cpp
+  src/art/RatingArt.cpp
+  src/art/SampleSymbols.cpp
+  src/art/ShopArt.cpp
+  src/art/StadiumArt.cpp
+  src/art/StatsArt.cpp
+  src/art/SymbolLibrary.cpp
+  src/art/TiersArt.cpp
+  src/art/TvArt.cpp
+)
+
+# src/config/
+target_sources(loftwhack_game PRIVATE
+  src/config/AppConfig.cpp
+  src/config/Bounces.cpp
+  src/config/Over.cpp
+  src/config/Platform.cpp
+  src/config/ScreenSize.cpp
+  src/config/ShotOutcome.cpp
+  src/config/Strokes.cpp
+  src/config/Timelines.cpp
+  src/config/TimelinesData.cpp
+)
+
+# src/data/
+target_sources(loftwhack_game PRIVATE
+  src/data/CoinsStore.cpp
+  src/data/CoinsStoreAndroid.cpp
+  src/data/CoinsStoreBlackberry.cpp
+  src/data/CoinsStoreDesktop.cpp
+  src/data/CoinsStoreEncryptedDb.cpp
+  src/data/CoinsStoreIos.cpp
+  src/data/GameStatsStore.cpp
+  src/data/HelpStore.cpp
+  src/data/IntegerTableStore.cpp
+  src/data/SettingsStore.cpp
+  src/data/StatsStore.cpp
+  src/data/StoreBase.cpp
+  src/data/StoreManager.cpp
+  src/data/TableStore.cpp
+  src/data/encryptionKey.cpp
+  src/data/logStoreError.cpp
+)
+
+# src/debug/
+target_sources(loftwhack_game PRIVATE
+  src/debug/shortenStackTrace.cpp
+)
+
+# src/display/
+target_sources(loftwhack_game PRIVATE
+  src/display/InfoScreen.cpp
+  src/display/PressedLook.cpp
+  src/display/RatingScreen.cpp
+  src/display/StatsList.cpp
+  src/display/StatsScreen.cpp
+)
+
+# src/engine/audio/
+target_sources(loftwhack_game PRIVATE
+  src/engine/audio/SoundManager.cpp
+)
+
+# src/engine/display/
+target_sources(loftwhack_game PRIVATE
+  src/engine/display/BitmapAnimation.cpp
+  src/engine/display/BitmapMultiAnimation.cpp
+  src/engine/display/BitmapSprite.cpp
+  src/engine/display/ClipAnimation.cpp
+  src/engine/display/ClipMultiAnimation.cpp
+  src/engine/display/Fader.cpp
+  src/engine/display/Playhead.cpp
+  src/engine/display/convertClipToBitmaps.cpp
+  src/engine/display/convertDisplayObjectToBitmap.cpp
+  src/engine/display/drawWithQuality.cpp
+)
+
+# src/engine/events/
+target_sources(loftwhack_game PRIVATE
+  src/engine/events/TickProvider.cpp
+)
+
+# src/engine/format/
+target_sources(loftwhack_game PRIVATE
+  src/engine/format/withCommas.cpp
+)
+
+# src/engine/fsm/
+target_sources(loftwhack_game PRIVATE
+  src/engine/fsm/State.cpp
+  src/engine/fsm/StateMachine.cpp
+)
+
+# src/features/
+target_sources(loftwhack_game PRIVATE
+  src/features/FeatureManager.cpp
+)
+
+# src/model/
+target_sources(loftwhack_game PRIVATE
+  src/model/Delivery.cpp
+  src/model/GameState.cpp
+)
+
+# src/nativeExtensions/deviceId/
+target_sources(loftwhack_game PRIVATE
+  src/nativeExtensions/deviceId/DeviceId.cpp
+)
+
+# src/nativeExtensions/gameCenter/
+target_sources(loftwhack_game PRIVATE
+  src/nativeExtensions/gameCenter/GameCenterExtension.cpp
+  src/nativeExtensions/gameCenter/GameCenterFallback.cpp
+)
+
+# src/nativeExtensions/keychain/
+target_sources(loftwhack_game PRIVATE
+  src/nativeExtensions/keychain/KeychainExtension.cpp
+)
+
+# src/sounds/
+target_sources(loftwhack_game PRIVATE
+  src/sounds/BatSounds.cpp
+  src/sounds/CrowdSounds.cpp
+  src/sounds/GameSounds.cpp
+  src/sounds/MachineSounds.cpp
+  src/sounds/MusicSounds.cpp
+  src/sounds/Synth.cpp
+  src/sounds/VendorSounds.cpp
 )

@@ -1,3 +1,191 @@
-list(APPEND TEST_SOURCES
-  ${SOURCES_DIR}/support/TestMain.cpp
+# The sources of the test executable, loftwhack_tests.
+# One block per module folder, the folders in alphabetical order, one file a
+# line, sorted. A new folder gets a block of its own, so work in different
+# folders never edits the same lines.
+
+# tests/app/
+target_sources(loftwhack_tests PRIVATE
+  tests/app/LoftwhackTest.cpp
 )
+
+# tests/art/
+target_sources(loftwhack_tests PRIVATE
+  tests/art/MenusArtTest.cpp
+  tests/art/SymbolLibraryTest.cpp
+)
+
+# tests/config/
+target_sources(loftwhack_tests PRIVATE
+  tests/config/AfterBatFlightsTest.cpp
+  tests/config/AppConfigTest.cpp
+  tests/config/BouncesTest.cpp
+  tests/config/ConstantTest.cpp
+  tests/config/FlightsAgainstRulesTest.cpp
+  tests/config/OversTest.cpp
+  tests/config/ScreenSizeTest.cpp
+  tests/config/StrokesTest.cpp
+  tests/config/TimelinesGeneratedTest.cpp
+  tests/config/TimelinesTest.cpp
+)
+
+# tests/data/
+target_sources(loftwhack_tests PRIVATE
+  tests/data/CoinsStoreIosTest.cpp
+  tests/data/CoinsStoreTest.cpp
+  tests/data/IdDefaultsTest.cpp
+  tests/data/StoreKillTest.cpp
+  tests/data/StoreManagerTest.cpp
+  tests/data/TableStoreTest.cpp
+)
+
+# tests/debug/
+target_sources(loftwhack_tests PRIVATE
+  tests/debug/ShortenStackTraceTest.cpp
+)
+
+# tests/display/
+target_sources(loftwhack_tests PRIVATE
+  tests/display/InfoScreenTest.cpp
+  tests/display/PressedLookTest.cpp
+  tests/display/RatingScreenTest.cpp
+  tests/display/StatsListTest.cpp
+  tests/display/StatsScreenTest.cpp
+)
+
+# tests/engine/audio/
+target_sources(loftwhack_tests PRIVATE
+  tests/engine/audio/SoundManagerTest.cpp
+)
+
+# tests/engine/display/
+target_sources(loftwhack_tests PRIVATE
+  tests/engine/display/BitmapAnimationTest.cpp
+  tests/engine/display/ClipAnimationTest.cpp
+  tests/engine/display/ConversionTest.cpp
+  tests/engine/display/FaderTest.cpp
+  tests/engine/display/PlayheadTest.cpp
+)
+
+# tests/engine/events/
+target_sources(loftwhack_tests PRIVATE
+  tests/engine/events/SignalTest.cpp
+  tests/engine/events/TickProviderTest.cpp
+)
+
+# tests/engine/format/
+target_sources(loftwhack_tests PRIVATE
+  tests/engine/format/WithCommasTest.cpp
+)
+
+# tests/engine/fsm/
+target_sources(loftwhack_tests PRIVATE
+  tests/engine/fsm/StateMachineTest.cpp
+  tests/engine/fsm/StateScheduleTest.cpp
+  tests/engine/fsm/TimedStateTest.cpp
+)
+
+# tests/events/
+target_sources(loftwhack_tests PRIVATE
+  tests/events/EventNamesTest.cpp
+)
+
+# tests/features/
+target_sources(loftwhack_tests PRIVATE
+  tests/features/FeatureManagerTest.cpp
+)
+
+# tests/model/
+target_sources(loftwhack_tests PRIVATE
+  tests/model/BallTypeTest.cpp
+  tests/model/DeliveryTest.cpp
+  tests/model/GameStateGameCentreTest.cpp
+  tests/model/GameStateTest.cpp
+)
+
+# tests/nativeExtensions/deviceId/
+target_sources(loftwhack_tests PRIVATE
+  tests/nativeExtensions/deviceId/DeviceIdTest.cpp
+)
+
+# tests/nativeExtensions/gameCenter/
+target_sources(loftwhack_tests PRIVATE
+  tests/nativeExtensions/gameCenter/GameCenterTest.cpp
+)
+
+# tests/nativeExtensions/keychain/
+target_sources(loftwhack_tests PRIVATE
+  tests/nativeExtensions/keychain/KeychainTest.cpp
+)
+
+# tests/platform/analytics/
+target_sources(loftwhack_tests PRIVATE
+  tests/platform/analytics/DesktopAnalyticsLoggerTest.cpp
+)
+
+# tests/platform/app/
+target_sources(loftwhack_tests PRIVATE
+  tests/platform/app/DeferredDestructionTest.cpp
+  tests/platform/app/LocaleNumbersTest.cpp
+  tests/platform/app/RuntimeFrameTest.cpp
+  tests/platform/app/RuntimeTest.cpp
+)
+
+# tests/platform/audio/
+target_sources(loftwhack_tests PRIVATE
+  tests/platform/audio/AudioDeviceTest.cpp
+)
+
+# tests/platform/crypto/
+target_sources(loftwhack_tests PRIVATE
+  tests/platform/crypto/Sha1Test.cpp
+)
+
+# tests/platform/db/
+target_sources(loftwhack_tests PRIVATE
+  tests/platform/db/SQLConnectionTest.cpp
+)
+
+# tests/platform/display/
+target_sources(loftwhack_tests PRIVATE
+  tests/platform/display/BitmapDataTest.cpp
+  tests/platform/display/DisplayListTest.cpp
+  tests/platform/display/MovieClipTest.cpp
+  tests/platform/display/PointerEventTest.cpp
+)
+
+# tests/platform/extensions/
+target_sources(loftwhack_tests PRIVATE
+  tests/platform/extensions/ExtensionContextTest.cpp
+)
+
+# tests/platform/links/
+target_sources(loftwhack_tests PRIVATE
+  tests/platform/links/LinksTest.cpp
+)
+
+# tests/platform/render/
+target_sources(loftwhack_tests PRIVATE
+  tests/platform/render/RendererTest.cpp
+  tests/platform/render/RuntimeDisplayTest.cpp
+)
+
+# tests/sounds/
+target_sources(loftwhack_tests PRIVATE
+  tests/sounds/GameSoundsTest.cpp
+)
+
+# tests/support/
+target_sources(loftwhack_tests PRIVATE
+  tests/support/TestMain.cpp
+  tests/support/TestRuntime.cpp
+)
+
+# tools/timelines/: the flight generator, whose committed output a test checks
+target_sources(loftwhack_tests PRIVATE
+  tools/timelines/TimelineGenerator.cpp
+)
+set_property(SOURCE tests/config/TimelinesGeneratedTest.cpp
+  APPEND PROPERTY INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/tools/timelines)
+# The source tree, for reading the committed generator output.
+set_property(SOURCE tests/config/TimelinesGeneratedTest.cpp
+  APPEND PROPERTY COMPILE_DEFINITIONS LOFTWHACK_FLIGHTS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -27,6 +27,7 @@ BENCHMARK(BM_SynthesiseAllSounds)->Unit(benchmark::kMillisecond);
 
 // Starting (and stopping) a play of a cached sound through the manager.
 static void BM_PlaySound(benchmark::State& state) {
+    GameSounds::define();
     Signal<double> tick;
     SoundManager manager(tick);
     manager.primeCache({"Hit"});

@@ -33,12 +33,12 @@ InfoScreen::InfoScreen(Signal<double>& tick)
     // The backdrop answers as a whole and keeps every click to itself.
     background.setCacheAsBitmap(true);
     background.setMouseChildren(false);
-    swallow_.attach(background, MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
+    swallow_ = ScreenConnection(background, MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
 
     // 40 units in from the screen's left edge and 100 up from its bottom, on any aspect ratio.
     backButton.setX(40 - ScreenSize::stageWidth / (2 * ScreenSize::scale));
     backButton.setY(ScreenSize::stageHeight / (2 * ScreenSize::scale) - 100);
-    back_.attach(backButton, MouseEvent::CLICK, [this](MouseEvent&) { close.dispatch(); });
+    back_ = ScreenConnection(backButton, MouseEvent::CLICK, [this](MouseEvent&) { close.dispatch(); });
     backLook_.emplace(backButton);
 
     content.setX(-140);
@@ -47,9 +47,9 @@ InfoScreen::InfoScreen(Signal<double>& tick)
     auto& facebook = SymbolKit::child<DisplayObjectContainer>(content, "facebook");
     auto& twitter = SymbolKit::child<DisplayObjectContainer>(content, "twitter");
     auto& web = SymbolKit::child<DisplayObjectContainer>(content, "web");
-    facebook_.attach(facebook, MouseEvent::CLICK, [this](MouseEvent&) { goToFacebook(); });
-    twitter_.attach(twitter, MouseEvent::CLICK, [this](MouseEvent&) { goToTwitter(); });
-    web_.attach(web, MouseEvent::CLICK, [this](MouseEvent&) { goToWeb(); });
+    facebook_ = ScreenConnection(facebook, MouseEvent::CLICK, [this](MouseEvent&) { goToFacebook(); });
+    twitter_ = ScreenConnection(twitter, MouseEvent::CLICK, [this](MouseEvent&) { goToTwitter(); });
+    web_ = ScreenConnection(web, MouseEvent::CLICK, [this](MouseEvent&) { goToWeb(); });
     facebookLook_.emplace(facebook);
     twitterLook_.emplace(twitter);
     webLook_.emplace(web);
@@ -59,7 +59,7 @@ InfoScreen::InfoScreen(Signal<double>& tick)
     rectangle = {0, 0, WINDOW_WIDTH, 255};
     offset = -100;
     content.setScrollRect(rectangle);
-    press_.attach(content, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { startTouch(); });
+    press_ = ScreenConnection(content, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { startTouch(); });
 
     auto track = std::make_unique<Shape>();
     track->graphics().beginFill(0x000000, 0.2);
@@ -85,10 +85,10 @@ InfoScreen::InfoScreen(Signal<double>& tick)
 InfoScreen::~InfoScreen() { dispose(); }
 
 void InfoScreen::dispose() {
-    for (ScopedEventListener* l : {&swallow_, &back_, &facebook_, &twitter_, &web_, &press_, &release_, &out_})
-        l->reset();
-    dragStep_.reset();
-    coastStep_.reset();
+    for (ScreenConnection* l : {&swallow_, &back_, &facebook_, &twitter_, &web_, &press_, &release_, &out_})
+        l->disconnect();
+    dragStep_.disconnect();
+    coastStep_.disconnect();
     for (auto* look : {&backLook_, &facebookLook_, &twitterLook_, &webLook_})
         if (*look) (*look)->reset();
 }
@@ -124,10 +124,10 @@ void InfoScreen::startTouch() {
     touchY = pointerY();
     scrollVel = 0;
     // Any release or pointer-out on the screen ends the drag.
-    release_.attach(*this, MouseEvent::MOUSE_UP, [this](MouseEvent&) { endTouch(); });
-    out_.attach(*this, MouseEvent::MOUSE_OUT, [this](MouseEvent&) { endTouch(); });
-    if (!dragStep_.attached()) dragStep_.attach(tick, [this](double s) { updateTouch(s); });
-    coastStep_.reset();
+    release_ = ScreenConnection(*this, MouseEvent::MOUSE_UP, [this](MouseEvent&) { endTouch(); });
+    out_ = ScreenConnection(*this, MouseEvent::MOUSE_OUT, [this](MouseEvent&) { endTouch(); });
+    if (!dragStep_.connected()) dragStep_ = ScreenConnection(tick, [this](double s) { updateTouch(s); });
+    coastStep_.disconnect();
 }
 
 void InfoScreen::updateTouch(double seconds) {
@@ -152,10 +152,10 @@ void InfoScreen::updateTouch(double seconds) {
 }
 
 void InfoScreen::endTouch() {
-    release_.reset();
-    out_.reset();
-    dragStep_.reset();
-    if (!coastStep_.attached()) coastStep_.attach(tick, [this](double s) { updateFreeScroll(s); });
+    release_.disconnect();
+    out_.disconnect();
+    dragStep_.disconnect();
+    if (!coastStep_.connected()) coastStep_ = ScreenConnection(tick, [this](double s) { updateFreeScroll(s); });
 }
 
 void InfoScreen::updateFreeScroll(double seconds) {
@@ -164,22 +164,22 @@ void InfoScreen::updateFreeScroll(double seconds) {
         scrollVel -= FRICTION;
         if (scrollVel < 0) {
             scrollVel = 0;
-            coastStep_.reset();
+            coastStep_.disconnect();
         }
     } else {
         scrollVel += FRICTION;
         if (scrollVel > 0) {
             scrollVel = 0;
-            coastStep_.reset();
+            coastStep_.disconnect();
         }
     }
     rectangle.y += scrollVel * seconds;
     if (rectangle.y < 0) {
         rectangle.y = 0;
-        coastStep_.reset();
+        coastStep_.disconnect();
     } else if (rectangle.y > maxScroll()) {
         rectangle.y = maxScroll();
-        coastStep_.reset();
+        coastStep_.disconnect();
     }
     applyWindow();
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "display/PressedLook.hpp"
-#include "display/ScopedListeners.hpp"
+#include "display/ScreenConnection.hpp"
 #include "engine/events/Signal.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
@@ -38,8 +38,8 @@ public:
     // screen off the display.
     void dispose();
 
-    bool dragging() const { return dragStep_.attached(); }
-    bool coasting() const { return coastStep_.attached(); }
+    bool dragging() const { return dragStep_.connected(); }
+    bool coasting() const { return coastStep_.connected(); }
     double maxScroll() const;
 
     Signal<double>& tick;
@@ -71,7 +71,7 @@ private:
     void endTouch();
     void updateFreeScroll(double seconds);
 
-    ScopedEventListener swallow_, back_, facebook_, twitter_, web_, press_, release_, out_;
-    ScopedSignalListener<double> dragStep_, coastStep_;
+    ScreenConnection swallow_, back_, facebook_, twitter_, web_, press_, release_, out_;
+    ScreenConnection dragStep_, coastStep_;
     std::optional<PressedLook> backLook_, facebookLook_, twitterLook_, webLook_;
 };

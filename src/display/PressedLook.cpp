@@ -5,15 +5,15 @@ PressedLook::PressedLook(DisplayObjectContainer& button) {
     if (!highlight_) return;
     highlightLife_ = highlight_->lifeToken();
     show(false);
-    down_.attach(button, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { show(true); });
-    up_.attach(button, MouseEvent::MOUSE_UP, [this](MouseEvent&) { show(false); });
-    out_.attach(button, MouseEvent::ROLL_OUT, [this](MouseEvent&) { show(false); });
+    down_ = ScreenConnection(button, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { show(true); });
+    up_ = ScreenConnection(button, MouseEvent::MOUSE_UP, [this](MouseEvent&) { show(false); });
+    out_ = ScreenConnection(button, MouseEvent::ROLL_OUT, [this](MouseEvent&) { show(false); });
 }
 
 void PressedLook::reset() {
-    down_.reset();
-    up_.reset();
-    out_.reset();
+    down_.disconnect();
+    up_.disconnect();
+    out_.disconnect();
     show(false);
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "display/ScopedListeners.hpp"
+#include "display/ScreenConnection.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 // A button's pressed look: its child "highlight" shows while the pointer is
@@ -24,5 +24,5 @@ private:
 
     DisplayObject* highlight_ = nullptr;
     std::weak_ptr<void> highlightLife_;
-    ScopedEventListener down_, up_, out_;
+    ScreenConnection down_, up_, out_;
 };

@@ -16,25 +16,25 @@ RatingScreen::RatingScreen()
       rateit(SymbolKit::child<MovieClip>(prompt, "rateit")),
       cancel(SymbolKit::child<MovieClip>(prompt, "cancel")) {
     // Nothing beneath the prompt hears a click while it shows.
-    swallow_.attach(*this, MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
+    swallow_ = ScreenConnection(*this, MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
     rateit.gotoAndStop("off");
     cancel.gotoAndStop("off");
-    rateDown_.attach(rateit, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { rateit.gotoAndStop("on"); });
-    rateUp_.attach(rateit, MouseEvent::MOUSE_UP, [this](MouseEvent&) { rateit.gotoAndStop("off"); });
-    rateOut_.attach(rateit, MouseEvent::ROLL_OUT, [this](MouseEvent&) { rateit.gotoAndStop("off"); });
-    cancelDown_.attach(cancel, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { cancel.gotoAndStop("on"); });
-    cancelUp_.attach(cancel, MouseEvent::MOUSE_UP, [this](MouseEvent&) { cancel.gotoAndStop("off"); });
-    cancelOut_.attach(cancel, MouseEvent::ROLL_OUT, [this](MouseEvent&) { cancel.gotoAndStop("off"); });
-    rateClick_.attach(rateit, MouseEvent::CLICK, [this](MouseEvent& e) { rateGame(e); });
-    cancelClick_.attach(cancel, MouseEvent::CLICK, [this](MouseEvent& e) { cancelDialog(e); });
+    rateDown_ = ScreenConnection(rateit, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { rateit.gotoAndStop("on"); });
+    rateUp_ = ScreenConnection(rateit, MouseEvent::MOUSE_UP, [this](MouseEvent&) { rateit.gotoAndStop("off"); });
+    rateOut_ = ScreenConnection(rateit, MouseEvent::ROLL_OUT, [this](MouseEvent&) { rateit.gotoAndStop("off"); });
+    cancelDown_ = ScreenConnection(cancel, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { cancel.gotoAndStop("on"); });
+    cancelUp_ = ScreenConnection(cancel, MouseEvent::MOUSE_UP, [this](MouseEvent&) { cancel.gotoAndStop("off"); });
+    cancelOut_ = ScreenConnection(cancel, MouseEvent::ROLL_OUT, [this](MouseEvent&) { cancel.gotoAndStop("off"); });
+    rateClick_ = ScreenConnection(rateit, MouseEvent::CLICK, [this](MouseEvent& e) { rateGame(e); });
+    cancelClick_ = ScreenConnection(cancel, MouseEvent::CLICK, [this](MouseEvent& e) { cancelDialog(e); });
 }
 
 RatingScreen::~RatingScreen() { dispose(); }
 
 void RatingScreen::dispose() {
-    for (ScopedEventListener* l : {&swallow_, &rateDown_, &rateUp_, &rateOut_, &rateClick_, &cancelDown_,
+    for (ScreenConnection* l : {&swallow_, &rateDown_, &rateUp_, &rateOut_, &rateClick_, &cancelDown_,
                                    &cancelUp_, &cancelOut_, &cancelClick_})
-        l->reset();
+        l->disconnect();
 }
 
 void RatingScreen::cancelDialog(MouseEvent& e) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/ScopedListeners.hpp"
+#include "display/ScreenConnection.hpp"
 #include "engine/events/Signal.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
@@ -28,7 +28,7 @@ private:
     void rateGame(MouseEvent& e);
     void cancelDialog(MouseEvent& e);
 
-    ScopedEventListener swallow_;
-    ScopedEventListener rateDown_, rateUp_, rateOut_, rateClick_;
-    ScopedEventListener cancelDown_, cancelUp_, cancelOut_, cancelClick_;
+    ScreenConnection swallow_;
+    ScreenConnection rateDown_, rateUp_, rateOut_, rateClick_;
+    ScreenConnection cancelDown_, cancelUp_, cancelOut_, cancelClick_;
 };

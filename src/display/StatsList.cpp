@@ -18,11 +18,11 @@ StatsList::StatsList(Signal<double>& tick, double maxHeight)
 StatsList::~StatsList() { dispose(); }
 
 void StatsList::dispose() {
-    press_.reset();
-    release_.reset();
-    leave_.reset();
-    dragStep_.reset();
-    coastStep_.reset();
+    press_.disconnect();
+    release_.disconnect();
+    leave_.disconnect();
+    dragStep_.disconnect();
+    coastStep_.disconnect();
 }
 
 void StatsList::addTitle(const std::string& text, std::uint32_t colour) {
@@ -88,7 +88,7 @@ void StatsList::rowAdded() {
         scrollable = true;
         rectangle.y = 0;
         list.setScrollRect(rectangle);
-        press_.attach(*this, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { startTouch(); });
+        press_ = ScreenConnection(*this, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { startTouch(); });
         auto track = std::make_unique<Shape>();
         track->graphics().beginFill(0x333333, 1);
         track->graphics().drawRoundRect(0, 0, TRACK_WIDTH, maxHeight, 7, 7);
@@ -127,11 +127,11 @@ double StatsList::pointerY() const {
 void StatsList::startTouch() {
     touchY = pointerY();
     scrollVel = 0;
-    release_.attach(*this, MouseEvent::MOUSE_UP, [this](MouseEvent&) { endTouch(); });
-    leave_.attach(*this, MouseEvent::ROLL_OUT, [this](MouseEvent&) { endTouch(); });
-    if (!dragStep_.attached()) dragStep_.attach(tick, [this](double s) { updateTouch(s); });
+    release_ = ScreenConnection(*this, MouseEvent::MOUSE_UP, [this](MouseEvent&) { endTouch(); });
+    leave_ = ScreenConnection(*this, MouseEvent::ROLL_OUT, [this](MouseEvent&) { endTouch(); });
+    if (!dragStep_.connected()) dragStep_ = ScreenConnection(tick, [this](double s) { updateTouch(s); });
     // A press stops a coast at once.
-    coastStep_.reset();
+    coastStep_.disconnect();
 }
 
 void StatsList::updateTouch(double seconds) {
@@ -157,10 +157,10 @@ void StatsList::updateTouch(double seconds) {
 }
 
 void StatsList::endTouch() {
-    release_.reset();
-    leave_.reset();
-    dragStep_.reset();
-    if (!coastStep_.attached()) coastStep_.attach(tick, [this](double s) { updateFreeScroll(s); });
+    release_.disconnect();
+    leave_.disconnect();
+    dragStep_.disconnect();
+    if (!coastStep_.connected()) coastStep_ = ScreenConnection(tick, [this](double s) { updateFreeScroll(s); });
 }
 
 void StatsList::updateFreeScroll(double seconds) {
@@ -169,22 +169,22 @@ void StatsList::updateFreeScroll(double seconds) {
         scrollVel -= FRICTION;
         if (scrollVel < 0) {
             scrollVel = 0;
-            coastStep_.reset();
+            coastStep_.disconnect();
         }
     } else {
         scrollVel += FRICTION;
         if (scrollVel > 0) {
             scrollVel = 0;
-            coastStep_.reset();
+            coastStep_.disconnect();
         }
     }
     rectangle.y += scrollVel * seconds;
     if (rectangle.y < 0) {
         rectangle.y = 0;
-        coastStep_.reset();
+        coastStep_.disconnect();
     } else if (rectangle.y > maxOffset()) {
         rectangle.y = maxOffset();
-        coastStep_.reset();
+        coastStep_.disconnect();
     }
     applyWindow();
 }

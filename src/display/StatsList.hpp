@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "display/ScopedListeners.hpp"
+#include "display/ScreenConnection.hpp"
 #include "engine/events/Signal.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
@@ -37,8 +37,8 @@ public:
     // list off the display.
     void dispose();
 
-    bool dragging() const { return dragStep_.attached(); }
-    bool coasting() const { return coastStep_.attached(); }
+    bool dragging() const { return dragStep_.connected(); }
+    bool coasting() const { return coastStep_.connected(); }
     // The scroll offset: the window's top in the rows.
     double offset() const { return rectangle.y; }
     double maxOffset() const { return listHeight - maxHeight; }
@@ -72,6 +72,6 @@ private:
     void endTouch();
     void updateFreeScroll(double seconds);
 
-    ScopedEventListener press_, release_, leave_;
-    ScopedSignalListener<double> dragStep_, coastStep_;
+    ScreenConnection press_, release_, leave_;
+    ScreenConnection dragStep_, coastStep_;
 };

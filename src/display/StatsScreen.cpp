@@ -143,21 +143,21 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool 
     playButton = &adoptSymbol(*this, showGameStats ? "PlayAgainButton" : "PlayButton", true);
     playButton->setX(195 * scale);
     playButton->setY(150 * scale);
-    playClick_.attach(*playButton, MouseEvent::CLICK, [this](MouseEvent&) { newGame(); });
+    playClick_ = ScreenConnection(*playButton, MouseEvent::CLICK, [this](MouseEvent&) { newGame(); });
     playLook_.emplace(*playButton);
 
     // The information button and the coins reach the stage's top corners on any aspect ratio.
     infoButton = &adoptSymbol(*this, "InfoButton", true);
     infoButton->setX(ScreenSize::stageWidth / 2);
     infoButton->setY(-188 * scale);
-    infoClick_.attach(*infoButton, MouseEvent::CLICK, [this](MouseEvent&) { showInfo(); });
+    infoClick_ = ScreenConnection(*infoButton, MouseEvent::CLICK, [this](MouseEvent&) { showInfo(); });
     infoLook_.emplace(*infoButton);
 
     coinsDisplay = &adoptSymbol(*this, "CoinsButton", true);
     coinsDisplay->setX(-ScreenSize::stageWidth / 2);
     coinsDisplay->setY(-188 * scale);
     coinsText = &SymbolKit::child<TextField>(*coinsDisplay, "coins");
-    coinsChanged_.attach(storeManager.coinsStore->coinsChanged, [this](std::int32_t coins) { showCoins(coins); });
+    coinsChanged_ = ScreenConnection(storeManager.coinsStore->coinsChanged, [this](std::int32_t coins) { showCoins(coins); });
     if (showGameStats) showCoinsEarned();
     else updateCoins();
 
@@ -174,17 +174,17 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool 
 StatsScreen::~StatsScreen() { dispose(); }
 
 void StatsScreen::dispose() {
-    playClick_.reset();
-    infoClick_.reset();
-    promoClick_.reset();
+    playClick_.disconnect();
+    infoClick_.disconnect();
+    promoClick_.disconnect();
     for (auto* look : {&playLook_, &infoLook_, &promoLook_})
         if (*look) (*look)->reset();
-    coinsChanged_.reset();
-    countStep_.reset();
+    coinsChanged_.disconnect();
+    countStep_.disconnect();
     statsList->dispose();
-    infoClose_.reset();
-    ratingDone_.reset();
-    ratingCancel_.reset();
+    infoClose_.disconnect();
+    ratingDone_.disconnect();
+    ratingCancel_.disconnect();
     if (infoScreen_) infoScreen_->dispose();
     if (ratingScreen_) ratingScreen_->dispose();
 }
@@ -207,7 +207,7 @@ void StatsScreen::addPromotion() {
     promotion = &adoptSymbol(*this, symbol, true);
     promotion->setX(-207 * ScreenSize::scale);
     promotion->setY(150 * ScreenSize::scale);
-    promoClick_.attach(*promotion, MouseEvent::CLICK, [this, tennis](MouseEvent&) {
+    promoClick_ = ScreenConnection(*promotion, MouseEvent::CLICK, [this, tennis](MouseEvent&) {
         if (tennis) getMardleServe();
         else getMardleBat();
     });
@@ -263,9 +263,9 @@ void StatsScreen::getMardleServe() {
 
 void StatsScreen::newGame() {
     // None of the buttons answers again.
-    playClick_.reset();
-    promoClick_.reset();
-    infoClick_.reset();
+    playClick_.disconnect();
+    promoClick_.disconnect();
+    infoClick_.disconnect();
     for (auto* look : {&playLook_, &infoLook_, &promoLook_})
         if (*look) (*look)->reset();
     Analytics::logEvent("Main - Play");
@@ -273,19 +273,19 @@ void StatsScreen::newGame() {
 }
 
 void StatsScreen::showInfo() {
-    retired_.clear();
+    retired_.destroyPending();
     infoScreen_ = std::make_unique<InfoScreen>(tick);
-    infoClose_.attach(infoScreen_->close, [this] { removeInfoScreen(); });
+    infoClose_ = ScreenConnection(infoScreen_->close, [this] { removeInfoScreen(); });
     addChild(infoScreen_.get());
 }
 
 void StatsScreen::removeInfoScreen() {
     if (!infoScreen_) return;
-    infoClose_.reset();
+    infoClose_.disconnect();
     infoScreen_->dispose();
     if (infoScreen_->parent() == this) removeChild(infoScreen_.get());
     // Closed from its own click: it dies after that dispatch, not inside it.
-    retired_.push_back(std::move(infoScreen_));
+    retired_.destroyLater(std::move(infoScreen_));
 }
 
 // ---- Coins ----
@@ -306,8 +306,8 @@ void StatsScreen::showCoinsEarned() {
 }
 
 void StatsScreen::startCountingCoins() {
-    if (coinsToAdd <= 0 || countStep_.attached()) return;
-    countStep_.attach(tick, [this](double seconds) { addOneCoin(seconds); });
+    if (coinsToAdd <= 0 || countStep_.connected()) return;
+    countStep_ = ScreenConnection(tick, [this](double seconds) { addOneCoin(seconds); });
     playCoinsSound();
 }
 
@@ -319,7 +319,7 @@ void StatsScreen::addOneCoin(double) {
         showCoins(coinsDisplayed);
         return;
     }
-    countStep_.reset();
+    countStep_.disconnect();
     updateCoins();
     coinsToAdd = 0;
 }
@@ -358,12 +358,12 @@ void StatsScreen::showRatingIfAppropriate() {
     else settingsStore.store(Id::settingsRatingDone, "1");
     settingsStore.store(Id::settingsRatingRequests, std::to_string(requests + 1));
 
-    retired_.clear();
+    retired_.destroyPending();
     ratingScreen_ = std::make_unique<RatingScreen>();
     ratingScreen_->setScaleX(ScreenSize::scale);
     ratingScreen_->setScaleY(ScreenSize::scale);
-    ratingCancel_.attach(ratingScreen_->cancelClicked, [this] { closeRating(); });
-    ratingDone_.attach(ratingScreen_->ratingClicked, [this] { showingRating(); });
+    ratingCancel_ = ScreenConnection(ratingScreen_->cancelClicked, [this] { closeRating(); });
+    ratingDone_ = ScreenConnection(ratingScreen_->ratingClicked, [this] { showingRating(); });
     addChild(ratingScreen_.get());
 }
 
@@ -374,10 +374,10 @@ void StatsScreen::showingRating() {
 
 void StatsScreen::closeRating() {
     if (!ratingScreen_) return;
-    ratingCancel_.reset();
-    ratingDone_.reset();
+    ratingCancel_.disconnect();
+    ratingDone_.disconnect();
     ratingScreen_->dispose();
     if (ratingScreen_->parent() == this) removeChild(ratingScreen_.get());
     // Closed from its own click: it dies after that dispatch, not inside it.
-    retired_.push_back(std::move(ratingScreen_));
+    retired_.destroyLater(std::move(ratingScreen_));
 }

@@ -9,9 +9,10 @@
 #include "display/InfoScreen.hpp"
 #include "display/PressedLook.hpp"
 #include "display/RatingScreen.hpp"
-#include "display/ScopedListeners.hpp"
+#include "display/ScreenConnection.hpp"
 #include "display/StatsList.hpp"
 #include "engine/events/Signal.hpp"
+#include "platform/app/DeferredDestruction.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 class GameState;
@@ -59,7 +60,7 @@ public:
     // listener at once: nothing of the screen runs after this.
     void dispose();
 
-    bool counting() const { return countStep_.attached(); }
+    bool counting() const { return countStep_.connected(); }
     InfoScreen* infoScreen() const { return infoScreen_.get(); }
     RatingScreen* ratingScreen() const { return ratingScreen_.get(); }
     // The play of the coins sound, when one was started.
@@ -107,13 +108,15 @@ private:
 
     std::unique_ptr<InfoScreen> infoScreen_;
     std::unique_ptr<RatingScreen> ratingScreen_;
-    // Screens taken down, kept until no dispatch of theirs can still be running.
-    std::vector<std::unique_ptr<DisplayObject>> retired_;
+    // The information page and the prompt close from their own clicks: taken
+    // down at once, destroyed at the next opening or with this screen, never
+    // inside the dispatch that closed them.
+    DeferredDestruction retired_;
     std::shared_ptr<SoundChannel> coinsChannel_;
 
-    ScopedEventListener playClick_, infoClick_, promoClick_;
+    ScreenConnection playClick_, infoClick_, promoClick_;
     std::optional<PressedLook> playLook_, infoLook_, promoLook_;
-    ScopedSignalListener<std::int32_t> coinsChanged_;
-    ScopedSignalListener<double> countStep_;
-    ScopedSignalListener<> infoClose_, ratingDone_, ratingCancel_;
+    ScreenConnection coinsChanged_;
+    ScreenConnection countStep_;
+    ScreenConnection infoClose_, ratingDone_, ratingCancel_;
 };

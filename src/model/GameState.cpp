@@ -43,8 +43,6 @@ void logLevelEvent(const char* name, std::int32_t level) {
 GameState::GameState(StoreManager& storeManager, Signal<double>& fixedTick)
     : storeManager_(storeManager), gameStatsStore_(*storeManager.gameStatsStore), fixedTick_(fixedTick) {}
 
-GameState::~GameState() { fixedTick_.remove(this, &GameState::updateTimer); }
-
 void GameState::reset(bool saveToStore) {
     playing = false;
     overs = 0;
@@ -78,7 +76,7 @@ void GameState::reset(bool saveToStore) {
 
 void GameState::startGame() {
     gameStatsStore_.store(Id::gameInProgress, 1);
-    fixedTick_.add(this, &GameState::updateTimer);
+    startTimer();
 }
 
 void GameState::processDelivery(const Delivery& delivery) {
@@ -188,14 +186,19 @@ void GameState::updateTimer(double seconds) {
     gameStatsStore_.store(Id::gameSecondsPlayed, wholePart(gameDuration, 0));
 }
 
-void GameState::pauseTimer() { fixedTick_.remove(this, &GameState::updateTimer); }
+void GameState::pauseTimer() { timer_.disconnect(); }
 
 void GameState::resumeTimer() {
-    if (gameStatsStore_.retrieve(Id::gameInProgress) != 0) fixedTick_.add(this, &GameState::updateTimer);
+    if (gameStatsStore_.retrieve(Id::gameInProgress) != 0) startTimer();
+}
+
+void GameState::startTimer() {
+    // The timer is on the tick once, however often it is started.
+    if (!timer_.connected()) timer_ = fixedTick_.connect(this, &GameState::updateTimer);
 }
 
 void GameState::cancelGame() {
-    fixedTick_.remove(this, &GameState::updateTimer);
+    timer_.disconnect();
     gameStatsStore_.store(Id::gameInProgress, 0);
 }
 
@@ -203,7 +206,7 @@ void GameState::endGame() {
     GameStatsStore& game = gameStatsStore_;
     StatsStore& stats = *storeManager_.statsStore;
 
-    fixedTick_.remove(this, &GameState::updateTimer);
+    timer_.disconnect();
     game.store(Id::gameInProgress, 0);
 
     storeManager_.coinsStore->add(static_cast<std::uint32_t>(runs > 0 ? runs / 10 : 0));

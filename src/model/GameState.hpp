@@ -22,8 +22,8 @@ class StoreManager;
 // to the game-in-progress store the moment it changes.
 class GameState {
 public:
+    // The store manager and the tick outlive the model.
     GameState(StoreManager& storeManager, Signal<double>& fixedTick);
-    ~GameState();
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
@@ -64,9 +64,12 @@ public:
     std::map<std::string, bool> personalBests;
 
 private:
+    void startTimer();
+
     StoreManager& storeManager_;
     GameStatsStore& gameStatsStore_;
     Signal<double>& fixedTick_;
+    Connection timer_;
 };
 
 // The game-centre reports at the end of a game, sent only while the game

@@ -129,7 +129,9 @@ TEST(MenusArt, ButtonsAnswerAsAWholeAndOnlyOverTheirFace) {
         EXPECT_EQ(stage.hitTarget(in.x, in.y), button);
         EXPECT_NE(stage.hitTarget(out.x, out.y), button);
         auto* container = button->asContainer();
-        if (auto* highlight = container->getChildByName("highlight")) EXPECT_FALSE(highlight->visible());
+        if (auto* highlight = container->getChildByName("highlight")) {
+            EXPECT_FALSE(highlight->visible());
+        }
     }
 }
 

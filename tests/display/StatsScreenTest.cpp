@@ -7,7 +7,11 @@
 #include "data/StoreManager.hpp"
 #include "display/MenuTestSupport.hpp"
 #include "model/GameState.hpp"
+#include "engine/events/TickProvider.hpp"
+#include "platform/app/DeferredDestruction.hpp"
 #include "platform/app/Random.hpp"
+#include "platform/render/RuntimeDisplay.hpp"
+#include "support/TestRuntime.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/audio/SoundChannel.hpp"
 #include "platform/db/TestDirectory.hpp"
@@ -94,13 +98,13 @@ public:
         ++plays;
         screen->dispose();
         if (auto* parent = screen->parent()) parent->removeChild(screen.get());
-        retiring = std::move(screen);
+        deferred.destroyLater(std::move(screen));
     }
-    // The end of the frame: what was taken down dies now.
-    void endOfDispatch() { retiring.reset(); }
+    // The end of the dispatch: what was taken down dies now.
+    void endOfDispatch() { deferred.destroyPending(); }
 
     std::unique_ptr<StatsScreen> screen;
-    std::unique_ptr<StatsScreen> retiring;
+    DeferredDestruction deferred;
     int plays = 0;
 };
 
@@ -567,7 +571,7 @@ TEST_F(StatsScreenTest, PlayAgainDuringTheCountUpTakesTheScreenDownAndNothingOfI
     menu.click(play);
     EXPECT_EQ(owner.plays, 1);
     EXPECT_EQ(owner.screen, nullptr);
-    ASSERT_NE(owner.retiring, nullptr) << "alive until the dispatch is over";
+    ASSERT_EQ(owner.deferred.pending(), 1u) << "alive until the dispatch is over";
     EXPECT_EQ(s->parent(), nullptr);
     EXPECT_EQ(tick.numListeners(), 0u) << "no count-up, no coast";
     EXPECT_EQ(stores.coinsStore->coinsChanged.numListeners(), 0u);
@@ -600,6 +604,56 @@ TEST_F(StatsScreenTest, AScreenDestroyedWhileItsScreensAndCountRunLeavesNoListen
     EXPECT_EQ(stores.coinsStore->coinsChanged.numListeners(), 0u);
     ticks(3);
     stores.coinsStore->add(1);
+}
+
+// The same through the real runtime: window clicks, the frame loop's ticks,
+// and the runtime's deferred destruction as the owning state will use it.
+TEST(StatsScreenOnTheRuntime, PlayAgainDuringTheCountUpDestroysTheScreenAfterTheClickAndNothingRunsOnIt) {
+    TestRuntime test(1280, 720);
+    MenuStage menu(1280, 720);
+    RuntimeDisplay display(test.runtime, menu.stage);
+    RecordingAnalytics analytics;
+    StoreManager stores("desktop");
+    stores.init(testDirectory("menus-runtime"));
+    stores.gameStatsStore->store(Id::gameScore, 123);
+    stores.coinsStore->add(12);
+    stores.settingsStore->store(Id::settingsVolume, "0");
+    TickProvider ticks(test.runtime.frameSource());
+    GameState game(stores, ticks.fixedTick);
+
+    std::unique_ptr<StatsScreen> screen = std::make_unique<StatsScreen>(ticks.fixedTick, stores, true, &game);
+    std::weak_ptr<void> life = screen->lifeToken();
+    bool aliveWhenTakenDown = false;
+    int plays = 0;
+    Connection play = screen->playGame.connect([&] {
+        ++plays;
+        StatsScreen& s = *screen;
+        s.dispose();
+        s.parent()->removeChild(&s);
+        test.runtime.destroyLater(std::move(screen));
+        aliveWhenTakenDown = !life.expired();
+    });
+    menu.show(*screen);
+    ticks.start();
+    screen->startCountingCoins();
+    test.frames(4);
+    ASSERT_TRUE(screen->counting());
+    const Point at = screen->playButton->localToGlobal({0, 0});
+    const Point info = screen->infoButton->localToGlobal({-26, 0});
+
+    test.click(int(at.x), int(at.y));
+    test.frame();
+    EXPECT_EQ(plays, 1);
+    EXPECT_TRUE(aliveWhenTakenDown) << "not destroyed inside its own click";
+    EXPECT_TRUE(life.expired()) << "destroyed once the click was dispatched";
+    EXPECT_EQ(ticks.fixedTick.numListeners(), 0u);
+    EXPECT_EQ(menu.stage.numChildren(), 0);
+
+    test.click(int(at.x), int(at.y));
+    test.click(int(info.x), int(info.y));
+    stores.coinsStore->add(3);
+    test.frames(15);
+    EXPECT_EQ(analytics.eventNames(), std::vector<std::string>{"Main - Play"});
 }
 
 }  // namespace

@@ -1,16 +1,9 @@
 #include "engine/audio/SoundManager.hpp"
 
-#include "sounds/GameSounds.hpp"
-
 #include <algorithm>
 #include <cmath>
 
-SoundManager::SoundManager(Signal<double>& tick) : tick(tick) { GameSounds::define(); }
-
-SoundManager::~SoundManager() {
-    tick.remove(this, &SoundManager::fadeStep);
-    for (std::size_t i = 0; i < playingChannels.size(); ++i) playingChannels[i]->soundComplete.remove(endListeners_[i]);
-}
+SoundManager::SoundManager(Signal<double>& tick) : tick(tick) {}
 
 void SoundManager::primeCache(std::initializer_list<std::string> soundClasses) {
     primeCache(std::vector<std::string>(soundClasses));
@@ -37,9 +30,8 @@ std::shared_ptr<SoundChannel> SoundManager::start(const std::string& soundClass,
     auto channel = load(soundClass).play(times, transform);
     if (!channel) return nullptr;  // the platform had no channel left
     SoundChannel* raw = channel.get();
-    endListeners_.push_back(channel->soundComplete.add([this, raw] { soundComplete(raw); }));
-    playingClasses.push_back(soundClass);
-    playingChannels.push_back(channel);
+    Connection end = channel->soundComplete.connect([this, raw] { soundComplete(raw); });
+    plays_.push_back({soundClass, channel, std::move(end)});
     return channel;
 }
 
@@ -52,40 +44,42 @@ std::shared_ptr<SoundChannel> SoundManager::loopSound(const std::string& soundCl
     return start(soundClass, LOOP_FOREVER);
 }
 
-void SoundManager::forget(std::size_t index) {
-    playingChannels[index]->soundComplete.remove(endListeners_[index]);
-    playingClasses.erase(playingClasses.begin() + static_cast<std::ptrdiff_t>(index));
-    playingChannels.erase(playingChannels.begin() + static_cast<std::ptrdiff_t>(index));
-    endListeners_.erase(endListeners_.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
 void SoundManager::soundComplete(SoundChannel* channel) {
-    auto it = std::find_if(playingChannels.begin(), playingChannels.end(),
-                           [channel](auto& c) { return c.get() == channel; });
-    if (it != playingChannels.end()) forget(static_cast<std::size_t>(it - playingChannels.begin()));
+    // Forgetting the play takes its end listener off.
+    auto it = std::find_if(plays_.begin(), plays_.end(), [channel](auto& p) { return p.channel.get() == channel; });
+    if (it != plays_.end()) plays_.erase(it);
 }
 
 void SoundManager::stopSound(const std::string& soundClass) {
-    auto it = std::find(playingClasses.begin(), playingClasses.end(), soundClass);
-    if (it == playingClasses.end()) return;
-    auto index = static_cast<std::size_t>(it - playingClasses.begin());
-    auto channel = playingChannels[index];
-    forget(index);
+    auto it = std::find_if(plays_.begin(), plays_.end(), [&](auto& p) { return p.soundClass == soundClass; });
+    if (it == plays_.end()) return;
+    auto channel = it->channel;
+    plays_.erase(it);
     channel->stop();
 }
 
 void SoundManager::stopAllSounds() {
-    auto channels = std::move(playingChannels);
-    for (std::size_t i = 0; i < channels.size(); ++i) channels[i]->soundComplete.remove(endListeners_[i]);
-    playingChannels.clear();
-    playingClasses.clear();
-    endListeners_.clear();
-    for (auto& c : channels) c->stop();
+    auto plays = std::move(plays_);
+    plays_.clear();
+    for (auto& p : plays) p.end.disconnect();
+    for (auto& p : plays) p.channel->stop();
+}
+
+std::vector<std::string> SoundManager::playingClasses() const {
+    std::vector<std::string> classes;
+    for (auto& p : plays_) classes.push_back(p.soundClass);
+    return classes;
+}
+
+std::vector<std::shared_ptr<SoundChannel>> SoundManager::playingChannels() const {
+    std::vector<std::shared_ptr<SoundChannel>> channels;
+    for (auto& p : plays_) channels.push_back(p.channel);
+    return channels;
 }
 
 void SoundManager::setVolume(double value) {
     transform.volume = value;
-    for (auto& c : playingChannels) c->setSoundTransform(transform);
+    for (auto& p : plays_) p.channel->setSoundTransform(transform);
 }
 
 void SoundManager::fadeIn(double seconds) {
@@ -105,7 +99,7 @@ void SoundManager::fadeTo(double target, double seconds) {
     if (!std::isfinite(speed) || speed == 0.0) {
         // No time to fade in, or nothing to fade: the volume is there at once
         // (a step at speed 0 would never end; one over 0 s would make it NaN).
-        tick.remove(this, &SoundManager::fadeStep);
+        fading_.disconnect();
         fadeTarget = 0.0;
         fadeSpeed = 0.0;
         setVolume(target);
@@ -113,7 +107,8 @@ void SoundManager::fadeTo(double target, double seconds) {
     }
     fadeTarget = target;
     fadeSpeed = speed;
-    tick.add(this, &SoundManager::fadeStep);
+    // A fade started while another runs keeps the one step.
+    if (!fading_.connected()) fading_ = tick.connect(this, &SoundManager::fadeStep);
 }
 
 void SoundManager::fadeStep(double seconds) {
@@ -121,7 +116,7 @@ void SoundManager::fadeStep(double seconds) {
     if ((fadeSpeed < 0 && v <= fadeTarget) || (fadeSpeed > 0 && v >= fadeTarget)) {
         v = fadeTarget;
         fadeTarget = 0.0;
-        tick.remove(this, &SoundManager::fadeStep);
+        fading_.disconnect();
     }
     setVolume(v);
 }

@@ -13,13 +13,15 @@
 
 // Plays the game's sounds by class name with one shared volume, which it can
 // fade on the tick it is given (the absolute tick, so fades go on in a pause).
+// The sound classes are defined elsewhere (the game defines its own at start).
+// The tick outlives the manager; the manager stops listening to the ends of
+// its plays when it goes, even if their channels live on.
 class SoundManager {
 public:
     // Plays this many times in a row: without end, in practice.
     static constexpr int LOOP_FOREVER = 2147483647;
 
     explicit SoundManager(Signal<double>& tick);
-    ~SoundManager();
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
@@ -45,22 +47,29 @@ public:
     void fadeOut(double seconds);
     void fadeTo(double target, double seconds);
 
+    // The tracked plays, oldest first: their classes and their channels.
+    std::vector<std::string> playingClasses() const;
+    std::vector<std::shared_ptr<SoundChannel>> playingChannels() const;
+
     std::map<std::string, std::unique_ptr<Sound>> sounds;
     SoundTransform transform;
     double fadeTarget = 0.0;
     double fadeSpeed = 0.0;
-    // One entry per tracked play, oldest first.
-    std::vector<std::string> playingClasses;
-    std::vector<std::shared_ptr<SoundChannel>> playingChannels;
     Signal<double>& tick;
 
 private:
+    // One tracked play: what it plays, its channel and the listener of its end.
+    struct Play {
+        std::string soundClass;
+        std::shared_ptr<SoundChannel> channel;
+        Connection end;
+    };
+
     Sound& load(const std::string& soundClass);
     std::shared_ptr<SoundChannel> start(const std::string& soundClass, int times);
-    void forget(std::size_t index);
     void soundComplete(SoundChannel* channel);
     void fadeStep(double seconds);
 
-    // The end listener of each tracked play, beside playingChannels.
-    std::vector<Signal<>::Handle> endListeners_;
+    std::vector<Play> plays_;
+    Connection fading_;
 };

@@ -1,28 +1,14 @@
 #include "engine/display/BitmapAnimation.hpp"
 
-#include <limits>
-
 #include "engine/display/convertClipToBitmaps.hpp"
 
-BitmapAnimation::BitmapAnimation(Signal<double>& tick) : tick(tick) {}
-
-BitmapAnimation::~BitmapAnimation() { tick.remove(this, &BitmapAnimation::step); }
+BitmapAnimation::BitmapAnimation(Signal<double>& tick) : Playhead(tick) {}
 
 void BitmapAnimation::prepareClip(MovieClip& clip, double frameRate, double scaleX, double scaleY) {
     bitmapFrames = std::make_shared<BitmapFrames>(convertClipToBitmaps(clip, frameRate, scaleX, scaleY));
     totalFrames = bitmapFrames->frames.size();
     animationTime = 0;
     animationFrame = 0;
-}
-
-void BitmapAnimation::play() {
-    playing = true;
-    tick.add(this, &BitmapAnimation::step);
-}
-
-void BitmapAnimation::stop() {
-    tick.remove(this, &BitmapAnimation::step);
-    playing = false;
 }
 
 void BitmapAnimation::drawFrame(std::size_t index) {
@@ -33,14 +19,23 @@ void BitmapAnimation::drawFrame(std::size_t index) {
     Bitmap::setY(regPointY.value_or(0) + currentFrame->offsetY);
 }
 
-void BitmapAnimation::jumpTo(double t) {
-    animationTime = t;
-    if (!bitmapFrames || bitmapFrames->frames.empty()) return;
+bool BitmapAnimation::hasFrames() const { return bitmapFrames && !bitmapFrames->frames.empty(); }
+
+void BitmapAnimation::showFrameAt(double t) {
     const auto& frames = bitmapFrames->frames;
     std::size_t shown = 0;
     for (std::size_t i = 0; i < frames.size() && frames[i].time <= t; ++i) shown = i;
     drawFrame(shown);
 }
+
+void BitmapAnimation::advanceTo(double t) {
+    const auto& frames = bitmapFrames->frames;
+    std::size_t i = animationFrame;
+    while (i + 1 < frames.size() && frames[i + 1].time <= t) ++i;
+    drawFrame(i);
+}
+
+bool BitmapAnimation::onLastFrame() const { return animationFrame + 1 >= bitmapFrames->frames.size(); }
 
 double BitmapAnimation::labelTime(const std::string& label) const {
     if (!bitmapFrames) return 0;
@@ -52,60 +47,7 @@ double BitmapAnimation::labelTime(const std::string& label) const {
     return bitmapFrames->frames.empty() ? 0 : bitmapFrames->frames.back().time;
 }
 
-void BitmapAnimation::showNothing() {
-    stop();
-    setBitmapData(nullptr);
-}
-
-void BitmapAnimation::showFirstFrame() {
-    stop();
-    jumpTo(0);
-}
-
-void BitmapAnimation::showLabel(const std::string& label) {
-    stop();
-    jumpTo(labelTime(label));
-}
-
-void BitmapAnimation::showTime(double seconds) {
-    stop();
-    jumpTo(seconds);
-}
-
-void BitmapAnimation::playFromStart() {
-    jumpTo(0);
-    play();
-}
-
-void BitmapAnimation::playFromLabel(const std::string& label) {
-    jumpTo(labelTime(label));
-    play();
-}
-
-void BitmapAnimation::playFromTime(double seconds) {
-    jumpTo(seconds);
-    play();
-}
-
-void BitmapAnimation::update(double seconds) {
-    if (!playing) return;
-    animationTime += seconds;
-    if (!bitmapFrames || bitmapFrames->frames.empty()) return;
-    const auto& frames = bitmapFrames->frames;
-    std::size_t i = animationFrame;
-    while (i + 1 < frames.size() && frames[i + 1].time <= animationTime) ++i;
-    drawFrame(i);
-    if (i + 1 >= frames.size()) onAnimationComplete();
-}
-
-void BitmapAnimation::onAnimationComplete() {
-    if (loop) {
-        playFromStart();
-    } else {
-        stop();
-        animationComplete.dispatch();
-    }
-}
+void BitmapAnimation::hide() { setBitmapData(nullptr); }
 
 double BitmapAnimation::x() const {
     if (regPointX) return *regPointX;

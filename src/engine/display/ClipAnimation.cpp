@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-ClipAnimation::ClipAnimation(Signal<double>& tick) : tick(tick) {
+ClipAnimation::ClipAnimation(Signal<double>& tick) : Playhead(tick) {
     setMouseEnabled(false);
     setMouseChildren(false);
 }
-
-ClipAnimation::~ClipAnimation() { tick.remove(this, &ClipAnimation::step); }
 
 int ClipAnimation::frameAt(double seconds, double rate, int total) {
     double whole = std::floor(seconds * rate + 1);
@@ -31,73 +29,20 @@ void ClipAnimation::prepareClip(MovieClip& c, double rate) {
     addChild(&c);
 }
 
-void ClipAnimation::play() {
-    playing = true;
-    tick.add(this, &ClipAnimation::step);
-}
-
-void ClipAnimation::stop() {
-    tick.remove(this, &ClipAnimation::step);
-    playing = false;
-}
-
-void ClipAnimation::jumpTo(double seconds) {
-    animationTime = seconds;
-    if (!clip) return;
+void ClipAnimation::showFrameAt(double seconds) {
     animationFrame = frameAt(seconds, frameRate, totalFrames);
     clip->gotoAndStop(animationFrame);
 }
 
-void ClipAnimation::jumpToLabel(const std::string& label) {
-    if (!clip) return;
-    clip->gotoAndStop(label);
-    animationFrame = clip->currentFrame();
-    animationTime = (animationFrame - 1) / frameRate;
+double ClipAnimation::labelTime(const std::string& label) const {
+    if (!clip) return 0;
+    return (clip->frameOfLabel(label) - 1) / frameRate;
 }
 
-void ClipAnimation::showNothing() {
-    stop();
+void ClipAnimation::hide() {
     if (clip) clip->setVisible(false);
 }
 
-void ClipAnimation::showFirstFrame() {
-    jumpTo(0);
-    stop();
+void ClipAnimation::reveal() {
     if (clip) clip->setVisible(true);
-}
-
-void ClipAnimation::showLabel(const std::string& label) {
-    jumpToLabel(label);
-    stop();
-    if (clip) clip->setVisible(true);
-}
-
-void ClipAnimation::playFromStart() {
-    jumpTo(0);
-    play();
-    if (clip) clip->setVisible(true);
-}
-
-void ClipAnimation::playFromLabel(const std::string& label) {
-    jumpToLabel(label);
-    play();
-    if (clip) clip->setVisible(true);
-}
-
-void ClipAnimation::update(double seconds) {
-    if (!playing) return;
-    animationTime += seconds;
-    if (!clip) return;
-    animationFrame = frameAt(animationTime, frameRate, totalFrames);
-    clip->gotoAndStop(animationFrame);
-    if (animationFrame == totalFrames) onAnimationComplete();
-}
-
-void ClipAnimation::onAnimationComplete() {
-    if (loop) {
-        playFromStart();
-    } else {
-        stop();
-        animationComplete.dispatch();
-    }
 }

@@ -2,28 +2,19 @@
 
 #include <string>
 
-#include "engine/events/Signal.hpp"
+#include "engine/display/Playhead.hpp"
 #include "platform/display/MovieClip.hpp"
 
 // Shows an editor clip and steps it through its frames by its own clock on
-// a tick; the clip itself never plays. Takes no pointer input.
-class ClipAnimation : public Sprite {
+// a tick; the clip itself never plays. Takes no pointer input. The tick and
+// the clip outlive the animation (the clip is its child, not owned by it).
+// Time, play, stop, labels, loop and completion are the Playhead's; a label
+// the clip lacks throws an Error naming it.
+class ClipAnimation : public Sprite, public Playhead {
 public:
     explicit ClipAnimation(Signal<double>& tick);
-    ~ClipAnimation() override;
 
     void prepareClip(MovieClip& clip, double frameRate);
-
-    virtual void showNothing();
-    void showFirstFrame();
-    // Throws an Error naming the label when the clip lacks it.
-    void showLabel(const std::string& label);
-    virtual void playFromStart();
-    void playFromLabel(const std::string& label);
-
-    bool playing = false;
-    bool loop = false;
-    Signal<> animationComplete;
 
     // The frame shown at `seconds` into a clip played at `frameRate`: frame k
     // from (k - 1) / frameRate on, at most `totalFrames`. A label's own time,
@@ -31,21 +22,16 @@ public:
     static int frameAt(double seconds, double frameRate, int totalFrames);
 
 protected:
-    virtual void update(double seconds);
-    virtual void onAnimationComplete();
-
-    void jumpTo(double seconds);
-    void jumpToLabel(const std::string& label);
-    void play();
-    void stop();
+    bool hasFrames() const override { return clip != nullptr; }
+    void showFrameAt(double seconds) override;
+    bool onLastFrame() const override { return animationFrame == totalFrames; }
+    // (label's frame - 1) / frameRate.
+    double labelTime(const std::string& label) const override;
+    void hide() override;
+    void reveal() override;
 
     MovieClip* clip = nullptr;
     int totalFrames = 0;
     double frameRate = 30;
-    double animationTime = 0;
     int animationFrame = 0;
-    Signal<double>& tick;
-
-private:
-    void step(double seconds) { update(seconds); }
 };

@@ -6,7 +6,7 @@
 #include "engine/display/ClipAnimation.hpp"
 
 // A clip animation holding several named clips under one frame rate; one
-// of them is the child shown.
+// of them is the child shown. Every clip prepared outlives the animation.
 class ClipMultiAnimation : public ClipAnimation {
 public:
     explicit ClipMultiAnimation(Signal<double>& tick) : ClipAnimation(tick) {}

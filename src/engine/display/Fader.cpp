@@ -8,29 +8,24 @@ Fader::Fader(Signal<double>& tick, std::uint32_t colour) : tick(tick) {
     graphics().endFill();
 }
 
-Fader::~Fader() {
-    tick.remove(this, &Fader::fadeInStep);
-    tick.remove(this, &Fader::fadeOutStep);
-}
-
 void Fader::fadeIn(double seconds) {
     duration = seconds;
     timePassed = 0;
     setAlpha(0);
-    tick.add(this, &Fader::fadeInStep);
+    if (!fadingIn_.connected()) fadingIn_ = tick.connect(this, &Fader::fadeInStep);
 }
 
 void Fader::fadeOut(double seconds) {
     duration = seconds;
     timePassed = 0;
     setAlpha(1);
-    tick.add(this, &Fader::fadeOutStep);
+    if (!fadingOut_.connected()) fadingOut_ = tick.connect(this, &Fader::fadeOutStep);
 }
 
 void Fader::fadeInStep(double seconds) {
     timePassed += seconds;
     if (timePassed >= duration) {
-        tick.remove(this, &Fader::fadeInStep);
+        fadingIn_.disconnect();
         setAlpha(1);
         complete.dispatch();
     } else {
@@ -41,7 +36,7 @@ void Fader::fadeInStep(double seconds) {
 void Fader::fadeOutStep(double seconds) {
     timePassed += seconds;
     if (timePassed >= duration) {
-        tick.remove(this, &Fader::fadeOutStep);
+        fadingOut_.disconnect();
         setAlpha(0);
         complete.dispatch();
     } else {

@@ -7,10 +7,10 @@
 
 // A stage-sized rectangle (ScreenSize's stage) of one colour whose opacity
 // fades in or out over a given time on a tick. It neither adds nor removes itself.
+// The tick outlives the fader.
 class Fader : public Sprite {
 public:
     Fader(Signal<double>& tick, std::uint32_t colour);
-    ~Fader() override;
 
     void fadeIn(double seconds);
     void fadeOut(double seconds);
@@ -25,4 +25,6 @@ protected:
 private:
     void fadeInStep(double seconds);
     void fadeOutStep(double seconds);
+
+    Connection fadingIn_, fadingOut_;
 };

@@ -6,23 +6,19 @@ TickProvider::TickProvider(FrameSource& frames) : frames_(&frames) {}
 
 TickProvider::TickProvider() : frames_(FrameSource::current()) {}
 
-TickProvider::~TickProvider() {
-    if (frames_) frames_->enterFrame.remove(this, &TickProvider::onEnterFrame);
-}
-
 void TickProvider::start() {
     // Made before the application's frame source: take the one running now.
     if (!frames_) frames_ = FrameSource::current();
     if (!frames_) throw Error("The ticks cannot start: there is no frame source");
     previousTime_ = frames_->getTimer();
     paused = false;
-    // A listener already present is not added twice, so a second start adds nothing.
-    frames_->enterFrame.add(this, &TickProvider::onEnterFrame);
+    // A second start adds nothing: the frame handler never runs twice a frame.
+    if (!frame_.connected()) frame_ = frames_->enterFrame.connect(this, &TickProvider::onEnterFrame);
 }
 
 void TickProvider::stop() {
     ++stops_;
-    if (frames_) frames_->enterFrame.remove(this, &TickProvider::onEnterFrame);
+    frame_.disconnect();
 }
 
 void TickProvider::onEnterFrame() {

@@ -8,6 +8,10 @@
 // Turns the runtime's frame event into the program's three clocks, in seconds:
 // `absoluteTick` the measured frame time, always; unless paused, `fixedTick` that
 // time cut to `maximumFrameTime`, then `tick`, the clamped time × `speedAdjust`.
+//
+// The three Signals outlive whatever is given one of them by reference (every
+// animator, state machine and manager): the provider lives as long as the
+// application. The frame source it is driven by outlives it.
 class TickProvider {
 public:
     using Listener = Signal<double>::Function;
@@ -16,7 +20,6 @@ public:
     explicit TickProvider(FrameSource& frames);
     // Driven by the application's current frame source.
     TickProvider();
-    ~TickProvider();
     TickProvider(const TickProvider&) = delete;
     TickProvider& operator=(const TickProvider&) = delete;
 
@@ -34,6 +37,23 @@ public:
     void resume() { paused = false; }
     // No tick of any kind until the next start.
     void stop();
+
+    // Connections to the three ticks (see Signal::connect).
+    [[nodiscard]] Connection connect(Listener fn) { return tick.connect(std::move(fn)); }
+    template <typename T>
+    [[nodiscard]] Connection connect(T* object, void (T::*member)(double)) {
+        return tick.connect(object, member);
+    }
+    [[nodiscard]] Connection connectFixed(Listener fn) { return fixedTick.connect(std::move(fn)); }
+    template <typename T>
+    [[nodiscard]] Connection connectFixed(T* object, void (T::*member)(double)) {
+        return fixedTick.connect(object, member);
+    }
+    [[nodiscard]] Connection connectAbsolute(Listener fn) { return absoluteTick.connect(std::move(fn)); }
+    template <typename T>
+    [[nodiscard]] Connection connectAbsolute(T* object, void (T::*member)(double)) {
+        return absoluteTick.connect(object, member);
+    }
 
     Handle add(Listener fn) { return tick.add(std::move(fn)); }
     template <typename T>
@@ -75,6 +95,7 @@ private:
     void onEnterFrame();
 
     FrameSource* frames_;
+    Connection frame_;
     std::int64_t previousTime_ = 0;
     std::uint64_t stops_ = 0;
 };

@@ -15,4 +15,10 @@ public:
     // The plain name of the state's class ("InitOver"), for error reports.
     std::string className() const;
     static std::string plainClassName(const std::type_info& type);
+
+private:
+    friend class StateMachine;
+    // Called by the machine right after `exit` returns: a base class that owns
+    // timed steps drops them here, whatever the state's own exit did.
+    virtual void exited() {}
 };

@@ -21,7 +21,10 @@ void StateMachine::update(double seconds) {
 
 void StateMachine::changeTo(State* state) {
     // An exit that throws leaves the machine as it was.
-    if (current_) current_->exit();
+    if (current_) {
+        current_->exit();
+        current_->exited();
+    }
     previous_ = current_;
     current_ = state;
     // A nested change inside enter runs in full; nothing is left to do after it.

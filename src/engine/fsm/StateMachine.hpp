@@ -14,6 +14,12 @@
 // Holds one instance per state type and changes between them. A change exits the
 // current state, records it as previous, makes the new one current and enters it;
 // changes may nest (a state may change state inside its own enter).
+//
+// A change runs at once, inside the call that asks for it (from an update, a
+// timed step or a handler): when `changeState` returns, the state that asked
+// has already exited (its timed steps cleared, see TimedState) and the new one
+// has been entered. Code after `changeState` therefore runs on a state that
+// has exited: return right after it.
 class StateMachine {
 public:
     StateMachine() = default;
@@ -21,7 +27,8 @@ public:
     StateMachine& operator=(const StateMachine&) = delete;
 
     // Holds each instance under its own type, replacing the one held before.
-    // The caller keeps ownership.
+    // The caller keeps ownership: a primed state outlives the machine, or is
+    // removed (and is no longer current or previous) before it goes.
     template <std::derived_from<State>... S>
     void primeStates(S&... states) {
         (primeState(states), ...);
@@ -36,7 +43,7 @@ public:
     void removeState(State& state);
 
     // Changes to the instance held for T, making one when none is held and T
-    // can be made with no arguments.
+    // can be made with no arguments. The caller has exited when this returns.
     template <std::derived_from<State> T>
     void changeState() {
         changeTo(&instanceOf<T>());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/app/Clock.hpp"
 
 // The runtime's frame event and millisecond timer, as the engine sees them.

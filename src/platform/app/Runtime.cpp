@@ -105,6 +105,8 @@ Runtime::Runtime(Options options) {
 }
 
 Runtime::~Runtime() {
+    // What was left to destroy may still be listening to the frame source.
+    deferred_.destroyPending();
     frameSource_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -155,11 +157,18 @@ void Runtime::guardedDispatch(Signal<Args...>& signal, Values&&... values) {
 
 template <typename F>
 void Runtime::guarded(F&& work) {
+    ++dispatching_;
     try {
         work();
     } catch (...) {
         reportUncaught(std::current_exception());
     }
+    --dispatching_;
+    endOfDispatch();
+}
+
+void Runtime::endOfDispatch() {
+    if (dispatching_ == 0) deferred_.destroyPending();
 }
 
 void Runtime::reportUncaught(std::exception_ptr error) {
@@ -195,6 +204,7 @@ bool Runtime::step() {
     } else {
         guardedDispatch(render);
     }
+    endOfDispatch();
     return !exiting_;
 }
 

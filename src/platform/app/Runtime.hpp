@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/app/Clock.hpp"
+#include "platform/app/DeferredDestruction.hpp"
 #include "platform/app/FrameSource.hpp"
 #include "platform/app/Input.hpp"
 
@@ -21,7 +22,11 @@ union SDL_Event;
 // One frame (`step`): SDL's events are turned into the input and lifecycle
 // signals, then `frameSource().enterFrame` is dispatched, then `render`.
 // Every dispatch is guarded: an exception that escapes a listener goes to
-// `uncaughtError` and the loop goes on.
+// `uncaughtError` and the loop goes on. After every event it dispatches, and
+// at the end of the frame, it destroys what `destroyLater` was given.
+//
+// Everything that listens to the runtime's signals, or is given its frame
+// source, must not outlive the runtime.
 class Runtime {
 public:
     struct Options {
@@ -66,6 +71,14 @@ public:
     bool step();
     // Steps at the display's refresh rate until the window is closed.
     void run();
+    // Destroys the object once the event or frame under way has been
+    // dispatched (at once when none is: on the next event or frame end).
+    template <typename T>
+    void destroyLater(std::unique_ptr<T> object) {
+        deferred_.destroyLater(std::move(object));
+    }
+    DeferredDestruction& deferredDestruction() { return deferred_; }
+
     // Asks the loop to end, as closing the window does.
     void quit();
     bool isExiting() const { return exiting_; }
@@ -123,6 +136,9 @@ private:
     template <typename F>
     void guarded(F&& work);
 
+    // Destroys what was deferred once no dispatch of the runtime runs.
+    void endOfDispatch();
+
     std::unique_ptr<Clock> ownClock_;
     Clock* clock_ = nullptr;
     std::unique_ptr<FrameSource> frameSource_;
@@ -136,6 +152,9 @@ private:
     std::filesystem::path storageDirectory_;
     bool active_ = true;
     bool exiting_ = false;
+    // Dispatches of the runtime under way (a quit inside a listener nests one).
+    int dispatching_ = 0;
+    DeferredDestruction deferred_;
     // The finger that acts as the pointer; others are ignored until it lifts.
     long long primaryFinger_ = 0;
     bool fingerDown_ = false;

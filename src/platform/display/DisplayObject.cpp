@@ -19,7 +19,7 @@ void forgetRenderId(std::uint64_t id) {
 }
 void setRenderIdForgetHook(void (*hook)(std::uint64_t)) { g_forgetHook = hook; }
 
-DisplayObject::DisplayObject() : renderId_(nextRenderId()), life_(std::make_shared<int>(0)) {}
+DisplayObject::DisplayObject() : renderId_(nextRenderId()), life_(std::make_shared<Life>(this)) {}
 
 DisplayObject::~DisplayObject() {
     if (parent_) parent_->detach(this);
@@ -115,6 +115,24 @@ bool DisplayObject::removeEventListener(const std::string& type, ListenerId id) 
             return true;
         }
     }
+    return false;
+}
+
+void DisplayObject::removeListenerById(ListenerId id) {
+    for (auto& [type, entries] : listeners_) {
+        for (auto i = entries.begin(); i != entries.end(); ++i) {
+            if ((*i)->id == id) {
+                entries.erase(i);
+                return;
+            }
+        }
+    }
+}
+
+bool DisplayObject::hasListenerId(ListenerId id) const {
+    for (auto& [type, entries] : listeners_)
+        for (auto& e : entries)
+            if (e->id == id) return true;
     return false;
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/ColorTransform.hpp"
 #include "platform/display/Geometry.hpp"
@@ -120,6 +120,16 @@ public:
         return id && removeEventListener(type, id);
     }
     bool hasEventListener(const std::string& type) const;
+    // The same listeners, held by the Connection returned: destroying it
+    // removes the listener, so an object that listens to another for its
+    // whole life keeps the connection as a member.
+    [[nodiscard]] Connection connect(const std::string& type, Listener listener) {
+        return Connection(life_, addEventListener(type, std::move(listener)));
+    }
+    template <typename T>
+    [[nodiscard]] Connection connect(const std::string& type, T* object, void (T::*member)(MouseEvent&)) {
+        return Connection(life_, addEventListener(type, object, member));
+    }
 
     // Sends the event to this object and, when it bubbles, up to its ancestors.
     // Every listener the objects had when the dispatch began hears it, even one
@@ -137,6 +147,16 @@ public:
 
 private:
     friend class DisplayObjectContainer;
+    // Lives exactly as long as the object: the life token, and what the
+    // object's connections remove their listeners through.
+    struct Life final : ConnectionSource {
+        DisplayObject* object;
+        explicit Life(DisplayObject* o) : object(o) {}
+        void disconnect(std::uint64_t id) override { object->removeListenerById(id); }
+        bool isConnected(std::uint64_t id) const override { return object->hasListenerId(id); }
+    };
+    void removeListenerById(ListenerId id);
+    bool hasListenerId(ListenerId id) const;
     using MemberKey = std::array<unsigned char, 2 * sizeof(void*)>;
     struct ListenerEntry {
         ListenerId id;
@@ -164,7 +184,7 @@ private:
     DisplayObjectContainer* parent_ = nullptr;
     std::map<std::string, std::vector<std::shared_ptr<ListenerEntry>>> listeners_;
     std::uint64_t renderId_;
-    std::shared_ptr<int> life_;
+    std::shared_ptr<Life> life_;
 };
 
 // Ids shared by display objects and bitmaps; render caches forget an id when

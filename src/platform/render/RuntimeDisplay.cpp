@@ -8,17 +8,10 @@ RuntimeDisplay::RuntimeDisplay(Runtime& runtime, Stage& stage)
     : runtime_(runtime), stage_(stage), renderer_(runtime.renderer()) {
     stage_.stageWidth = runtime.stageWidth();
     stage_.stageHeight = runtime.stageHeight();
-    runtime_.pointerDown.add(this, &RuntimeDisplay::onPointerDown);
-    runtime_.pointerUp.add(this, &RuntimeDisplay::onPointerUp);
-    runtime_.pointerMove.add(this, &RuntimeDisplay::onPointerMove);
-    runtime_.render.add(this, &RuntimeDisplay::onRender);
-}
-
-RuntimeDisplay::~RuntimeDisplay() {
-    runtime_.pointerDown.remove(this, &RuntimeDisplay::onPointerDown);
-    runtime_.pointerUp.remove(this, &RuntimeDisplay::onPointerUp);
-    runtime_.pointerMove.remove(this, &RuntimeDisplay::onPointerMove);
-    runtime_.render.remove(this, &RuntimeDisplay::onRender);
+    connections_.push_back(runtime_.pointerDown.connect(this, &RuntimeDisplay::onPointerDown));
+    connections_.push_back(runtime_.pointerUp.connect(this, &RuntimeDisplay::onPointerUp));
+    connections_.push_back(runtime_.pointerMove.connect(this, &RuntimeDisplay::onPointerMove));
+    connections_.push_back(runtime_.render.connect(this, &RuntimeDisplay::onRender));
 }
 
 StageQuality RuntimeDisplay::qualityFromName(const std::string& name) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "platform/events/Connection.hpp"
 
 #include "platform/display/Stage.hpp"
 #include "platform/render/Renderer.hpp"
@@ -10,11 +13,11 @@ struct PointerInput;
 
 // Puts a stage on the runtime: its pointer input goes to the stage, and on
 // every render signal the stage is drawn at the runtime's quality and
-// presented. Destroy it before the runtime (it holds the renderer's textures).
+// presented. The runtime and the stage outlive it (it holds the renderer's
+// textures).
 class RuntimeDisplay {
 public:
     RuntimeDisplay(Runtime& runtime, Stage& stage);
-    ~RuntimeDisplay();
     RuntimeDisplay(const RuntimeDisplay&) = delete;
     RuntimeDisplay& operator=(const RuntimeDisplay&) = delete;
 
@@ -33,4 +36,6 @@ private:
     Runtime& runtime_;
     Stage& stage_;
     Renderer renderer_;
+    // Last, so the listeners go before the renderer does.
+    std::vector<Connection> connections_;
 };

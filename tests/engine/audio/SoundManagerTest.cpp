@@ -6,6 +6,7 @@
 #include "platform/app/Error.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/audio/AudioTestSupport.hpp"
+#include "sounds/GameSounds.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ namespace {
 
 class SoundManagerTest : public ::testing::Test {
 protected:
+    // The manager plays the game's own sound classes.
+    SoundManagerTest() { GameSounds::define(); }
     void TearDown() override { AudioDevice::close(); }
 
     // Ticks of 1/32 s add up exactly.
@@ -31,7 +34,7 @@ protected:
 TEST_F(SoundManagerTest, StartsAtFullVolumeWithNothingTrackedOrFading) {
     EXPECT_EQ(manager.volume(), 1.0);
     EXPECT_EQ(manager.fadeTarget, 0.0);
-    EXPECT_TRUE(manager.playingClasses.empty());
+    EXPECT_TRUE(manager.playingClasses().empty());
     EXPECT_TRUE(manager.sounds.empty());
     EXPECT_EQ(tick.numListeners(), 0u);
 }
@@ -42,8 +45,8 @@ TEST_F(SoundManagerTest, PlayTracksThePlayAndCachesTheSoundOnce) {
     Sound* cached = manager.sounds.at("Hit").get();
     auto second = manager.playSound("Hit");
     EXPECT_EQ(manager.sounds.at("Hit").get(), cached);
-    EXPECT_EQ(manager.playingClasses, (std::vector<std::string>{"Hit", "Hit"}));
-    EXPECT_EQ(manager.playingChannels, (std::vector<std::shared_ptr<SoundChannel>>{first, second}));
+    EXPECT_EQ(manager.playingClasses(), (std::vector<std::string>{"Hit", "Hit"}));
+    EXPECT_EQ(manager.playingChannels(), (std::vector<std::shared_ptr<SoundChannel>>{first, second}));
     EXPECT_EQ(first->soundTransform().volume, 1.0);
 }
 
@@ -59,8 +62,8 @@ TEST_F(SoundManagerTest, PrimeCacheLoadsNowAndReplaces) {
 TEST_F(SoundManagerTest, PlayAtVolumeZeroWithoutFadePlaysNothing) {
     manager.setVolume(0);
     EXPECT_EQ(manager.playSound("Hit"), nullptr);
-    EXPECT_TRUE(manager.playingClasses.empty());
-    EXPECT_TRUE(manager.playingChannels.empty());
+    EXPECT_TRUE(manager.playingClasses().empty());
+    EXPECT_TRUE(manager.playingChannels().empty());
     EXPECT_EQ(AudioDevice::activePlays(), 0u);
 }
 
@@ -69,7 +72,7 @@ TEST_F(SoundManagerTest, LoopAtVolumeZeroIsKeptAndHeardOnceTheVolumeRises) {
     manager.setVolume(0);
     auto channel = manager.loopSound("CrowdAmbient");
     ASSERT_TRUE(channel);
-    EXPECT_EQ(manager.playingClasses, std::vector<std::string>{"CrowdAmbient"});
+    EXPECT_EQ(manager.playingClasses(), std::vector<std::string>{"CrowdAmbient"});
     settle();
     EXPECT_EQ(listen().peak, 0.0);
 
@@ -86,7 +89,7 @@ TEST_F(SoundManagerTest, TheSharedVolumeReachesEveryPlay) {
     settle();
     EXPECT_GT(listen().rms, 0.02);
     manager.setVolume(0);
-    for (auto& c : manager.playingChannels) EXPECT_EQ(c->soundTransform().volume, 0.0);
+    for (auto& c : manager.playingChannels()) EXPECT_EQ(c->soundTransform().volume, 0.0);
     settle();
     EXPECT_EQ(listen().peak, 0.0);
 }
@@ -99,15 +102,15 @@ TEST_F(SoundManagerTest, StopSoundStopsTheOldestPlayOfThatSound) {
     manager.stopSound("CrowdAmbient");
     EXPECT_FALSE(older->playing());
     EXPECT_TRUE(newer->playing());
-    EXPECT_EQ(manager.playingClasses, (std::vector<std::string>{"Hit", "CrowdAmbient"}));
-    EXPECT_EQ(manager.playingChannels, (std::vector<std::shared_ptr<SoundChannel>>{other, newer}));
+    EXPECT_EQ(manager.playingClasses(), (std::vector<std::string>{"Hit", "CrowdAmbient"}));
+    EXPECT_EQ(manager.playingChannels(), (std::vector<std::shared_ptr<SoundChannel>>{other, newer}));
 
     manager.stopSound("CrowdAmbient");
     EXPECT_FALSE(newer->playing());
-    EXPECT_EQ(manager.playingClasses, std::vector<std::string>{"Hit"});
+    EXPECT_EQ(manager.playingClasses(), std::vector<std::string>{"Hit"});
 
     manager.stopSound("CrowdAmbient");  // none tracked: nothing happens
-    EXPECT_EQ(manager.playingClasses, std::vector<std::string>{"Hit"});
+    EXPECT_EQ(manager.playingClasses(), std::vector<std::string>{"Hit"});
     EXPECT_TRUE(other->playing());
 }
 
@@ -117,19 +120,19 @@ TEST_F(SoundManagerTest, StopAllStopsAndForgetsEveryPlay) {
     manager.stopAllSounds();
     EXPECT_FALSE(a->playing());
     EXPECT_FALSE(b->playing());
-    EXPECT_TRUE(manager.playingClasses.empty());
-    EXPECT_TRUE(manager.playingChannels.empty());
+    EXPECT_TRUE(manager.playingClasses().empty());
+    EXPECT_TRUE(manager.playingChannels().empty());
     EXPECT_EQ(a->soundComplete.numListeners(), 0u);
     manager.stopAllSounds();
-    EXPECT_TRUE(manager.playingChannels.empty());
+    EXPECT_TRUE(manager.playingChannels().empty());
 }
 
 TEST_F(SoundManagerTest, APlayThatEndsByItselfIsForgotten) {
     auto blink = manager.playSound("BowloBlink");
     auto loop = manager.loopSound("CrowdAmbient");
-    ASSERT_TRUE(pumpUntil([&] { return manager.playingChannels.size() == 1; }));
-    EXPECT_EQ(manager.playingClasses, std::vector<std::string>{"CrowdAmbient"});
-    EXPECT_EQ(manager.playingChannels.front(), loop);
+    ASSERT_TRUE(pumpUntil([&] { return manager.playingChannels().size() == 1; }));
+    EXPECT_EQ(manager.playingClasses(), std::vector<std::string>{"CrowdAmbient"});
+    EXPECT_EQ(manager.playingChannels().front(), loop);
     EXPECT_EQ(blink->soundComplete.numListeners(), 0u);
 }
 
@@ -139,8 +142,8 @@ TEST_F(SoundManagerTest, EndsAreTrackedWithoutAnAudioDeviceToo) {
     auto loop = manager.loopSound("CrowdAmbient");
     ASSERT_TRUE(blink && loop);
     EXPECT_FALSE(AudioDevice::isOpen());
-    ASSERT_TRUE(pumpUntil([&] { return manager.playingChannels.size() == 1; }));
-    EXPECT_EQ(manager.playingClasses, std::vector<std::string>{"CrowdAmbient"});
+    ASSERT_TRUE(pumpUntil([&] { return manager.playingChannels().size() == 1; }));
+    EXPECT_EQ(manager.playingClasses(), std::vector<std::string>{"CrowdAmbient"});
     manager.fadeOut(1);
     ticks(32);
     EXPECT_EQ(manager.volume(), 0.0);
@@ -252,7 +255,7 @@ TEST_F(SoundManagerTest, AFadeOverNoTimeOrToTheSameVolumeLandsAtOnce) {
 TEST_F(SoundManagerTest, AnUnknownSoundIsAnErrorAndLeavesNothingBehind) {
     EXPECT_THROW(manager.playSound("NoSuchSound"), Error);
     EXPECT_EQ(manager.sounds.count("NoSuchSound"), 0u);
-    EXPECT_TRUE(manager.playingClasses.empty());
+    EXPECT_TRUE(manager.playingClasses().empty());
 }
 
 TEST(SoundManagerLifetime, LeavesTheTickWhenDestroyed) {

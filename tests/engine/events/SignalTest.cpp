@@ -156,4 +156,101 @@ TEST(Signal, DestroyedInANestedDispatchEndsTheOuterOneToo) {
     EXPECT_EQ(log, (std::vector<int>{0, 1}));
 }
 
+TEST(Signal, RemoveAllOutsideADispatchRemovesEveryListener) {
+    int calls = 0;
+    Signal<> s;
+    for (int i = 0; i < 3; ++i) s.add([&] { ++calls; });
+    s.removeAll();
+    s.dispatch();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(s.numListeners(), 0u);
+}
+
+// An object that listens for its whole life and never removes itself.
+struct Owner {
+    std::vector<std::string>* log;
+    std::string name;
+    Connection connection;
+    Owner(std::vector<std::string>* log, std::string name, Signal<int>& s) : log(log), name(std::move(name)) {
+        connection = s.connect(this, &Owner::onValue);
+    }
+    void onValue(int v) { log->push_back(name + std::to_string(v)); }
+};
+
+TEST(SignalConnection, AnOwnerDestroyedWithoutRemoveIsNeverCalledAgain) {
+    std::vector<std::string> log;
+    Signal<int> s;
+    auto owner = std::make_unique<Owner>(&log, "a", s);
+    s.dispatch(1);
+    owner.reset();
+    s.dispatch(2);
+    EXPECT_EQ(log, std::vector<std::string>{"a1"});
+    EXPECT_EQ(s.numListeners(), 0u);
+}
+
+TEST(SignalConnection, AnOwnerDestroyedByAnEarlierListenerIsNotCalledLaterInTheDispatch) {
+    std::vector<std::string> log;
+    Signal<int> s;
+    std::unique_ptr<Owner> owner;
+    s.add([&](int) { owner.reset(); });
+    owner = std::make_unique<Owner>(&log, "a", s);
+    s.dispatch(1);
+    s.dispatch(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(s.numListeners(), 1u);
+}
+
+TEST(SignalConnection, MovingHandsTheListenerOverAndAssigningDropsTheOldOne) {
+    std::vector<std::string> log;
+    Signal<> s;
+    Connection a = s.connect([&] { log.push_back("a"); });
+    Connection moved = std::move(a);
+    EXPECT_FALSE(a.connected());
+    EXPECT_TRUE(moved.connected());
+    moved = s.connect([&] { log.push_back("b"); });
+    s.dispatch();
+    EXPECT_EQ(log, std::vector<std::string>{"b"});
+    moved.disconnect();
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(s.numListeners(), 0u);
+}
+
+TEST(SignalConnection, ListenersRemovedByOtherMeansAreNoLongerConnected) {
+    Signal<> s;
+    Connection once = s.connect([] {});
+    Connection removed = s.connect([] {});
+    s.removeAll();
+    EXPECT_FALSE(once.connected());
+    EXPECT_FALSE(removed.connected());
+    Connection again = s.connect([] {});
+    removed.disconnect();  // its id is gone: the newer listener stays
+    EXPECT_TRUE(again.connected());
+    EXPECT_EQ(s.numListeners(), 1u);
+}
+
+TEST(SignalConnection, AConnectionMayOutliveItsSignal) {
+    Connection kept;
+    {
+        Signal<> s;
+        kept = s.connect([] {});
+        EXPECT_TRUE(kept.connected());
+    }
+    EXPECT_FALSE(kept.connected());
+    kept.disconnect();
+}
+
+TEST(SignalConnection, KeepsTheDispatchRulesOfAdd) {
+    std::vector<std::string> log;
+    Signal<> s;
+    Connection late;
+    Connection first = s.connect([&] {
+        log.push_back("first");
+        if (!late) late = s.connect([&] { log.push_back("late"); });
+    });
+    s.dispatch();
+    EXPECT_EQ(log, std::vector<std::string>{"first"});
+    s.dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "late"}));
+}
+
 }  // namespace

@@ -1,3 +1,0 @@
-list(APPEND BENCH_SOURCES
-  ${SOURCES_DIR}/StoresBench.cpp
-)

@@ -1,5 +1,0 @@
-list(APPEND GAME_SOURCES
-  ${SOURCES_DIR}/Over.cpp
-  ${SOURCES_DIR}/ShotOutcome.cpp
-  ${SOURCES_DIR}/Strokes.cpp
-)

@@ -1,3 +1,0 @@
-list(APPEND GAME_SOURCES
-  ${SOURCES_DIR}/SoundManager.cpp
-)

@@ -1,3 +1,0 @@
-list(APPEND TEST_SOURCES
-  ${SOURCES_DIR}/WithCommasTest.cpp
-)

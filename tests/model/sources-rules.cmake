@@ -1,4 +1,0 @@
-list(APPEND TEST_SOURCES
-  ${SOURCES_DIR}/BallTypeTest.cpp
-  ${SOURCES_DIR}/DeliveryTest.cpp
-)
