@@ -107,9 +107,9 @@ std::unique_ptr<DisplayObject> infoBackground() {
     g.beginGradientFill(Draw::vertical(-310, 310, 0x08112A, Palette::SKY_TOP));
     g.drawRect(-470, -310, 940, 620);
     g.endFill();
-    glow(g, -300, -210, 260, Palette::FLOODLIGHT_GLOW, 0.12);
-    glow(g, 320, -210, 260, Palette::FLOODLIGHT_GLOW, 0.12);
-    glow(g, 35, 30, 300, 0x3B5A9A, 0.2);
+    glow(g, -300, -150, 160, Palette::FLOODLIGHT_GLOW, 0.14);
+    glow(g, 320, -150, 160, Palette::FLOODLIGHT_GLOW, 0.14);
+    glow(g, 35, 30, 280, 0x3B5A9A, 0.2);
     // The stands, dim behind the page.
     g.beginGradientFill(Draw::vertical(130, 310, Palette::STAND_DARK, 0x0A0D16));
     Draw::polygon(g, {{-470, 150}, {-300, 132}, {300, 132}, {470, 150}, {470, 310}, {-470, 310}});

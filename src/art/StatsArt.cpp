@@ -27,7 +27,7 @@ void sky(Graphics& g) {
     // Haze of the floodlights over the roofs.
     glow(g, -300, -150, 160, Palette::FLOODLIGHT_GLOW, 0.16);
     glow(g, 300, -150, 160, Palette::FLOODLIGHT_GLOW, 0.16);
-    glow(g, 0, 40, 380, 0x3B5A9A, 0.18);
+    glow(g, 0, 40, 270, 0x3B5A9A, 0.2);
 }
 
 void floodlightTower(Graphics& g, double x, double mirror) {
@@ -90,7 +90,7 @@ void stands(Graphics& g) {
     g.endFill();
     for (int i = 0; i < 23; ++i) {
         g.beginFill(i % 2 ? 0x22407E : 0x1A2F60, 0.9);
-        g.drawRect(-469 + i * 41, 179, 39, 7);
+        g.drawRect(-470 + i * 40.8, 179, 38.8, 7);
         g.endFill();
     }
 }
@@ -277,10 +277,6 @@ void welcomeRight(MovieClip& m) {
     g.moveTo(54, -35);
     g.curveTo(60, -28, 54, -21);
     g.lineStyle(0);
-    // A star for the big hit.
-    g.beginFill(Palette::GOLD, 0.9);
-    star(g, -52, -22, 17, 8);
-    g.endFill();
     captionStrip(g, STRIP_BLUE);
     screenFinish(g);
 }
@@ -354,10 +350,13 @@ void gameOverRight(MovieClip& m) {
 // One of the backdrop's screens: frames "welcome" and "gameover".
 std::unique_ptr<MovieClip> tvClip(const std::string& symbolName, bool left) {
     auto caption = centredText("", 13, Palette::TEXT_WHITE, 0, TV_H / 2 - 12, TV_W - 8);
+    // The big six of the welcome picture, right screen only.
+    auto six = centredText("6", 40, Palette::GOLD, -50, -20, 50);
     auto clip = SymbolKit::clip(symbolName, 2, {}, {{Constant::TV_WELCOME, 1}, {Constant::TV_GAMEOVER, 2}});
     // Drawn around the glass's centre and seen through the glass alone.
     clip->setScrollRect(Rectangle{-TV_W / 2, -TV_H / 2, TV_W, TV_H});
     addText(*clip, "caption", std::move(caption));
+    addText(*clip, "six", std::move(six));
     clip->setFrameFunction([left](MovieClip& m, int frame) {
         m.graphics().clear();
         auto& caption = SymbolKit::child<TextField>(m, "caption");
@@ -369,6 +368,7 @@ std::unique_ptr<MovieClip> tvClip(const std::string& symbolName, bool left) {
             caption.setText(left ? "GAME OVER" : "WELL PLAYED");
         }
         caption.setY(TV_H / 2 - 12 - caption.textHeight() / 2);
+        SymbolKit::child(m, "six").setVisible(frame == 1 && !left);
         m.setChildIndex(&caption, m.numChildren() - 1);
     });
     return clip;
