@@ -173,7 +173,8 @@ void screenFinish(Graphics& g) {
         g.endFill();
     }
     g.beginFill(0xFFFFFF, 0.07);
-    Draw::polygon(g, {{-TV_W / 2, -TV_H / 2}, {-TV_W / 2 + 70, -TV_H / 2}, {-TV_W / 2 + 30, TV_H / 2}, {-TV_W / 2, TV_H / 2}});
+    const double l = -TV_W / 2, t = -TV_H / 2, b = TV_H / 2;
+    Draw::polygon(g, {{l, t}, {l + 70, t}, {l + 30, b}, {l, b}});
     g.endFill();
 }
 
@@ -288,7 +289,7 @@ void gameOverLeft(MovieClip& m) {
     machineEye(g, 0, -12, false);
     // A sleepy "z z" beside the shut eye.
     g.lineStyle(2.4, 0xFFD0D0, 0.85);
-    double zs[][3] = {{44, -40, 8}, {58, -54, 6}};
+    double zs[][3] = {{44, -30, 8}, {58, -43, 6}};
     for (auto& z : zs) {
         g.moveTo(z[0], z[1]);
         g.lineTo(z[0] + z[2], z[1]);

@@ -25,7 +25,8 @@ public:
               if (*live) fn(args...);
           })) {}
     ScreenConnection(DisplayObject& target, const std::string& type, DisplayObject::Listener fn)
-        : live_(std::make_shared<bool>(true)), connection_(target.connect(type, [live = live_, fn = std::move(fn)](MouseEvent& e) {
+        : live_(std::make_shared<bool>(true)),
+          connection_(target.connect(type, [live = live_, fn = std::move(fn)](MouseEvent& e) {
               if (*live) fn(e);
           })) {}
     ScreenConnection(ScreenConnection&& o) noexcept = default;

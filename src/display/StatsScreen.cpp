@@ -157,7 +157,8 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool 
     coinsDisplay->setX(-ScreenSize::stageWidth / 2);
     coinsDisplay->setY(-188 * scale);
     coinsText = &SymbolKit::child<TextField>(*coinsDisplay, "coins");
-    coinsChanged_ = ScreenConnection(storeManager.coinsStore->coinsChanged, [this](std::int32_t coins) { showCoins(coins); });
+    coinsChanged_ =
+        ScreenConnection(storeManager.coinsStore->coinsChanged, [this](std::int32_t coins) { showCoins(coins); });
     if (showGameStats) showCoinsEarned();
     else updateCoins();
 
@@ -181,7 +182,7 @@ void StatsScreen::dispose() {
         if (*look) (*look)->reset();
     coinsChanged_.disconnect();
     countStep_.disconnect();
-    statsList->dispose();
+    if (statsList) statsList->dispose();
     infoClose_.disconnect();
     ratingDone_.disconnect();
     ratingCancel_.disconnect();

@@ -141,6 +141,10 @@ TEST_F(StatsListTest, RowsShowTheirTextsInTheirColourWithFixedCommas) {
         if (r.kind == "row") values.push_back(r.value);
     // A damaged negative count shows as none, not as a huge unsigned number.
     EXPECT_EQ(values, (std::vector<std::string>{"1,000", "999", "2,147,483,647", "0"}));
+    // A title that opens the list takes its first line, with no empty line above.
+    EXPECT_EQ(rows()[0].y, 0);
+    EXPECT_EQ(rows()[1].y, 18);
+    EXPECT_EQ(l.listHeight, 90);
     auto& title = SymbolKit::child<TextField>(*l.list.getChildAt(0)->asContainer(), "title");
     EXPECT_EQ(title.text(), "THIS GAME");
     EXPECT_EQ(title.textColor(), 0xFFCC00u);
