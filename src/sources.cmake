@@ -15,16 +15,23 @@ target_sources(loftwhack_game PRIVATE
   src/art/BallArt.cpp
   src/art/BatsmanArt.cpp
   src/art/ControlsArt.cpp
+  src/art/CrowdEffectsArt.cpp
   src/art/FlowArt.cpp
   src/art/HelpArt.cpp
+  src/art/HelpKit.cpp
+  src/art/Icons.cpp
   src/art/InfoArt.cpp
   src/art/ListArt.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
+  src/art/PitchArt.cpp
   src/art/RatingArt.cpp
   src/art/SampleSymbols.cpp
   src/art/ShopArt.cpp
   src/art/StadiumArt.cpp
+  src/art/StadiumBackgroundArt.cpp
+  src/art/StadiumFixturesArt.cpp
+  src/art/StadiumLightingArt.cpp
   src/art/StatsArt.cpp
   src/art/SymbolLibrary.cpp
   src/art/TiersArt.cpp
@@ -71,9 +78,14 @@ target_sources(loftwhack_game PRIVATE
 
 # src/display/
 target_sources(loftwhack_game PRIVATE
+  src/display/AnimatedTiers.cpp
+  src/display/GameDisplay.cpp
   src/display/InfoScreen.cpp
   src/display/PressedLook.cpp
   src/display/RatingScreen.cpp
+  src/display/SearchlightAnimator.cpp
+  src/display/StadiumBackgrounds.cpp
+  src/display/StadiumLighting.cpp
   src/display/StatsList.cpp
   src/display/StatsScreen.cpp
 )

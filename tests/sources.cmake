@@ -10,8 +10,12 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
+  tests/art/FlowArtTest.cpp
   tests/art/MenusArtTest.cpp
+  tests/art/ShopArtTest.cpp
+  tests/art/StadiumArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
+  tests/art/TiersArtTest.cpp
 )
 
 # tests/config/
@@ -45,9 +49,14 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
+  tests/display/AnimatedTiersTest.cpp
   tests/display/InfoScreenTest.cpp
   tests/display/PressedLookTest.cpp
   tests/display/RatingScreenTest.cpp
+  tests/display/RecordingGameDisplayTest.cpp
+  tests/display/SearchlightAnimatorTest.cpp
+  tests/display/StadiumBackgroundsTest.cpp
+  tests/display/StadiumLightingTest.cpp
   tests/display/StatsListTest.cpp
   tests/display/StatsScreenTest.cpp
 )

@@ -114,6 +114,18 @@ void tvSet(Graphics& g, double cx, double cy) {
     g.beginFill(0x66FF88, 0.9);
     g.drawCircle(cx + TV_W / 2 - 4, y + TV_H + 6, 1.8);
     g.endFill();
+    // A bar of small lamps along the top, as on the stadium's own screens.
+    roundRect(g, cx - 40, y - 15, 80, 6, 2, 0x15181E);
+    for (int i = -1; i <= 1; ++i) {
+        g.beginFill(Palette::FLOODLIGHT);
+        g.drawRoundRect(cx + i * 24 - 6, y - 13.5, 12, 3, 2);
+        g.endFill();
+    }
+}
+
+void tvMaker(Sprite& s, double cx) {
+    auto name = centredText("LOFTVISION", 5.5, Palette::METAL_LIGHT, cx, TV_Y + TV_H / 2 + 6, 60);
+    addText(s, "", std::move(name));
 }
 
 void wordmark(Sprite& s) {
@@ -396,6 +408,8 @@ std::unique_ptr<DisplayObject> statsBackground() {
     auto& right = SymbolKit::part(*s, "TVright", tvClip("StatsBackground.TVright", false));
     right.setX(TV_RIGHT_X - TV_W / 2);
     right.setY(TV_Y - TV_H / 2);
+    tvMaker(*s, TV_LEFT_X);
+    tvMaker(*s, TV_RIGHT_X);
     wordmark(*s);
     return s;
 }

@@ -1,22 +1,20 @@
 // Renders every frame of every registered symbol to a PNG file, for review.
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
+#include "Screens.hpp"
+#include "StatsScreens.hpp"
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
-#include "config/ScreenSize.hpp"
-#include "data/Id.hpp"
-#include "data/StoreManager.hpp"
-#include "display/StatsScreen.hpp"
+#include "config/StadiumPlaces.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
-#include "model/GameState.hpp"
-#include "platform/display/BitmapData.hpp"
-#include "platform/display/Stage.hpp"
+#include "platform/display/TextField.hpp"
 
 namespace {
 constexpr double SCALE = 2;
@@ -30,116 +28,6 @@ bool writePng(const BitmapData& picture, const std::filesystem::path& file) {
     return true;
 }
 
-// The statistics screen as a player sees it, in both forms and with the
-// information page and the rating prompt over it, on a 1280 x 720 window,
-// built from stores in a folder of its own.
-class ScreenPictures {
-public:
-    static constexpr int WIDTH = 1280;
-    static constexpr int HEIGHT = 720;
-
-    explicit ScreenPictures(const std::filesystem::path& out) : out_(out) {}
-
-    int writeAll() {
-        std::string folder = (std::filesystem::temp_directory_path() / "loftwhack-gallery-XXXXXX").string();
-        if (!mkdtemp(folder.data())) {
-            std::fprintf(stderr, "gallery: cannot make a folder for the stores\n");
-            return -1;
-        }
-        int files = 0;
-        try {
-            ScreenSize::init(WIDTH, HEIGHT);
-            StoreManager stores;
-            stores.init(folder);
-            fill(stores);
-            Signal<double> tick;
-            GameState game(stores, tick);
-            game.personalBests[Id::gameScore] = true;
-            game.personalBests[Id::gameSixesHit] = true;
-            game.personalBests[Id::gameMaxSixesStreak] = true;
-
-            {
-                StatsScreen menu(tick, stores);
-                files += write(menu, "StatsScreen_menu_1280x720.png");
-                // The information page, opened by a click on its button.
-                Stage stage(WIDTH, HEIGHT);
-                stage.addChild(&menu);
-                menu.setX(ScreenSize::stageCentre.x);
-                menu.setY(ScreenSize::stageCentre.y);
-                Point at = menu.infoButton->localToGlobal({-26, 0});
-                stage.handlePointerDown(at.x, at.y);
-                stage.handlePointerUp(at.x, at.y);
-                stage.removeChild(&menu);
-                if (menu.infoScreen()) files += write(menu, "StatsScreen_info_1280x720.png");
-            }
-            {
-                StatsScreen over(tick, stores, true, &game);
-                over.startCountingCoins();
-                for (int i = 0; i < 4; ++i) tick.dispatch(1.0 / 32);
-                files += write(over, "StatsScreen_gameover_1280x720.png");
-                over.showRatingIfAppropriate();
-                if (over.ratingScreen()) files += write(over, "StatsScreen_rating_1280x720.png");
-            }
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "gallery: statistics screen: %s\n", e.what());
-            files = -1;
-        }
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-        return files;
-    }
-
-private:
-    // A player some forty games in, just back from a good one.
-    static void fill(StoreManager& stores) {
-        auto& stats = *stores.statsStore;
-        const std::pair<const char*, std::int32_t> lifetime[] = {
-            {Id::statsHighScore, 1284},     {Id::statsHighLevel, 17},        {Id::statsSixesOneGame, 41},
-            {Id::statsSixesStreak, 9},      {Id::statsLivesGainedOneGame, 3}, {Id::statsHighScoreSSS, 212},
-            {Id::statsGamesPlayed, 43},     {Id::statsPointsScored, 23517},   {Id::statsPerfectLevels, 6},
-            {Id::statsSixesHit, 1706},      {Id::statsHomeRuns, 58},          {Id::statsGolfBallSixes, 71},
-            {Id::statsGlowBallSixes, 44},   {Id::statsGoldenBallSixes, 23},   {Id::statsInvisiBallSixes, 12},
-            {Id::statsSuperBallSixes, 31},  {Id::statsFoursHit, 1342},        {Id::statsThreesHit, 651},
-            {Id::statsTwosHit, 880},        {Id::statsHitInHead, 27},         {Id::statsTvHit, 19},
-            {Id::statsWicketsLost, 129},    {Id::statsSecondsPlayed, 14833},
-        };
-        for (auto& [id, value] : lifetime) stats.store(id, value);
-        auto& game = *stores.gameStatsStore;
-        const std::pair<const char*, std::int32_t> played[] = {
-            {Id::gameScore, 1284},       {Id::gameOvers, 17},         {Id::gameMaxSixesStreak, 9},
-            {Id::gameMaxScoreSSS, 96},   {Id::gameLivesGained, 2},    {Id::gamePerfectLevels, 1},
-            {Id::gameSixesHit, 41},      {Id::gameHomeRuns, 4},       {Id::gameGolfBallSixes, 3},
-            {Id::gameGlowBallSixes, 2},  {Id::gameGoldenBallSixes, 1}, {Id::gameInvisiBallSixes, 0},
-            {Id::gameSuperBallSixes, 2}, {Id::gameFoursHit, 38},      {Id::gameThreesHit, 17},
-            {Id::gameTwosHit, 25},       {Id::gameHitInHead, 1},      {Id::gameTvHit, 2},
-            {Id::gameWicketsLost, 5},    {Id::gameSecondsPlayed, 731},
-        };
-        for (auto& [id, value] : played) game.store(id, value);
-        stores.coinsStore->add(128);
-        // Silent: the count-up would play its sound.
-        stores.settingsStore->store(Id::settingsVolume, "0");
-        stores.settingsStore->store(Id::settingsRatingAtGame, "43");
-    }
-
-    int write(StatsScreen& screen, const std::string& file) {
-        Sprite root;
-        root.graphics().beginFill(0x000000);
-        root.graphics().drawRect(0, 0, WIDTH, HEIGHT);
-        root.graphics().endFill();
-        DisplayObjectContainer* parent = screen.parent();
-        root.addChild(&screen);
-        screen.setX(ScreenSize::stageCentre.x);
-        screen.setY(ScreenSize::stageCentre.y);
-        BitmapData picture(WIDTH, HEIGHT, false, 0xFF000000);
-        picture.draw(root, Matrix(), true);
-        root.removeChild(&screen);
-        if (parent) parent->addChild(&screen);
-        return writePng(picture, out_ / file) ? 1 : 0;
-    }
-
-    std::filesystem::path out_;
-};
-
 std::string frameName(const MovieClip& clip, int frame) {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", frame);
@@ -148,11 +36,170 @@ std::string frameName(const MovieClip& clip, int frame) {
         if (l.frame == frame) name += "_" + l.name;
     return name;
 }
+// Every frame of a clip on one sheet, each at the same registration point,
+// numbered, on a mid grey so both light and dark drawings show.
+bool writeSheet(MovieClip& clip, const std::filesystem::path& file) {
+    Rectangle all;
+    bool first = true;
+    for (int k = 1; k <= clip.totalFrames(); ++k) {
+        clip.gotoAndStop(k);
+        Rectangle b = clip.getBounds(&clip);
+        if (b.isEmpty()) continue;
+        if (first) all = b;
+        else {
+            double l = std::min(all.x, b.x), t = std::min(all.y, b.y);
+            all = {l, t, std::max(all.right(), b.right()) - l, std::max(all.bottom(), b.bottom()) - t};
+        }
+        first = false;
+    }
+    if (first) return false;
+    const int n = clip.totalFrames();
+    const int columns = std::max(1, std::min(n, int(std::ceil(std::sqrt(n * all.height / std::max(1.0, all.width) * 1.6)))));
+    const int rows = (n + columns - 1) / columns;
+    const double scale = std::min(2.0, std::min(2400.0 / (columns * all.width), 2400.0 / (rows * (all.height + 8))));
+    const double cellW = all.width * scale + 4, cellH = all.height * scale + 16;
+    BitmapData sheet(int(columns * cellW), int(rows * cellH), true, 0xFF606870);
+    for (int k = 1; k <= n; ++k) {
+        clip.gotoAndStop(k);
+        const double cx = ((k - 1) % columns) * cellW, cy = ((k - 1) / columns) * cellH;
+        sheet.fillRect({cx + 1, cy + 13, cellW - 2, cellH - 14}, 0xFF4A525A);
+        Matrix m;
+        m.translate(-all.x, -all.y);
+        m.scale(scale, scale);
+        m.translate(cx + 2, cy + 14);
+        sheet.draw(clip, m, true);
+        TextField number;
+        number.setText(std::to_string(k) + (clip.currentLabel().empty() ? "" : " " + clip.currentLabel()));
+        number.setSize(10);
+        number.setTextColor(0xFFFFFF);
+        Matrix at;
+        at.translate(cx + 3, cy);
+        sheet.draw(number, at, true);
+    }
+    clip.gotoAndStop(1);
+    return writePng(sheet, file);
+}
+
+// The stadium as the game composes it, at 1280 x 720, in each lighting: the
+// background with its overlay, the pitch lines, the screens' frames, the
+// scoreboard, the pieces other symbols draw where they exist, the stumps and
+// the lighting on top.
+struct SceneLight {
+    const char* name;
+    const char* overlay;               // laid on the background at the design centre
+    std::vector<const char*> lighting; // laid on top of everything at the design centre
+    bool dark;
+    bool celebrating = false;          // the banner, flashes and searchlights on
+};
+
+void addAt(Sprite& parent, std::unique_ptr<DisplayObject> o, double x, double y) {
+    o->setX(x);
+    o->setY(y);
+    parent.addOwnedChild(std::move(o));
+}
+
+void addIfDrawn(Sprite& parent, const char* name, double x, double y, const char* label = nullptr) {
+    if (!SymbolLibrary::has(name)) return;
+    std::unique_ptr<DisplayObject> o = SymbolLibrary::create(name);
+    if (auto* clip = dynamic_cast<MovieClip*>(o.get()); clip && label) clip->gotoAndStop(label);
+    addAt(parent, std::move(o), x, y);
+}
+
+int writeScenes(const std::filesystem::path& out) {
+    const SceneLight lights[] = {{"bright", nullptr, {"Floodlights"}, false},
+                                 {"spotlights", "Spotlights", {"SpotlightFlare"}, false},
+                                 {"blackout", "Blackout", {}, true},
+                                 {"glare", nullptr, {"Floodlights", "Glare"}, false},
+                                 {"evileye", "Spotlights", {"Laser"}, false},
+                                 {"celebration", nullptr, {"Floodlights"}, false, true}};
+    // The usual screen in every light; a very wide and a nearly square one in the bright, to see the margins.
+    struct Screen {
+        double width, height;
+        const char* suffix;
+        bool brightOnly;
+    };
+    const Screen screens[] = {{1280, 720, "", false}, {1280, 540, "_wide", true}, {960, 768, "_square", true}};
+    int files = 0;
+    namespace SP = StadiumPlaces;
+    for (const Screen& screen : screens)
+    for (const SceneLight& light : lights) {
+        if (screen.brightOnly && std::string(light.name) != "bright") continue;
+        const double width = screen.width, height = screen.height;
+        // As ScreenSize fits the design area: by height on wide screens, by width on narrow ones.
+        const double aspect = width / height;
+        const double scale = aspect > 16.0 / 9 ? height / 410 : aspect < 4.0 / 3 ? width / 728 : std::max(height / 410, width / 728);
+        const double offsetX = (width - 728 * scale) / 2, offsetY = (height - 410 * scale) / 2;
+        Sprite root;
+        auto design = std::make_unique<Sprite>();
+        Sprite& d = *design;
+        d.setScaleX(scale);
+        d.setScaleY(scale);
+        d.setX(offsetX);
+        d.setY(offsetY);
+        root.addOwnedChild(std::move(design));
+        addIfDrawn(d, "Background", 0, 0);
+        if (light.overlay) addIfDrawn(d, light.overlay, SP::designCentre.x, SP::designCentre.y);
+        if (light.celebrating && SymbolLibrary::has("AnimatedTiersBase")) {
+            std::unique_ptr<DisplayObject> strip = SymbolLibrary::create("AnimatedTiersBase");
+            ColorTransform red;
+            red.setColor(0xFF0000);
+            strip->setColorTransform(red);
+            addAt(d, std::move(strip), SP::designCentre.x, SP::designCentre.y);
+            std::unique_ptr<MovieClip> words = SymbolLibrary::createClip("AnimatedTiersAnimation");
+            words->gotoAndStop(20);
+            for (int i = 1; i <= 4; ++i) {
+                auto* holder = words->getChildByName("textField" + std::to_string(i))->asContainer();
+                static_cast<TextField*>(holder->getChildByName("textField"))->setText("GREAT SHOT!");
+            }
+            addAt(d, std::move(words), SP::designCentre.x, SP::designCentre.y);
+        }
+        if (SymbolLibrary::has("PitchLines")) {
+            std::unique_ptr<DisplayObject> lines = SymbolLibrary::create("PitchLines");
+            ColorTransform green;
+            green.setColor(0x00CC00);
+            lines->setColorTransform(green);
+            addAt(d, std::move(lines), SP::designCentre.x, SP::designCentre.y);
+        }
+        if (SymbolLibrary::has("Scoreboard")) {
+            std::unique_ptr<DisplayObject> board = SymbolLibrary::create("Scoreboard");
+            auto* c = board->asContainer();
+            if (auto* f = dynamic_cast<TextField*>(c->getChildByName("score"))) f->setText("SCORE 1,000,000");
+            if (auto* f = dynamic_cast<TextField*>(c->getChildByName("lives"))) f->setText("LEVEL 48.6");
+            addAt(d, std::move(board), SP::scoreboard.x, SP::scoreboard.y);
+        }
+        addIfDrawn(d, "TVScreenLeft", 0, 0);
+        addIfDrawn(d, "TVScreenRight", 0, 0);
+        if (light.celebrating) {
+            addIfDrawn(d, "Cameras", SP::designCentre.x, SP::designCentre.y, nullptr);
+            if (auto* c = dynamic_cast<MovieClip*>(d.getChildAt(d.numChildren() - 1))) c->gotoAndStop(4);
+            if (SymbolLibrary::has("Searchlights")) {
+                std::unique_ptr<DisplayObject> lights = SymbolLibrary::create("Searchlights");
+                for (int i = 1; i <= 4; ++i)
+                    if (auto* l = dynamic_cast<MovieClip*>(lights->asContainer()->getChildByName("light" + std::to_string(i))))
+                        l->gotoAndStop(12);
+                addAt(d, std::move(lights), SP::designCentre.x, SP::designCentre.y);
+            }
+            addIfDrawn(d, "SearchlightsOnLives", SP::designCentre.x, SP::designCentre.y, nullptr);
+            if (auto* c = dynamic_cast<MovieClip*>(d.getChildAt(d.numChildren() - 1))) c->gotoAndStop(30);
+        }
+        addIfDrawn(d, "Lives", SP::lives.x, SP::lives.y);
+        const SP::Point eye{SP::machineFoot.x + SP::machineEyeFromFoot.x, SP::machineFoot.y + SP::machineEyeFromFoot.y};
+        addIfDrawn(d, "Dedivivize", SP::machineFoot.x, SP::machineFoot.y);
+        addIfDrawn(d, light.dark ? "DedivivizeFaceBlackout" : "DedivivizeFace", eye.x, eye.y, "straight");
+        addIfDrawn(d, "Stance", SP::deliveryOrigin.x, SP::deliveryOrigin.y);
+        addIfDrawn(d, "Stumps", SP::deliveryOrigin.x, SP::deliveryOrigin.y, "restore");
+        for (const char* name : light.lighting) addIfDrawn(d, name, SP::designCentre.x, SP::designCentre.y);
+        BitmapData picture(int(width), int(height), true, 0xFF000000);
+        picture.draw(root, Matrix(), true);
+        files += writePng(picture, out / (std::string("Scene_") + light.name + screen.suffix + ".png"));
+    }
+    return files;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output folder> [name prefix...]\n", argv[0]);
         return 2;
     }
     std::filesystem::path out = argv[1];
@@ -163,8 +210,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     Art::registerAll();
+    // Only the symbols whose names start with one of the prefixes given ("Scene" for the stadium scenes).
+    std::vector<std::string> prefixes(argv + 2, argv + argc);
+    auto wanted = [&](const std::string& name) {
+        if (prefixes.empty()) return true;
+        for (const std::string& p : prefixes)
+            if (name.rfind(p, 0) == 0) return true;
+        return false;
+    };
     int files = 0, failures = 0;
     for (const std::string& name : SymbolLibrary::names()) {
+        if (!wanted(name)) continue;
         try {
             std::unique_ptr<DisplayObject> symbol = SymbolLibrary::create(name);
             if (auto* clip = dynamic_cast<MovieClip*>(symbol.get())) {
@@ -173,6 +229,7 @@ int main(int argc, char** argv) {
                     BitmapFrame f = convertDisplayObjectToBitmap(*clip, SCALE, SCALE);
                     files += writePng(*f.bitmapData, out / (name + "_" + frameName(*clip, k) + ".png"));
                 }
+                if (clip->totalFrames() > 1) files += writeSheet(*clip, out / ("Sheet_" + name + ".png"));
             } else {
                 BitmapFrame f = convertDisplayObjectToBitmap(*symbol, SCALE, SCALE);
                 files += writePng(*f.bitmapData, out / (name + ".png"));
@@ -199,9 +256,18 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
+    try {
+        if (wanted("Scene")) files += writeScenes(out);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gallery: the stadium scene: %s\n", e.what());
+        ++failures;
+    }
     std::printf("gallery: %d pictures of %zu symbols in %s\n", files, SymbolLibrary::names().size(), out.string().c_str());
-    const int screens = ScreenPictures(out).writeAll();
-    if (screens < 0) ++failures;
-    else std::printf("gallery: %d pictures of the statistics screen\n", screens);
+    std::printf("gallery: %d whole screens in %s\n", writeScreens(out / "screens"), (out / "screens").string().c_str());
+    if (wanted("StatsScreen")) {
+        const int stats = writeStatsScreens(out / "screens");
+        if (stats < 0) ++failures;
+        else std::printf("gallery: %d pictures of the statistics screen in %s\n", stats, (out / "screens").string().c_str());
+    }
     return failures ? 1 : 0;
 }
