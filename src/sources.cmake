@@ -14,14 +14,17 @@ target_sources(loftwhack_game PRIVATE
   src/art/Art.cpp
   src/art/BallArt.cpp
   src/art/BatsmanArt.cpp
+  src/art/BatsmanFigure.cpp
   src/art/ControlsArt.cpp
   src/art/CrowdEffectsArt.cpp
+  src/art/DedivivizeDrawing.cpp
   src/art/FlowArt.cpp
   src/art/HelpArt.cpp
   src/art/HelpKit.cpp
   src/art/Icons.cpp
   src/art/InfoArt.cpp
   src/art/ListArt.cpp
+  src/art/LivesArt.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
   src/art/PitchArt.cpp
@@ -36,6 +39,7 @@ target_sources(loftwhack_game PRIVATE
   src/art/SymbolLibrary.cpp
   src/art/TiersArt.cpp
   src/art/TvArt.cpp
+  src/art/TvScreens.cpp
 )
 
 # src/config/
@@ -79,15 +83,20 @@ target_sources(loftwhack_game PRIVATE
 # src/display/
 target_sources(loftwhack_game PRIVATE
   src/display/AnimatedTiers.cpp
+  src/display/BatsmanAnimator.cpp
+  src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
   src/display/InfoScreen.cpp
+  src/display/LivesLights.cpp
   src/display/PressedLook.cpp
   src/display/RatingScreen.cpp
   src/display/SearchlightAnimator.cpp
+  src/display/ShotControlButton.cpp
   src/display/StadiumBackgrounds.cpp
   src/display/StadiumLighting.cpp
   src/display/StatsList.cpp
   src/display/StatsScreen.cpp
+  src/display/TVAnimator.cpp
 )
 
 # src/engine/audio/

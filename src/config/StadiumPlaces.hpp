@@ -75,7 +75,7 @@ inline constexpr Point lives{476, 40};
 // funnel (the layout's `dedivivize`, at scale 1); the face hangs from it.
 inline constexpr Point machineFoot{400, 189.2};
 // The machine's eye (the registration point of its face), from its foot.
-inline constexpr Point machineEyeFromFoot{0, -28};
+inline constexpr Point machineEyeFromFoot{0, -52.5};
 // The pitch: its far end just behind the machine and its near end at the
 // bottom edge, as the stadium's camera sees a strip 3.4 m wide.
 inline constexpr double pitchFarY = 187.6;

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "BatsmanSheets.hpp"
 #include "Screens.hpp"
 #include "StatsScreens.hpp"
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
+#include "config/Constant.hpp"
 #include "config/StadiumPlaces.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
 #include "platform/display/TextField.hpp"
@@ -169,6 +171,10 @@ int writeScenes(const std::filesystem::path& out) {
         }
         addIfDrawn(d, "TVScreenLeft", 0, 0);
         addIfDrawn(d, "TVScreenRight", 0, 0);
+        // What the televisions show: a still on the left, the machine's close-up on the right.
+        addIfDrawn(d, "TVImagesLeft", SP::designCentre.x, SP::designCentre.y, "welcome");
+        addIfDrawn(d, light.dark ? "DedivivizeTVRightBlackout" : "DedivivizeTVRight", SP::designCentre.x,
+                   SP::designCentre.y, "freeze");
         if (light.celebrating) {
             addIfDrawn(d, "Cameras", SP::designCentre.x, SP::designCentre.y, nullptr);
             if (auto* c = dynamic_cast<MovieClip*>(d.getChildAt(d.numChildren() - 1))) c->gotoAndStop(4);
@@ -229,6 +235,22 @@ int main(int argc, char** argv) {
                     BitmapFrame f = convertDisplayObjectToBitmap(*clip, SCALE, SCALE);
                     files += writePng(*f.bitmapData, out / (name + "_" + frameName(*clip, k) + ".png"));
                 }
+                // A symbol whose eye the code tints is also shown in the three speed colours.
+                if (DisplayObject* eye = clip->getChildByName("eyeColour")) {
+                    const std::pair<const char*, ColorTransform> tints[] = {
+                        {"fast", Constant::COLOR_TRANSFORM_BOWLO_RED},
+                        {"medium", Constant::COLOR_TRANSFORM_BOWLO_GREEN},
+                        {"slow", Constant::COLOR_TRANSFORM_BOWLO_BLUE}};
+                    for (const auto& [speed, tint] : tints) {
+                        eye->setColorTransform(tint);
+                        for (int k = 1; k <= clip->totalFrames(); ++k) {
+                            clip->gotoAndStop(k);
+                            BitmapFrame f = convertDisplayObjectToBitmap(*clip, SCALE, SCALE);
+                            files += writePng(*f.bitmapData,
+                                              out / (name + "_" + frameName(*clip, k) + "_" + speed + ".png"));
+                        }
+                    }
+                }
                 if (clip->totalFrames() > 1) files += writeSheet(*clip, out / ("Sheet_" + name + ".png"));
             } else {
                 BitmapFrame f = convertDisplayObjectToBitmap(*symbol, SCALE, SCALE);
@@ -256,6 +278,7 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
+    if (wanted("Batsman")) files += writeBatsmanSheets(out / "batsman");
     try {
         if (wanted("Scene")) files += writeScenes(out);
     } catch (const std::exception& e) {
