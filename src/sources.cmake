@@ -83,6 +83,8 @@ target_sources(loftwhack_game PRIVATE
 # src/display/
 target_sources(loftwhack_game PRIVATE
   src/display/AnimatedTiers.cpp
+  src/display/BallAnimator.cpp
+  src/display/BallFlame.cpp
   src/display/BatsmanAnimator.cpp
   src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
@@ -92,6 +94,7 @@ target_sources(loftwhack_game PRIVATE
   src/display/RatingScreen.cpp
   src/display/SearchlightAnimator.cpp
   src/display/ShotControlButton.cpp
+  src/display/Stadium.cpp
   src/display/StadiumBackgrounds.cpp
   src/display/StadiumLighting.cpp
   src/display/StatsList.cpp
