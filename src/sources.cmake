@@ -67,7 +67,13 @@ target_sources(loftwhack_game PRIVATE
 
 # src/display/
 target_sources(loftwhack_game PRIVATE
+  src/display/CoinsBalanceButton.cpp
+  src/display/CoinsFaceButton.cpp
   src/display/GameDisplay.cpp
+  src/display/LevelModificationSelection.cpp
+  src/display/LevelModifierHighlight.cpp
+  src/display/ModifyLevelButton.cpp
+  src/display/formatCoins.cpp
 )
 
 # src/engine/audio/
@@ -107,7 +113,24 @@ target_sources(loftwhack_game PRIVATE
 
 # src/features/
 target_sources(loftwhack_game PRIVATE
+  src/features/Baseballs.cpp
+  src/features/BigStumps.cpp
+  src/features/EasyShots.cpp
+  src/features/EvilEye.cpp
   src/features/FeatureManager.cpp
+  src/features/GlareLighting.cpp
+  src/features/GlowBalls.cpp
+  src/features/GoldenBalls.cpp
+  src/features/GolfBalls.cpp
+  src/features/HiddenSpeedIndicators.cpp
+  src/features/IncreaseDifficulty.cpp
+  src/features/InvisiBalls.cpp
+  src/features/NoStumps.cpp
+  src/features/ShowPraco.cpp
+  src/features/SixtySeconds.cpp
+  src/features/SuperBat.cpp
+  src/features/SuperSixthBall.cpp
+  src/features/registerFeatures.cpp
 )
 
 # src/model/
@@ -130,6 +153,12 @@ target_sources(loftwhack_game PRIVATE
 # src/nativeExtensions/keychain/
 target_sources(loftwhack_game PRIVATE
   src/nativeExtensions/keychain/KeychainExtension.cpp
+)
+
+# src/services/
+target_sources(loftwhack_game PRIVATE
+  src/services/BaseballSoundProvider.cpp
+  src/services/HelpScreens.cpp
 )
 
 # src/sounds/

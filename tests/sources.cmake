@@ -120,6 +120,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/platform/app/
 target_sources(loftwhack_tests PRIVATE
   tests/platform/app/DeferredDestructionTest.cpp
+  tests/platform/app/LocaleNumbersTest.cpp
   tests/platform/app/RuntimeFrameTest.cpp
   tests/platform/app/RuntimeTest.cpp
 )
