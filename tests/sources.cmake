@@ -44,6 +44,8 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
+  tests/display/CoinsFaceButtonTest.cpp
+  tests/display/LevelModificationSelectionTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
 )
 
@@ -87,6 +89,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/features/
 target_sources(loftwhack_tests PRIVATE
   tests/features/FeatureManagerTest.cpp
+  tests/features/LevelModifiersTest.cpp
 )
 
 # tests/model/
@@ -162,6 +165,12 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/platform/render/RendererTest.cpp
   tests/platform/render/RuntimeDisplayTest.cpp
+)
+
+# tests/services/
+target_sources(loftwhack_tests PRIVATE
+  tests/services/BaseballSoundProviderTest.cpp
+  tests/services/HelpScreensTest.cpp
 )
 
 # tests/sounds/

@@ -73,9 +73,10 @@ public:
     double countdown = 0;
 
     DisplayObjectContainer& overlay() { return overlay_; }
-    ModifyLevelButton& modButton() { return *modButton_; }
-    LevelModificationSelection& modifiers() { return *modifiers_; }
-    DisplayObject& clickToPlay() { return *clickToPlay_; }
+    const DisplayObjectContainer& overlay() const { return overlay_; }
+    ModifyLevelButton& modButton() const { return *modButton_; }
+    LevelModificationSelection& modifiers() const { return *modifiers_; }
+    DisplayObject& clickToPlay() const { return *clickToPlay_; }
     // The picture now in the overlay (or last put there), for the prompt the kept one.
     DisplayObject* helpPicture() const { return shown_; }
 
