@@ -14,17 +14,28 @@ target_sources(loftwhack_game PRIVATE
   src/art/Art.cpp
   src/art/BallArt.cpp
   src/art/BatsmanArt.cpp
+  src/art/BatsmanFigure.cpp
   src/art/ControlsArt.cpp
+  src/art/CrowdEffectsArt.cpp
+  src/art/DedivivizeDrawing.cpp
   src/art/FlowArt.cpp
   src/art/HelpArt.cpp
+  src/art/HelpKit.cpp
+  src/art/Icons.cpp
+  src/art/LivesArt.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
+  src/art/PitchArt.cpp
   src/art/SampleSymbols.cpp
   src/art/ShopArt.cpp
   src/art/StadiumArt.cpp
+  src/art/StadiumBackgroundArt.cpp
+  src/art/StadiumFixturesArt.cpp
+  src/art/StadiumLightingArt.cpp
   src/art/SymbolLibrary.cpp
   src/art/TiersArt.cpp
   src/art/TvArt.cpp
+  src/art/TvScreens.cpp
 )
 
 # src/config/
@@ -67,12 +78,21 @@ target_sources(loftwhack_game PRIVATE
 
 # src/display/
 target_sources(loftwhack_game PRIVATE
+  src/display/AnimatedTiers.cpp
+  src/display/BatsmanAnimator.cpp
   src/display/CoinsBalanceButton.cpp
   src/display/CoinsFaceButton.cpp
+  src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
   src/display/LevelModificationSelection.cpp
   src/display/LevelModifierHighlight.cpp
+  src/display/LivesLights.cpp
   src/display/ModifyLevelButton.cpp
+  src/display/SearchlightAnimator.cpp
+  src/display/ShotControlButton.cpp
+  src/display/StadiumBackgrounds.cpp
+  src/display/StadiumLighting.cpp
+  src/display/TVAnimator.cpp
   src/display/formatCoins.cpp
 )
 

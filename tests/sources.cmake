@@ -10,7 +10,14 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
+  tests/art/BatsmanArtTest.cpp
+  tests/art/FlowArtTest.cpp
+  tests/art/MachineArtTest.cpp
+  tests/art/ShopArtTest.cpp
+  tests/art/StadiumArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
+  tests/art/TiersArtTest.cpp
+  tests/art/TvArtTest.cpp
 )
 
 # tests/config/
@@ -44,9 +51,19 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
+  tests/display/AnimatedTiersTest.cpp
+  tests/display/BatsmanAnimatorTest.cpp
   tests/display/CoinsFaceButtonTest.cpp
+  tests/display/DedivivizeAnimatorTest.cpp
   tests/display/LevelModificationSelectionTest.cpp
+  tests/display/LivesLightsTest.cpp
+  tests/display/MachinePictureTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
+  tests/display/SearchlightAnimatorTest.cpp
+  tests/display/ShotControlButtonTest.cpp
+  tests/display/StadiumBackgroundsTest.cpp
+  tests/display/StadiumLightingTest.cpp
+  tests/display/TVAnimatorTest.cpp
 )
 
 # tests/engine/audio/
