@@ -3,7 +3,7 @@
 #include "display/formatCoins.hpp"
 
 #include "platform/display/Stage.hpp"
-#include "support/FlowStandIns.hpp"
+#include "art/Art.hpp"
 #include "support/ScreenSizeGuard.hpp"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ protected:
     Rectangle bounds() const { return button->getBounds(&stage); }
 
     ScreenSizeGuard screen{1280, 720};
-    FlowStandIns art;
+    bool artRegistered = (Art::registerAll(), true);
     Stage stage{1280, 720};
     std::unique_ptr<Button> button = std::make_unique<Button>();
 };

@@ -269,10 +269,11 @@ TEST_F(ShopTest, ClicksOnTheShopGoNoFurther) {
     heard = 0;
     click(Tile::superBat);
     click(Tile::extraLife);
-    // The picture itself, clear of the tiles.
-    const Rectangle r = shop().getBounds(&game.stage);
-    game.stage.handlePointerDown(r.x + 4, r.y + 4);
-    game.stage.handlePointerUp(r.x + 4, r.y + 4);
+    // The picture itself, above the tiles.
+    const Point p = shop().localToGlobal({0, -135});
+    ASSERT_TRUE(shop().contains(game.stage.hitTarget(p.x, p.y)));
+    game.stage.handlePointerDown(p.x, p.y);
+    game.stage.handlePointerUp(p.x, p.y);
     EXPECT_EQ(heard, 0);
 }
 

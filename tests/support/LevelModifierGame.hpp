@@ -14,7 +14,7 @@
 #include "platform/db/TestDirectory.hpp"
 #include "services/BaseballSoundProvider.hpp"
 #include "sounds/GameSounds.hpp"
-#include "support/FlowStandIns.hpp"
+#include "art/Art.hpp"
 #include "support/RecordingAnalytics.hpp"
 #include "support/RecordingGameDisplay.hpp"
 #include "support/ScreenSizeGuard.hpp"
@@ -36,7 +36,7 @@ public:
     // `prepare` may put files into the fresh storage folder before the stores open it.
     explicit LevelModifierGame(const std::string& folder = "modifiers",
                                const std::function<void(const std::filesystem::path&)>& prepare = {})
-        : dir(testDirectory(folder)) {
+        : folder_(testDirectory(folder)), dir(folder_.path) {
         GameSounds::define();
         if (prepare) prepare(dir);
         stores.init(dir);
@@ -79,8 +79,20 @@ public:
         return n;
     }
 
+private:
+    // Takes the storage folder away once everything using it has gone, so no
+    // other test finds its files.
+    struct Folder {
+        std::filesystem::path path;
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } folder_;
+
+public:
     ScreenSizeGuard screen{1280, 720};
-    FlowStandIns art;
+    bool artRegistered = (Art::registerAll(), true);
     RecordingAnalytics analytics;
     FakeClock clock;
     FrameSource frames{clock};
