@@ -10,10 +10,10 @@
 #include <span>
 #include <vector>
 
-// The one registry of level modifiers, one instance per class, and the list of
-// those bought for the current over. Instances are owned by the caller.
 class Over;
 
+// The one registry of level modifiers, one instance per class, and the list of
+// those bought for the current over. Instances are owned by the caller.
 class FeatureManager {
 public:
     std::array<Feature*, FEATURE_CLASS_COUNT> features{};
