@@ -79,6 +79,8 @@ target_sources(loftwhack_game PRIVATE
 # src/display/
 target_sources(loftwhack_game PRIVATE
   src/display/AnimatedTiers.cpp
+  src/display/BallAnimator.cpp
+  src/display/BallFlame.cpp
   src/display/BatsmanAnimator.cpp
   src/display/CoinsBalanceButton.cpp
   src/display/CoinsFaceButton.cpp
@@ -90,6 +92,7 @@ target_sources(loftwhack_game PRIVATE
   src/display/ModifyLevelButton.cpp
   src/display/SearchlightAnimator.cpp
   src/display/ShotControlButton.cpp
+  src/display/Stadium.cpp
   src/display/StadiumBackgrounds.cpp
   src/display/StadiumLighting.cpp
   src/display/TVAnimator.cpp

@@ -52,6 +52,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
   tests/display/AnimatedTiersTest.cpp
+  tests/display/BallAnimatorTest.cpp
   tests/display/BatsmanAnimatorTest.cpp
   tests/display/CoinsFaceButtonTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
@@ -60,6 +61,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/MachinePictureTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
   tests/display/SearchlightAnimatorTest.cpp
+  tests/display/StadiumTest.cpp
   tests/display/ShotControlButtonTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
   tests/display/StadiumLightingTest.cpp
