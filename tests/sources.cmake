@@ -55,8 +55,10 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/AnimatedTiersTest.cpp
   tests/display/BallAnimatorTest.cpp
   tests/display/BatsmanAnimatorTest.cpp
+  tests/display/CoinsFaceButtonTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
   tests/display/InfoScreenTest.cpp
+  tests/display/LevelModificationSelectionTest.cpp
   tests/display/LivesLightsTest.cpp
   tests/display/MachinePictureTest.cpp
   tests/display/PressedLookTest.cpp
@@ -112,6 +114,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/features/
 target_sources(loftwhack_tests PRIVATE
   tests/features/FeatureManagerTest.cpp
+  tests/features/LevelModifiersTest.cpp
 )
 
 # tests/model/
@@ -187,6 +190,12 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/platform/render/RendererTest.cpp
   tests/platform/render/RuntimeDisplayTest.cpp
+)
+
+# tests/services/
+target_sources(loftwhack_tests PRIVATE
+  tests/services/BaseballSoundProviderTest.cpp
+  tests/services/HelpScreensTest.cpp
 )
 
 # tests/sounds/
