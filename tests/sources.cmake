@@ -65,10 +65,10 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/RatingScreenTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
   tests/display/SearchlightAnimatorTest.cpp
-  tests/display/StadiumTest.cpp
   tests/display/ShotControlButtonTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
   tests/display/StadiumLightingTest.cpp
+  tests/display/StadiumTest.cpp
   tests/display/StatsListTest.cpp
   tests/display/StatsScreenTest.cpp
   tests/display/TVAnimatorTest.cpp
