@@ -13,6 +13,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/art/BatsmanArtTest.cpp
   tests/art/FlowArtTest.cpp
   tests/art/MachineArtTest.cpp
+  tests/art/MenusArtTest.cpp
   tests/art/ShopArtTest.cpp
   tests/art/StadiumArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
@@ -54,17 +55,31 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/AnimatedTiersTest.cpp
   tests/display/BallAnimatorTest.cpp
   tests/display/BatsmanAnimatorTest.cpp
+  tests/display/CoinsFaceButtonTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
+<<<<<<< HEAD
   tests/display/GameDisplayTest.cpp
+=======
+  tests/display/InfoScreenTest.cpp
+  tests/display/LevelModificationSelectionTest.cpp
+>>>>>>> main
   tests/display/LivesLightsTest.cpp
   tests/display/MachinePictureTest.cpp
+  tests/display/PressedLookTest.cpp
+  tests/display/RatingScreenTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
   tests/display/SearchlightAnimatorTest.cpp
+<<<<<<< HEAD
   tests/display/StadiumPictureTest.cpp
   tests/display/StadiumTest.cpp
+=======
+>>>>>>> main
   tests/display/ShotControlButtonTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
   tests/display/StadiumLightingTest.cpp
+  tests/display/StadiumTest.cpp
+  tests/display/StatsListTest.cpp
+  tests/display/StatsScreenTest.cpp
   tests/display/TVAnimatorTest.cpp
 )
 
@@ -108,6 +123,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/features/
 target_sources(loftwhack_tests PRIVATE
   tests/features/FeatureManagerTest.cpp
+  tests/features/LevelModifiersTest.cpp
 )
 
 # tests/model/
@@ -141,6 +157,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/platform/app/
 target_sources(loftwhack_tests PRIVATE
   tests/platform/app/DeferredDestructionTest.cpp
+  tests/platform/app/LocaleNumbersTest.cpp
   tests/platform/app/RuntimeFrameTest.cpp
   tests/platform/app/RuntimeTest.cpp
 )
@@ -182,6 +199,12 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/platform/render/RendererTest.cpp
   tests/platform/render/RuntimeDisplayTest.cpp
+)
+
+# tests/services/
+target_sources(loftwhack_tests PRIVATE
+  tests/services/BaseballSoundProviderTest.cpp
+  tests/services/HelpScreensTest.cpp
 )
 
 # tests/sounds/

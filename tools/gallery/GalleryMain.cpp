@@ -10,7 +10,11 @@
 
 #include "BatsmanSheets.hpp"
 #include "Screens.hpp"
+<<<<<<< HEAD
 #include "StadiumMoments.hpp"
+=======
+#include "StatsScreens.hpp"
+>>>>>>> main
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "config/Constant.hpp"
@@ -256,6 +260,23 @@ int main(int argc, char** argv) {
                 BitmapFrame f = convertDisplayObjectToBitmap(*symbol, SCALE, SCALE);
                 files += writePng(*f.bitmapData, out / (name + ".png"));
             }
+            // A named clip inside a symbol (a screen on a backdrop, a button with
+            // "off" and "on") is shown at each of its frames, in place.
+            if (auto* container = symbol->asContainer()) {
+                for (DisplayObject* child : container->children()) {
+                    auto* inner = dynamic_cast<MovieClip*>(child);
+                    if (!inner || inner->name().empty() || inner->totalFrames() < 2) continue;
+                    const int shown = inner->currentFrame();
+                    for (int k = 1; k <= inner->totalFrames(); ++k) {
+                        if (k == shown) continue;
+                        inner->gotoAndStop(k);
+                        BitmapFrame f = convertDisplayObjectToBitmap(*symbol, SCALE, SCALE);
+                        files += writePng(*f.bitmapData,
+                                          out / (name + "_" + inner->name() + "_" + frameName(*inner, k) + ".png"));
+                    }
+                    inner->gotoAndStop(shown);
+                }
+            }
         } catch (const std::exception& e) {
             std::fprintf(stderr, "gallery: %s: %s\n", name.c_str(), e.what());
             ++failures;
@@ -270,6 +291,7 @@ int main(int argc, char** argv) {
     }
     std::printf("gallery: %d pictures of %zu symbols in %s\n", files, SymbolLibrary::names().size(), out.string().c_str());
     std::printf("gallery: %d whole screens in %s\n", writeScreens(out / "screens"), (out / "screens").string().c_str());
+<<<<<<< HEAD
     try {
         if (wanted("Stadium_"))
             std::printf("gallery: %d stadium moments in %s\n", writeStadiumMoments(out / "stadium"),
@@ -277,6 +299,12 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gallery: the stadium moments: %s\n", e.what());
         ++failures;
+=======
+    if (wanted("StatsScreen")) {
+        const int stats = writeStatsScreens(out / "screens");
+        if (stats < 0) ++failures;
+        else std::printf("gallery: %d pictures of the statistics screen in %s\n", stats, (out / "screens").string().c_str());
+>>>>>>> main
     }
     return failures ? 1 : 0;
 }
