@@ -90,13 +90,10 @@ target_sources(loftwhack_game PRIVATE
   src/display/CoinsFaceButton.cpp
   src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
-<<<<<<< HEAD
   src/display/GameDisplayInitialiser.cpp
-=======
   src/display/InfoScreen.cpp
   src/display/LevelModificationSelection.cpp
   src/display/LevelModifierHighlight.cpp
->>>>>>> main
   src/display/LivesLights.cpp
   src/display/ModifyLevelButton.cpp
   src/display/PressedLook.cpp

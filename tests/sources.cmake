@@ -57,23 +57,17 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/BatsmanAnimatorTest.cpp
   tests/display/CoinsFaceButtonTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
-<<<<<<< HEAD
   tests/display/GameDisplayTest.cpp
-=======
   tests/display/InfoScreenTest.cpp
   tests/display/LevelModificationSelectionTest.cpp
->>>>>>> main
   tests/display/LivesLightsTest.cpp
   tests/display/MachinePictureTest.cpp
   tests/display/PressedLookTest.cpp
   tests/display/RatingScreenTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
   tests/display/SearchlightAnimatorTest.cpp
-<<<<<<< HEAD
   tests/display/StadiumPictureTest.cpp
   tests/display/StadiumTest.cpp
-=======
->>>>>>> main
   tests/display/ShotControlButtonTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
   tests/display/StadiumLightingTest.cpp

@@ -10,11 +10,8 @@
 
 #include "BatsmanSheets.hpp"
 #include "Screens.hpp"
-<<<<<<< HEAD
 #include "StadiumMoments.hpp"
-=======
 #include "StatsScreens.hpp"
->>>>>>> main
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "config/Constant.hpp"
@@ -291,7 +288,6 @@ int main(int argc, char** argv) {
     }
     std::printf("gallery: %d pictures of %zu symbols in %s\n", files, SymbolLibrary::names().size(), out.string().c_str());
     std::printf("gallery: %d whole screens in %s\n", writeScreens(out / "screens"), (out / "screens").string().c_str());
-<<<<<<< HEAD
     try {
         if (wanted("Stadium_"))
             std::printf("gallery: %d stadium moments in %s\n", writeStadiumMoments(out / "stadium"),
@@ -299,12 +295,11 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gallery: the stadium moments: %s\n", e.what());
         ++failures;
-=======
+    }
     if (wanted("StatsScreen")) {
         const int stats = writeStatsScreens(out / "screens");
         if (stats < 0) ++failures;
         else std::printf("gallery: %d pictures of the statistics screen in %s\n", stats, (out / "screens").string().c_str());
->>>>>>> main
     }
     return failures ? 1 : 0;
 }
