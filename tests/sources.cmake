@@ -66,11 +66,10 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/RatingScreenTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
   tests/display/SearchlightAnimatorTest.cpp
-  tests/display/StadiumPictureTest.cpp
-  tests/display/StadiumTest.cpp
   tests/display/ShotControlButtonTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
   tests/display/StadiumLightingTest.cpp
+  tests/display/StadiumPictureTest.cpp
   tests/display/StadiumTest.cpp
   tests/display/StatsListTest.cpp
   tests/display/StatsScreenTest.cpp
