@@ -73,7 +73,7 @@ static void BM_EngineFrameAllocations(benchmark::State& state) {
     clip.loop = true;
     if (players & 2) clip.playFromStart();
 
-    Fader fader(ticks.fixedTick, 0);
+    Fader fader(ticks.fixedTick, 0, ScreenSize::stageWidth, ScreenSize::stageHeight);
     bool fadingIn = true;
     fader.complete.add([&] {
         fadingIn = !fadingIn;

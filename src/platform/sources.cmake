@@ -5,7 +5,7 @@
 
 # src/platform/analytics/
 target_sources(loftwhack_platform PRIVATE
-  src/platform/analytics/AnalyticsLogger.cpp
+  src/platform/analytics/Analytics.cpp
   src/platform/analytics/DesktopAnalyticsLogger.cpp
 )
 
@@ -52,6 +52,7 @@ target_sources(loftwhack_platform PRIVATE
 # src/platform/extensions/
 target_sources(loftwhack_platform PRIVATE
   src/platform/extensions/ExtensionContext.cpp
+  src/platform/extensions/ExtensionContexts.cpp
 )
 
 # src/platform/links/

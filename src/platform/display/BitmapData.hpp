@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -67,10 +68,15 @@ public:
     // Changes whenever the pixels do.
     std::uint64_t version() const { return version_; }
 
+    // Writes the picture to a PNG file; throws an Error naming the file when
+    // it cannot.
+    void savePng(const std::filesystem::path& file) const;
+
+private:
+    friend class Bitmap;
     // A premultiplied Cairo copy of the pixels, kept until they change.
     cairo_surface_t* cairoSurface() const;
 
-private:
     void ensurePixels() const;
     void touched();
 

@@ -5,14 +5,14 @@
 #include <iostream>
 
 namespace {
-std::function<void(const std::string&)>& installed() {
-    static std::function<void(const std::string&)> opener;
+Links::Opener& installedOpener() {
+    static Links::Opener opener;
     return opener;
 }
 }  // namespace
 
 void Links::open(const std::string& url) {
-    if (auto& opener = installed()) {
+    if (auto& opener = installedOpener()) {
         opener(url);
         return;
     }
@@ -27,4 +27,10 @@ void Links::open(const std::string& url) {
 
 bool Links::canOpenScheme(const std::string&) { return false; }
 
-void Links::install(std::function<void(const std::string&)> opener) { installed() = std::move(opener); }
+void Links::install(Opener opener) { installedOpener() = std::move(opener); }
+
+bool Links::installed() { return static_cast<bool>(installedOpener()); }
+
+Links::Guard::Guard(Opener opener) : previous_(std::move(installedOpener())) { installedOpener() = std::move(opener); }
+
+Links::Guard::~Guard() { installedOpener() = std::move(previous_); }

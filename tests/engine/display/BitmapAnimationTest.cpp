@@ -4,7 +4,7 @@
 #include "engine/display/BitmapMultiAnimation.hpp"
 #include "engine/display/BitmapSprite.hpp"
 #include "platform/app/Error.hpp"
-#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Shape.hpp"
 
 namespace {
 // Exposes which entry is shown.

@@ -7,7 +7,8 @@
 #include "TestClips.hpp"
 #include "engine/display/convertClipToBitmaps.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
-#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/render/Renderer.hpp"
 

@@ -2,7 +2,7 @@
 #include "platform/audio/Sound.hpp"
 #include "platform/audio/SoundChannel.hpp"
 #include "sounds/GameSounds.hpp"
-#include "platform/extensions/ExtensionContext.hpp"
+#include "platform/extensions/ExtensionContexts.hpp"
 #include "platform/extensions/FakeExtensions.hpp"
 #include "support/TestRuntime.hpp"
 

@@ -9,6 +9,8 @@
 #include "platform/app/Error.hpp"
 #include "platform/app/FrameSource.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/extensions/ExtensionContext.hpp"
+#include "platform/extensions/ExtensionContexts.hpp"
 
 #include "platform/extensions/FakeExtensions.hpp"
 
