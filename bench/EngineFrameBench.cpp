@@ -15,6 +15,7 @@
 #include "engine/fsm/StateMachine.hpp"
 #include "platform/app/FrameSource.hpp"
 #include "platform/display/MovieClip.hpp"
+#include "support/FakeClock.hpp"
 
 // Counts every allocation of the benchmark executable, so that a frame of the
 // engine's players can show it makes no new objects.

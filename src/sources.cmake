@@ -19,7 +19,6 @@ target_sources(loftwhack_game PRIVATE
   src/art/HelpArt.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
-  src/art/SampleSymbols.cpp
   src/art/ShopArt.cpp
   src/art/StadiumArt.cpp
   src/art/SymbolLibrary.cpp

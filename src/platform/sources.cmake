@@ -11,10 +11,10 @@ target_sources(loftwhack_platform PRIVATE
 
 # src/platform/app/
 target_sources(loftwhack_platform PRIVATE
-  src/platform/app/Clock.cpp
   src/platform/app/KeyMapping.cpp
   src/platform/app/Random.cpp
   src/platform/app/Runtime.cpp
+  src/platform/app/SystemClock.cpp
 )
 
 # src/platform/audio/

@@ -1,4 +1,5 @@
 #include "platform/app/Runtime.hpp"
+#include "platform/app/SystemClock.hpp"
 
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/extensions/ExtensionContexts.hpp"

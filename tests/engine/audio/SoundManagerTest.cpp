@@ -5,9 +5,10 @@
 
 #include "platform/app/Error.hpp"
 #include "platform/audio/AudioDevice.hpp"
-#include "platform/audio/AudioTestSupport.hpp"
+#include "support/AudioTestSupport.hpp"
 #include "sounds/GameSounds.hpp"
 #include "support/ScopedEnvironment.hpp"
+#include "support/FakeClock.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestClips.hpp"
+#include "support/TestClips.hpp"
 #include "engine/display/BitmapMultiAnimation.hpp"
 #include "engine/display/BitmapSprite.hpp"
 #include "platform/app/Error.hpp"

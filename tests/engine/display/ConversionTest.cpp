@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "TestClips.hpp"
+#include "support/TestClips.hpp"
 #include "engine/display/convertClipToBitmaps.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
 #include "platform/display/Shape.hpp"

@@ -1,7 +1,7 @@
 #include "nativeExtensions/gameCenter/GameCenter.hpp"
 
 #include "platform/app/Error.hpp"
-#include "platform/extensions/FakeExtensions.hpp"
+#include "support/FakeExtensions.hpp"
 #include "support/RecordingAnalytics.hpp"
 
 #include <gtest/gtest.h>

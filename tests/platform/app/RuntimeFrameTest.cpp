@@ -3,7 +3,7 @@
 #include "platform/audio/SoundChannel.hpp"
 #include "sounds/GameSounds.hpp"
 #include "platform/extensions/ExtensionContexts.hpp"
-#include "platform/extensions/FakeExtensions.hpp"
+#include "support/FakeExtensions.hpp"
 #include "support/TestRuntime.hpp"
 
 #include <SDL.h>

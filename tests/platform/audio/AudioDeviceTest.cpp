@@ -1,7 +1,7 @@
 #include "platform/audio/AudioDevice.hpp"
 
 #include "platform/app/Error.hpp"
-#include "platform/audio/AudioTestSupport.hpp"
+#include "support/AudioTestSupport.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/audio/SoundLibrary.hpp"
 #include "support/ScopedEnvironment.hpp"

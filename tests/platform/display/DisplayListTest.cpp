@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Clock.hpp"
+#include "support/FakeClock.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/app/FrameSource.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
