@@ -14,16 +14,31 @@ target_sources(loftwhack_game PRIVATE
   src/art/Art.cpp
   src/art/BallArt.cpp
   src/art/BatsmanArt.cpp
+  src/art/BatsmanFigure.cpp
   src/art/ControlsArt.cpp
+  src/art/CrowdEffectsArt.cpp
+  src/art/DedivivizeDrawing.cpp
   src/art/FlowArt.cpp
   src/art/HelpArt.cpp
+  src/art/HelpKit.cpp
+  src/art/Icons.cpp
+  src/art/InfoArt.cpp
+  src/art/ListArt.cpp
+  src/art/LivesArt.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
+  src/art/PitchArt.cpp
+  src/art/RatingArt.cpp
   src/art/ShopArt.cpp
   src/art/StadiumArt.cpp
+  src/art/StadiumBackgroundArt.cpp
+  src/art/StadiumFixturesArt.cpp
+  src/art/StadiumLightingArt.cpp
+  src/art/StatsArt.cpp
   src/art/SymbolLibrary.cpp
   src/art/TiersArt.cpp
   src/art/TvArt.cpp
+  src/art/TvScreens.cpp
 )
 
 # src/config/
@@ -64,6 +79,34 @@ target_sources(loftwhack_game PRIVATE
   src/debug/shortenStackTrace.cpp
 )
 
+# src/display/
+target_sources(loftwhack_game PRIVATE
+  src/display/AnimatedTiers.cpp
+  src/display/BallAnimator.cpp
+  src/display/BallFlame.cpp
+  src/display/BatsmanAnimator.cpp
+  src/display/CoinsBalanceButton.cpp
+  src/display/CoinsFaceButton.cpp
+  src/display/DedivivizeAnimator.cpp
+  src/display/GameDisplay.cpp
+  src/display/InfoScreen.cpp
+  src/display/LevelModificationSelection.cpp
+  src/display/LevelModifierHighlight.cpp
+  src/display/LivesLights.cpp
+  src/display/ModifyLevelButton.cpp
+  src/display/PressedLook.cpp
+  src/display/RatingScreen.cpp
+  src/display/SearchlightAnimator.cpp
+  src/display/ShotControlButton.cpp
+  src/display/Stadium.cpp
+  src/display/StadiumBackgrounds.cpp
+  src/display/StadiumLighting.cpp
+  src/display/StatsList.cpp
+  src/display/StatsScreen.cpp
+  src/display/TVAnimator.cpp
+  src/display/formatCoins.cpp
+)
+
 # src/engine/audio/
 target_sources(loftwhack_game PRIVATE
   src/engine/audio/SoundManager.cpp
@@ -101,7 +144,24 @@ target_sources(loftwhack_game PRIVATE
 
 # src/features/
 target_sources(loftwhack_game PRIVATE
+  src/features/Baseballs.cpp
+  src/features/BigStumps.cpp
+  src/features/EasyShots.cpp
+  src/features/EvilEye.cpp
   src/features/FeatureManager.cpp
+  src/features/GlareLighting.cpp
+  src/features/GlowBalls.cpp
+  src/features/GoldenBalls.cpp
+  src/features/GolfBalls.cpp
+  src/features/HiddenSpeedIndicators.cpp
+  src/features/IncreaseDifficulty.cpp
+  src/features/InvisiBalls.cpp
+  src/features/NoStumps.cpp
+  src/features/ShowPraco.cpp
+  src/features/SixtySeconds.cpp
+  src/features/SuperBat.cpp
+  src/features/SuperSixthBall.cpp
+  src/features/registerFeatures.cpp
 )
 
 # src/model/
@@ -124,6 +184,12 @@ target_sources(loftwhack_game PRIVATE
 # src/nativeExtensions/keychain/
 target_sources(loftwhack_game PRIVATE
   src/nativeExtensions/keychain/KeychainExtension.cpp
+)
+
+# src/services/
+target_sources(loftwhack_game PRIVATE
+  src/services/BaseballSoundProvider.cpp
+  src/services/HelpScreens.cpp
 )
 
 # src/sounds/

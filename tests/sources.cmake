@@ -10,7 +10,15 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
+  tests/art/BatsmanArtTest.cpp
+  tests/art/FlowArtTest.cpp
+  tests/art/MachineArtTest.cpp
+  tests/art/MenusArtTest.cpp
+  tests/art/ShopArtTest.cpp
+  tests/art/StadiumArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
+  tests/art/TiersArtTest.cpp
+  tests/art/TvArtTest.cpp
 )
 
 # tests/config/
@@ -40,6 +48,30 @@ target_sources(loftwhack_tests PRIVATE
 # tests/debug/
 target_sources(loftwhack_tests PRIVATE
   tests/debug/ShortenStackTraceTest.cpp
+)
+
+# tests/display/
+target_sources(loftwhack_tests PRIVATE
+  tests/display/AnimatedTiersTest.cpp
+  tests/display/BallAnimatorTest.cpp
+  tests/display/BatsmanAnimatorTest.cpp
+  tests/display/CoinsFaceButtonTest.cpp
+  tests/display/DedivivizeAnimatorTest.cpp
+  tests/display/InfoScreenTest.cpp
+  tests/display/LevelModificationSelectionTest.cpp
+  tests/display/LivesLightsTest.cpp
+  tests/display/MachinePictureTest.cpp
+  tests/display/PressedLookTest.cpp
+  tests/display/RatingScreenTest.cpp
+  tests/display/RecordingGameDisplayTest.cpp
+  tests/display/SearchlightAnimatorTest.cpp
+  tests/display/ShotControlButtonTest.cpp
+  tests/display/StadiumBackgroundsTest.cpp
+  tests/display/StadiumLightingTest.cpp
+  tests/display/StadiumTest.cpp
+  tests/display/StatsListTest.cpp
+  tests/display/StatsScreenTest.cpp
+  tests/display/TVAnimatorTest.cpp
 )
 
 # tests/engine/audio/
@@ -82,6 +114,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/features/
 target_sources(loftwhack_tests PRIVATE
   tests/features/FeatureManagerTest.cpp
+  tests/features/LevelModifiersTest.cpp
 )
 
 # tests/model/
@@ -115,6 +148,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/platform/app/
 target_sources(loftwhack_tests PRIVATE
   tests/platform/app/DeferredDestructionTest.cpp
+  tests/platform/app/LocaleNumbersTest.cpp
   tests/platform/app/RuntimeFrameTest.cpp
   tests/platform/app/RuntimeTest.cpp
 )
@@ -156,6 +190,12 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/platform/render/RendererTest.cpp
   tests/platform/render/RuntimeDisplayTest.cpp
+)
+
+# tests/services/
+target_sources(loftwhack_tests PRIVATE
+  tests/services/BaseballSoundProviderTest.cpp
+  tests/services/HelpScreensTest.cpp
 )
 
 # tests/sounds/

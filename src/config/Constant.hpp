@@ -39,6 +39,8 @@ public:
     static inline const std::string BOWLO_FRAME_SURPRISED = "surprised";
     static inline const std::string BOWLO_FRAME_SINISTER = "sinister";
     static inline const std::string BOWLO_FRAME_CLOSED = "closed";
+    // The television close-up's blink (the machine's own face has no such frame).
+    static inline const std::string BOWLO_FRAME_CLOSING = "closing";
 
     // Still pictures of the stadium televisions.
     static inline const std::string TV_GLOWBALL = "glowball";

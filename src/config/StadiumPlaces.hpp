@@ -58,27 +58,31 @@ inline constexpr double bannerTop = 66;
 inline constexpr double bannerBottom = 84;
 inline constexpr double lowerTierBottom = 160;
 inline constexpr double boundaryBoardsBottom = 170;
-// The television screens: the glass of each, centred near its hit point.
+// The television screens: the glass of each, level with each other, each
+// holding its hit point.
 struct Rect {
     double x;
     double y;
     double width;
     double height;
 };
-inline constexpr Rect tvScreenLeft{117, 92, 120, 72};
-inline constexpr Rect tvScreenRight{496, 86, 120, 72};
+inline constexpr Rect tvScreenLeft{117, 89, 120, 72};
+inline constexpr Rect tvScreenRight{496, 89, 120, 72};
 // The scoreboard's centre (its registration point) and the lives lights'.
 inline constexpr Point scoreboard{364, 40};
 inline constexpr Point lives{476, 40};
 // The machine's foot, the registration point of its body, meter, bulge and
 // funnel (the layout's `dedivivize`, at scale 1); the face hangs from it.
 inline constexpr Point machineFoot{400, 189.2};
-// The pitch: its far end under the machine and its near end off the bottom.
-inline constexpr double pitchFarY = 186;
-inline constexpr double pitchFarLeft = 374;
-inline constexpr double pitchFarRight = 426;
+// The machine's eye (the registration point of its face), from its foot.
+inline constexpr Point machineEyeFromFoot{0, -52.5};
+// The pitch: its far end just behind the machine and its near end at the
+// bottom edge, as the stadium's camera sees a strip 3.4 m wide.
+inline constexpr double pitchFarY = 187.6;
+inline constexpr double pitchFarLeft = 379.6;
+inline constexpr double pitchFarRight = 420.9;
 inline constexpr double pitchNearY = 410;
-inline constexpr double pitchNearLeft = 150;
-inline constexpr double pitchNearRight = 610;
+inline constexpr double pitchNearLeft = 161.9;
+inline constexpr double pitchNearRight = 577.7;
 
 }  // namespace StadiumPlaces

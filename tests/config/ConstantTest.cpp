@@ -82,7 +82,7 @@ TEST(ConstantTest, LabelsAreThoseOfTheArt) {
     const std::vector<std::pair<std::string, std::string>> labels = {
         {Constant::BOWLO_FRAME_STRAIGHT, "straight"}, {Constant::BOWLO_FRAME_FROWN, "frown"},
         {Constant::BOWLO_FRAME_SURPRISED, "surprised"}, {Constant::BOWLO_FRAME_SINISTER, "sinister"},
-        {Constant::BOWLO_FRAME_CLOSED, "closed"},
+        {Constant::BOWLO_FRAME_CLOSED, "closed"}, {Constant::BOWLO_FRAME_CLOSING, "closing"},
         {Constant::TV_GLOWBALL, "glowball"},   {Constant::TV_GOLFBALL, "golfball"},
         {Constant::TV_INVISIBALL, "invisiball"}, {Constant::TV_GOLDENBALL, "goldenball"},
         {Constant::TV_GLARE, "glare"},         {Constant::TV_NOSTUMPS, "nostumps"},

@@ -2,11 +2,13 @@
 
 #include "platform/links/Links.hpp"
 
+#include <set>
 #include <string>
 #include <vector>
 
-// Records every link opened instead of opening it; installs itself for its
-// lifetime and puts back the opener before.
+// Records every link opened instead of opening it, and answers the URL-scheme
+// query from `openable` (nothing at first); installs itself for its lifetime
+// and puts back the opener and query before.
 class RecordingLinks {
 public:
     RecordingLinks() = default;
@@ -14,7 +16,13 @@ public:
     RecordingLinks& operator=(const RecordingLinks&) = delete;
 
     std::vector<std::string> opened;
+    std::vector<std::string> asked;
+    std::set<std::string> openable;
 
 private:
-    Links::Guard installed_{[this](const std::string& url) { opened.push_back(url); }};
+    Links::Guard installed_{[this](const std::string& url) { opened.push_back(url); },
+                            [this](const std::string& url) {
+                                asked.push_back(url);
+                                return openable.count(url) != 0;
+                            }};
 };

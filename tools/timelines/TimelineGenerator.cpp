@@ -12,14 +12,12 @@
 #include <vector>
 
 #include "config/Bounces.hpp"
+#include "config/StadiumPlaces.hpp"
 
-// Places in the picture the flights agree with (flight coordinates, from the
-// delivery origin at (389.55, 235.05) of the design area):
-//   release point of the machine    (10.45, -84.05), its shadow near (8.85, -45.85)
-//   stumps                          x -27 to -3, y 44 (bails) to 140 (base)
-//   batsman at the bat frame        x about -45 to 40, head y -86, pads y 40 to 60
-//   ground under the ball           a shadow w wide lies at y = -72 + 17 w
-//   left and right TV screens       (-212.5, -101.25) and (166.7, -109.35)
+// The places in the picture the flights agree with (the machine's release
+// point and its shadow, the stumps, the batsman, the ground under the ball,
+// the two screens' hit points) come from StadiumPlaces, which the art reads
+// too, in flight coordinates from the delivery origin.
 //
 // The flights are authored as a few anchor key frames each; the frames in
 // between are filled by shape-preserving cubic interpolation (no overshoot, so
@@ -27,6 +25,7 @@
 // value is snapped to the 1/20 unit grid the stadium art uses.
 
 namespace {
+namespace SP = StadiumPlaces;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -42,7 +41,7 @@ struct Anchor {
 using Track = std::vector<Anchor>;
 
 // Ground line of the stadium: a shadow of width w lies at this y.
-double groundY(double w) { return -72 + 17 * w; }
+double groundY(double w) { return SP::groundYForShadowWidth(w); }
 
 Anchor B(double k, double x, double y, double w, double h = NaN) { return {k, x, y, w, h}; }
 // A ball rolling on the ground.
@@ -318,19 +317,20 @@ const ApproachRow APPROACH_ROWS[] = {
 // The fast flight C_3222 and the slow flight C_1121, as the art has them.
 void tellingApproach(int id, Track& ball, Track& shadow) {
     if (id == 3222) {
-        ball = {B(0, 10.45, -84.05, 3, 3),          B(11, 0.8, -8.35, 5.25, 5.25),
+        ball = {B(0, SP::releasePoint.x, SP::releasePoint.y, 3, 3), B(11, 0.8, -8.35, 5.25, 5.25),
                 kink(B(12, -0.15, -1.55, 5.45, 5.45)), B(24, -18.1, -11.6, 11.05, 11.1),
                 B(29, -37.7, 19.1, 15.95, 16.05),      B(32, -48.65, 50.95, 20.8, 20.8),
                 B(33, -52.85, 65.4, 22.95, 23),        B(37, -86.7, 214.25, 40, 40.1)};
         shadow = {B(0, 8.5, -45.95, 2, 1),          B(11, 0.7, -5.55, 5, 2.5),  kink(B(12, 0, -1.9, 5.3, 2.6)),
                   B(24, -13.75, 69.4, 9.9, 4.9), B(29, -25.5, 130.35, 13.8, 6.9), B(32, -44, 225.1, 20, 10)};
     } else {
-        ball = {B(0, 10.45, -84.05, 3, 3),          B(11, 10.35, -91.4, 4.65, 4.65),
+        ball = {B(0, SP::releasePoint.x, SP::releasePoint.y, 3, 3), B(11, 10.35, -91.4, 4.65, 4.65),
                 B(26, 8.1, -45.65, 6.95, 6.95),       kink(B(33, 9.7, 42.9, 8, 8)),
                 B(39, 1.25, 45.3, 9.4, 9.4),          B(45, -11.25, 51.75, 11.55, 11.6),
                 B(53, -34.1, 70.6, 16.3, 16.35),      B(54, -37.55, 74.1, 17.1, 17.1),
                 B(66, -116.2, 186.75, 40, 40.1)};
-        shadow = {B(0, 8.85, -45.85, 2, 1),          B(11, 7.55, -26.7, 3.2, 1.6), B(26, 8.15, 17.65, 6.1, 3),
+        shadow = {B(0, SP::releaseShadow.x, SP::releaseShadow.y, 2, 1), B(11, 7.55, -26.7, 3.2, 1.6),
+                  B(26, 8.15, 17.65, 6.1, 3),
                   kink(B(33, 8.45, 46.55, 8, 4)),  B(39, -5.9, 74.9, 10, 5),     B(45, -24.6, 112.1, 12.7, 6.4),
                   B(53, -75.25, 211.6, 20, 10)};
     }
@@ -385,7 +385,8 @@ FlightRecipe approach(const ApproachRow& row) {
     auto bw = [&](double k) { return evalTrack(ballW, k, &Anchor::w); };
     auto sw = [&](double k) { return evalTrack(shadowW, k, &Anchor::w); };
 
-    const double x0 = 10.45, y0 = id == 3022 ? -84.45 : -84.05;
+    // The slower baseball leaves a little lower.
+    const double x0 = SP::releasePoint.x, y0 = id == 3022 ? -84.45 : SP::releasePoint.y;
     std::vector<std::pair<double, std::pair<double, double>>> path;  // k -> ball (x, y)
     std::set<double> kinks;
     path.push_back({0, {x0, y0}});
@@ -445,7 +446,7 @@ FlightRecipe approach(const ApproachRow& row) {
                     batY = by + 2.4;
                 }
                 // A full ball at the stumps hits them.
-                stX = std::clamp(batX - 12 + drift, -22.0, -7.0);
+                stX = std::clamp(batX - 12 + drift, SP::stumpsLeft + 5, SP::stumpsRight - 4);
                 stY = by + 12;
                 endX = batX - 112 + 3 * drift;
                 endY = 188;
@@ -512,8 +513,8 @@ FlightRecipe approach(const ApproachRow& row) {
     }
 
     // The shadow: on the ground under the ball, meeting it where it pitches.
-    const double sx0 = id == 1231 ? 9 : (fast && length >= 2) ? 8.5 : 8.85;
-    const double sy0 = id == 1231 ? -45.9 : (fast && length >= 2) ? -45.95 : -45.85;
+    const double sx0 = id == 1231 ? 9 : (fast && length >= 2) ? 8.5 : SP::releaseShadow.x;
+    const double sy0 = id == 1231 ? -45.9 : (fast && length >= 2) ? -45.95 : SP::releaseShadow.y;
     recipe.shadow.push_back(B(0, sx0, sy0, 2, 1));
     auto ballX = [&](double k) { return evalTrack(pathOnly, k, &Anchor::x); };
     const int sLast = row.shadowLast;
@@ -729,7 +730,8 @@ std::vector<ShotRow> shotRows() {
          {S(0, 57, 9.6), S(77, 145, 1.1)}},
         {"OffdriveSix2", "0-112", 63, "SMASH_TV_RIGHT", 72, "none", "74-112",
          {B(0, 24.55, 20.5, 10, 10), B(1, 31.45, -12.85, 9.5, 9.5), B(30, 120, -222, 5.2, 5.2),
-          B(62, 159.3, -186.65, 3.15, 3.15), B(63, 160, -180.25, 3.05, 3.05), kink(B(72, 166.7, -109.35, 2, 2)),
+          B(62, 159.3, -186.65, 3.15, 3.15), B(63, 160, -180.25, 3.05, 3.05),
+          kink(B(72, SP::tvHitRight.x, SP::tvHitRight.y, 2, 2)),
           B(73, 164.95, -109.35, 2, 2), B(74, 164.4, -109.15, 2, 2), B(112, 143.95, -56.8, 2, 2)},
          {B(0, 52.8, 110.15, 10, 5), B(1, 63.9, 89.1, 9.2, 4.6), B(20, 110, -14, 3.4, 1.7),
           B(62, 138.25, -50.95, 1.4, 1.2), B(63, 138.75, -51.65, 1.4, 1.2), B(72, 143.15, -57.8, 1, 1),
@@ -799,7 +801,7 @@ std::vector<ShotRow> shotRows() {
          {B(0, -98.55, -19.25, 10), B(30, -230, -222, 4.2), B(83, -290, -140, 1.7)},
          {S(0, -88, 10), S(49, -280, 1.2)}},
         {"SwabSix1", "0-61", 37, "SMASH_TV_LEFT", 61, "none", "30-61",
-         {B(0, -80, -5, 9.85), B(25, -190, -215, 4.2), B(61, -212.5, -101.25, 2.2)},
+         {B(0, -80, -5, 9.85), B(25, -190, -215, 4.2), B(61, SP::tvHitLeft.x, SP::tvHitLeft.y, 2.2)},
          {S(0, -70, 9.85), S(29, -205, 1.4)}},
         {"SwabSix2", "0-10,19", 19, "", 0, "10-19", "10-19",
          {B(0, -85, 0, 10), B(9, -300, -230, 7.6)},

@@ -16,3 +16,6 @@ public:
     virtual void logEvent(const std::string& name, const Parameters& parameters = {}) = 0;
     virtual void logError(const std::string& id, const std::string& message) = 0;
 };
+
+// Code that reaches the application's logger through this header goes on building.
+#include "platform/analytics/Analytics.hpp"

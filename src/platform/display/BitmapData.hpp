@@ -72,11 +72,12 @@ public:
     // it cannot.
     void savePng(const std::filesystem::path& file) const;
 
-private:
-    friend class Bitmap;
-    // A premultiplied Cairo copy of the pixels, kept until they change.
+    // A premultiplied Cairo copy of the pixels, kept until they change. For
+    // the platform and the tools that draw with Cairo themselves; the game
+    // never touches Cairo (scripts/check-layers holds that).
     cairo_surface_t* cairoSurface() const;
 
+private:
     void ensurePixels() const;
     void touched();
 

@@ -59,3 +59,7 @@ private:
     std::vector<std::unique_ptr<DisplayObject>> owned_;
     bool mouseChildren_ = true;
 };
+
+// Code that reaches Sprite and Shape through this header goes on building.
+#include "platform/display/Shape.hpp"
+#include "platform/display/Sprite.hpp"

@@ -58,3 +58,6 @@ private:
 
     friend class ExtensionContexts;
 };
+
+// Code that reaches the factory through this header goes on building.
+#include "platform/extensions/ExtensionContexts.hpp"

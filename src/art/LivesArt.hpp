@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the lives lights (`Lives`) with the symbol library.
+void registerLivesSymbols();

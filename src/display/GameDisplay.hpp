@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "platform/events/Signal.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+
+class AnimatedTiers;
+class BatsmanAnimator;
+class BitmapAnimation;
+class BitmapSprite;
+class ClipAnimation;
+class DedivivizeAnimator;
+class GameDisplayInitialiser;
+class LivesLights;
+class MovieClip;
+class SearchlightAnimator;
+class SoundManager;
+class Stadium;
+class TVAnimatorLeft;
+class TVAnimatorRight;
+
+// The stadium scene, and the one front through which the game changes what
+// the player sees and hears of it. Built over 23 frames by its initialiser;
+// usable only after `initialisationComplete`. The scene takes no pointer
+// input. The operations are virtual so tests can stand a recorder in for it.
+class GameDisplay : public Sprite {
+public:
+    static constexpr double NO_TIME = std::numeric_limits<double>::quiet_NaN();
+
+    GameDisplay();
+    ~GameDisplay() override;
+    GameDisplay(const GameDisplay&) = delete;
+    GameDisplay& operator=(const GameDisplay&) = delete;
+
+    // `tick` is the clamped tick; it and the sound manager outlive the display.
+    virtual void init(Signal<double>& tick, SoundManager& soundManager);
+    virtual void reset();
+    Signal<> initialisationComplete;
+
+    // Stadium
+    virtual void alterStadiumState(const std::string& state);
+    virtual void alterStadiumStateInstant(const std::string& state);
+    virtual Signal<>& stadiumTransitionComplete();
+    virtual bool stadiumTransitionRunning() const;
+
+    // Dedivivize
+    virtual void setDedivivizeSpeed(int speed);
+    virtual void setDedivivizeSpeedClosed(int speed);
+    virtual void setDedivivizeExpression(const std::string& label);
+    virtual void closeDedivivizeEye();
+    virtual void openDedivivizeEye();
+    virtual void dedivivizeBowl(bool withBulge = true);
+    virtual void dedivivizeBowlShort(bool withBulge = true);
+    virtual Signal<>& dedivivizeReleaseBall();
+    virtual Signal<>& dedivivizeAnimationComplete();
+    virtual void showDedivivizeSpeedInfo();
+    virtual void hideDedivivizeSpeedInfo();
+
+    // Batsman
+    virtual void showBatsmanStatic();
+    virtual void showBatsmanAnimation(const std::string& animation, double rate, const std::string& label,
+                                      bool playBatSound);
+    virtual bool batsmanAnimationPlaying() const;
+    virtual Signal<>& batsmanHitWicket();
+    virtual Signal<>& batsmanAnimationComplete();
+
+    // Stumps
+    virtual void restoreStumps();
+    virtual void removeStumps();
+    virtual void bigStumps();
+    virtual void breakStumps();
+    virtual void breakStumpsFast();
+    virtual void bigBreakCentre();
+    virtual void bigBreakOff();
+
+    // Scoreboard and lives
+    virtual void showScore(int score, int over, int ball);
+    virtual void showSixtySecsScore(std::uint32_t score, std::uint32_t seconds);
+    virtual void showLives(int lives);
+
+    // Televisions
+    virtual void showTvImage(const std::string& image);
+    virtual void showTvDedivivize();
+    virtual void tvBowloZoomIn();
+    virtual void tvBowloZoomOut();
+    virtual void tvBowloCloseEye();
+    virtual void tvBowloOpenEye();
+    virtual Signal<>& tvAnimationComplete();
+    virtual void displayShotResult(int result, bool golden = false);
+    virtual void displayShotResultStatic(int result, bool golden = false);
+    virtual void removeShotResult();
+    virtual void smashTvRight();
+    virtual void smashTvLeft();
+
+    // Crowd tiers
+    virtual void showTiersForSpeed(const std::string& text, int speed, double seconds = NO_TIME);
+    virtual void showTiersStaticForSpeed(const std::string& text, int speed);
+    virtual void showTiersText(const std::string& text, std::uint32_t textColour, std::uint32_t backgroundColour,
+                               double seconds = NO_TIME);
+    virtual void showTiersTextStatic(const std::string& text, std::uint32_t textColour,
+                                     std::uint32_t backgroundColour);
+    virtual void hideTiers();
+
+    // Crowd effects
+    virtual void showCameras();
+    virtual void hideCameras();
+    virtual void showSearchlights();
+    virtual void hideSearchlights();
+    virtual void showSearchlightsOnLives();
+    virtual void hideSearchlightsOnLives();
+    virtual Signal<>& searchlightsOnLivesComplete();
+
+    // Rovivideda marker, at a point in delivery coordinates
+    virtual void showPraco(double x, double y);
+    virtual void removePraco();
+
+    // The layers the balls are placed around: null until the build has made them.
+    virtual DisplayObject* batsmanLayer() const;
+    virtual DisplayObject* stumpsLayer() const;
+
+    // Placeholders for the forwarded signals until the parts exist.
+protected:
+    Signal<> stadiumTransitionComplete_;
+    Signal<> dedivivizeReleaseBall_;
+    Signal<> dedivivizeAnimationComplete_;
+    Signal<> batsmanHitWicket_;
+    Signal<> batsmanAnimationComplete_;
+    Signal<> tvAnimationComplete_;
+    Signal<> searchlightsOnLivesComplete_;
+};

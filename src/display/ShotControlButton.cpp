@@ -1,0 +1,46 @@
+#include "display/ShotControlButton.hpp"
+
+ShotControlButton::ShotControlButton(Signal<double>& tick) : tick(tick) {}
+
+void ShotControlButton::prepareClips(const DisplayObject& normal, const DisplayObject& glow,
+                                     const DisplayObject& prompt, double scaleX, double scaleY) {
+    touch.init(glow, scaleX, scaleY);
+    addChildAt(&touch, 0);
+    touch.setAlpha(0);
+    button.init(normal, scaleX, scaleY);
+    if (playBtn.parent() != this) addChild(&button);
+    playBtn.init(prompt, scaleX, scaleY);
+}
+
+void ShotControlButton::enable() {
+    if (!pressing.connected()) pressing = connect(MouseEvent::MOUSE_DOWN, this, &ShotControlButton::onPress);
+}
+
+void ShotControlButton::disable() { pressing.disconnect(); }
+
+void ShotControlButton::showTouch(MouseEvent*) {
+    touch.setAlpha(1);
+    countdown = fadeTime;
+    if (!fading.connected()) fading = tick.connect(this, &ShotControlButton::update);
+}
+
+void ShotControlButton::update(double seconds) {
+    countdown -= seconds;
+    if (countdown > 0) {
+        touch.setAlpha(countdown / fadeTime);
+        return;
+    }
+    countdown = 0;
+    touch.setAlpha(0);
+    fading.disconnect();
+}
+
+void ShotControlButton::showPlay() {
+    addChild(&playBtn);
+    if (button.parent() == this) removeChild(&button);
+}
+
+void ShotControlButton::hidePlay() {
+    addChild(&button);
+    if (playBtn.parent() == this) removeChild(&playBtn);
+}
