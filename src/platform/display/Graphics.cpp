@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/display/ContentHash.hpp"
+
 namespace {
 std::uint64_t nextGraphicsVersion() {
     static std::uint64_t v = 0;
@@ -205,6 +207,27 @@ Rectangle Graphics::bounds() const {
     bounds_ = all.rect();
     boundsVersion_ = version_;
     return bounds_;
+}
+
+std::uint64_t Graphics::contentHash() const {
+    if (hashVersion_ == version_) return hash_;
+    ContentHash h(0x47524150ull);
+    for (const Command& c : commands_) {
+        h.add(std::uint64_t(c.op)).add(std::uint64_t(c.color)).add(c.alpha);
+        for (double v : c.v) h.add(v);
+        if (const GradientFill* g = c.gradient.get()) {
+            h.add(std::uint64_t(g->radial)).add(g->x0).add(g->y0).add(g->x1).add(g->y1).add(g->radius);
+            h.add(std::uint64_t(g->colors.size()));
+            for (std::uint32_t rgb : g->colors) h.add(std::uint64_t(rgb));
+            h.add(std::uint64_t(g->alphas.size()));
+            for (double a : g->alphas) h.add(a);
+            h.add(std::uint64_t(g->ratios.size()));
+            for (double r : g->ratios) h.add(r);
+        }
+    }
+    hash_ = h.value();
+    hashVersion_ = version_;
+    return hash_;
 }
 
 void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit) const {
