@@ -5,6 +5,7 @@
 
 # tests/app/
 target_sources(loftwhack_tests PRIVATE
+  tests/app/HostileStartTest.cpp
   tests/app/LoftwhackTest.cpp
 )
 
@@ -153,6 +154,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/platform/app/LocaleNumbersTest.cpp
   tests/platform/app/RuntimeFrameTest.cpp
   tests/platform/app/RuntimeTest.cpp
+  tests/platform/app/StorageFolderTest.cpp
 )
 
 # tests/platform/audio/
