@@ -41,6 +41,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/data/CoinsStoreIosTest.cpp
   tests/data/CoinsStoreTest.cpp
   tests/data/IdDefaultsTest.cpp
+  tests/data/SaveFolderTest.cpp
   tests/data/StoreKillTest.cpp
   tests/data/StoreManagerTest.cpp
   tests/data/TableStoreTest.cpp
