@@ -22,7 +22,7 @@
 namespace {
 
 // The part of the picture a cell shows, in flight units.
-constexpr double LEFT = -80, RIGHT = 80, TOP = -175, BOTTOM = 150;
+constexpr double LEFT = -110, RIGHT = 80, TOP = -175, BOTTOM = 150;
 
 // Where a ball is as the bat meets it: on the bat, on the body, or leaving the bat.
 enum class Kind { Bat, Body, AfterBat };
