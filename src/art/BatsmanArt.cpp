@@ -68,8 +68,8 @@ Pose pickUp(double height = 1) {
 std::vector<Key> liftOff(const Pose& top, double topFrame) {
     const Pose s = stance();
     Pose a = s;
-    a.grip = mix(s.grip, top.grip, 0.35);
-    a.batAngle = 118;
+    a.grip = mix(s.grip, top.grip, 0.3);
+    a.batAngle = 140;
     a.batLength = 46;
     a.elbowL = mix(s.elbowL, top.elbowL, 0.3);
     a.elbowR = mix(s.elbowR, top.elbowR, 0.3);
@@ -135,23 +135,32 @@ std::vector<Key> cut() {
     hit.kneeL = {-30, 20};
     hit.ankleL = {-28, 50};
     hit.batDepth = 3;
+    // The bat runs on down after the ball, then the hands come up high on the off side.
     Pose through = hit;
-    through.batAngle = 408;
+    through.batAngle = 400;
     through.batLength = 50;
-    through.grip = {-4, -16};
+    through.grip = {-4, -14};
     through.elbowL = {-16, -32};
     through.elbowR = {-14, -22};
     through.chest = {-27, -52};
     through.head = {-20, -72};
     through.shoulderTurn = 60;
+    through.look = 0.8;
     Pose finish = through;
-    finish.batAngle = 390;
-    finish.batLength = 52;
-    finish.grip = {-4, -24};
-    finish.elbowL = {-12, -38};
-    finish.elbowR = {-14, -30};
+    finish.batAngle = 325;
+    finish.batLength = 46;
+    finish.grip = {-8, -44};
+    finish.elbowL = {-18, -52};
+    finish.elbowR = {-22, -42};
+    finish.shoulderTurn = 70;
     finish.look = 0.9;
-    return join(liftOff(up, 6), {{8, back}, {10, down}, {12, hit}, {16, through}, {22, finish}, {30, finish}});
+    Pose settle = finish;
+    settle.batAngle = 340;
+    settle.grip = {-10, -38};
+    settle.elbowL = {-20, -48};
+    settle.elbowR = {-24, -38};
+    return join(liftOff(up, 6),
+                {{8, back}, {10, down}, {12, hit}, {16, through}, {22, finish}, {27, settle}, {30, settle}});
 }
 
 // Glance: forward, the bat comes down by the front pad and the wrists turn it fine to leg.
@@ -416,7 +425,7 @@ std::vector<Key> pull() {
     hit.kneeR = {-8, 28};
     hit.ankleR = {-6, 60};
     // Drawn over him, so the swing across the body reads.
-    hit.batDepth = -3;
+    hit.batDepth = -5;
     Pose through = hit;
     through.batAngle = 210;
     through.batLength = 50;
@@ -598,6 +607,7 @@ std::vector<Key> headBlow() {
     Pose hit = stance();
     hit.head = {-29, -80};
     hit.look = 0.3;
+    hit.chest = {-44, -57};
     Pose snap = hit;
     snap.head = {-41, -73};
     snap.look = 0.5;
