@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "art/Art.hpp"
-#include "art/BallArt.hpp"
 #include "art/DedivivizeDrawing.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "config/StadiumPlaces.hpp"
@@ -89,7 +88,8 @@ private:
 };
 
 // The ball as the ball animator draws it at `time`: between key frames by
-// straight lines, the ball art's BALL_SIZE circle stretched to the frame's size.
+// straight lines, the ball art's BALL_SIZE circle scaled by the frame's size
+// over BALL_SIZE, so its disc is as wide and high as the flight says.
 struct DrawnBall {
     double x, y, w, h;
 };
@@ -100,8 +100,8 @@ DrawnBall ballAt(std::span<const BallFrame> flight, double time) {
         const BallFrame &a = flight[i - 1], &b = flight[i];
         const double f = (time - a.time) / (b.time - a.time);
         auto mix = [f](double u, double v) { return u + (v - u) * f; };
-        const double sx = mix(a.ballWidth, b.ballWidth) / BALL_SIZE, sy = mix(a.ballHeight, b.ballHeight) / BALL_SIZE;
-        return {mix(a.ballX, b.ballX), mix(a.ballY, b.ballY), BALL_SIZE * sx, BALL_SIZE * sy};
+        return {mix(a.ballX, b.ballX), mix(a.ballY, b.ballY), mix(a.ballWidth, b.ballWidth),
+                mix(a.ballHeight, b.ballHeight)};
     }
     const BallFrame& last = flight.back();
     return {last.ballX, last.ballY, last.ballWidth, last.ballHeight};
@@ -114,8 +114,9 @@ struct Shown {
 };
 
 // Every frame the player can see while a ball is still on its way: the
-// stance at any of its frames, and each stroke up to three frames before
-// the bat meets the ball.
+// stance at any of its frames, and each stroke up to four frames before the
+// bat meets the ball (the stroke is timed so that it meets the ball, and
+// it starts no sooner than the hit window opens).
 std::vector<Shown> framesShownDuringTheApproach() {
     std::vector<Shown> out;
     auto add = [&](const std::string& name, int last) {
