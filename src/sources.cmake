@@ -152,6 +152,12 @@ target_sources(loftwhack_game PRIVATE
   src/nativeExtensions/keychain/KeychainExtension.cpp
 )
 
+# src/services/
+target_sources(loftwhack_game PRIVATE
+  src/services/KeyboardShotControl.cpp
+  src/services/TouchShotControl.cpp
+)
+
 # src/sounds/
 target_sources(loftwhack_game PRIVATE
   src/sounds/BatSounds.cpp

@@ -180,6 +180,12 @@ target_sources(loftwhack_tests PRIVATE
   tests/platform/render/RuntimeDisplayTest.cpp
 )
 
+# tests/services/
+target_sources(loftwhack_tests PRIVATE
+  tests/services/KeyboardShotControlTest.cpp
+  tests/services/TouchShotControlTest.cpp
+)
+
 # tests/sounds/
 target_sources(loftwhack_tests PRIVATE
   tests/sounds/GameSoundsTest.cpp
