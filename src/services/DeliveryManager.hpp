@@ -29,10 +29,11 @@ class TickProvider;
 // has been booked and its pause has run out. The pool hands it out again.
 class DeliveryManager {
 public:
-    // The record and the ball player are this manager's own; everything else
-    // is shared and outlives it.
+    // The record is this manager's own, and so is the ball player for as long
+    // as the manager plays (it outlives the manager); everything else is
+    // shared and outlives it.
     DeliveryManager(std::unique_ptr<Delivery> delivery, GameState& gameState, TickProvider& tickProvider,
-                    ShotControl& shotControl, GameDisplay& display, std::unique_ptr<BallAnimator> ballAnimator,
+                    ShotControl& shotControl, GameDisplay& display, BallAnimator& ballAnimator,
                     SoundManager& soundManager, FeatureManager& featureManager,
                     BaseballSoundProvider& baseballSoundProvider, HelpScreens& helpScreens);
     ~DeliveryManager();
@@ -55,7 +56,6 @@ public:
 
 private:
     std::unique_ptr<Delivery> ownDelivery_;
-    std::unique_ptr<BallAnimator> ownBallAnimator_;
 
 public:
     Delivery& delivery;

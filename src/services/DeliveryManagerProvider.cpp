@@ -24,10 +24,17 @@ DeliveryManagerProvider::DeliveryManagerProvider(GameState& gameState, TickProvi
 }
 
 DeliveryManager& DeliveryManagerProvider::makeManager() {
-    all.push_back(std::make_unique<DeliveryManager>(
-        std::make_unique<Delivery>(), gameState, tickProvider, shotControl, display,
-        std::make_unique<BallAnimator>(display, tickProvider.tick, soundManager), soundManager, featureManager,
-        baseballSoundProvider, helpScreens));
+    BallAnimator* ballAnimator = nullptr;
+    if (!spare.empty()) {
+        ballAnimator = spare.back();
+        spare.pop_back();
+    } else {
+        ballAnimators.push_back(std::make_unique<BallAnimator>(display, tickProvider.tick, soundManager));
+        ballAnimator = ballAnimators.back().get();
+    }
+    all.push_back(std::make_unique<DeliveryManager>(std::make_unique<Delivery>(), gameState, tickProvider,
+                                                    shotControl, display, *ballAnimator, soundManager,
+                                                    featureManager, baseballSoundProvider, helpScreens));
     return *all.back();
 }
 
@@ -50,5 +57,11 @@ void DeliveryManagerProvider::managerComplete(DeliveryManager& manager) {
 }
 
 void DeliveryManagerProvider::cancelAllDeliveries() {
-    for (auto& manager : all) manager->cancelDelivery();
+    for (auto& manager : all) {
+        // A manager never started stays free, with its ball player.
+        const bool playing = !manager->idle();
+        manager->cancelDelivery();
+        // The cancelled manager never plays again: its idle ball player serves the next one made.
+        if (playing) spare.push_back(&manager->ballAnimator);
+    }
 }

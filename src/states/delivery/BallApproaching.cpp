@@ -70,7 +70,8 @@ void BallApproaching::exit() { shot_.disconnect(); }
 
 void BallApproaching::update(double seconds) {
     delivery.ballTimePassed += seconds;
-    if (delivery.ballTimePassed >= delivery.ballAtBat) ballToBat();
+    // A clock that is not a number counts as arrived: the ball never hangs.
+    if (!(delivery.ballTimePassed < delivery.ballAtBat)) ballToBat();
 }
 
 void BallApproaching::playShot(int side) {

@@ -42,7 +42,7 @@ void BallPassedBat::exit() { shot_.disconnect(); }
 
 void BallPassedBat::update(double seconds) {
     delivery.ballTimePassed += seconds;
-    if (delivery.ballTimePassed >= delivery.ballAtStumps) ballToStumps();
+    if (!(delivery.ballTimePassed < delivery.ballAtStumps)) ballToStumps();
 }
 
 void BallPassedBat::playShot(int side) {

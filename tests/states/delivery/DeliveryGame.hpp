@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -52,7 +53,10 @@ public:
     bool animatesBatsman = true;
     double releaseIn = -1;
     double batsmanLeft = 0;
+    // The batsman's last animation, its rate and whether it swished.
     std::string batsman;
+    double batsmanRate = 0;
+    bool batsmanSwish = false;
 
     void dedivivizeBowl(bool withBulge) override {
         RecordingGameDisplay::dedivivizeBowl(withBulge);
@@ -71,6 +75,8 @@ public:
                               bool playBatSound) override {
         RecordingGameDisplay::showBatsmanAnimation(name, rate, label, playBatSound);
         batsman = name;
+        batsmanRate = rate;
+        batsmanSwish = playBatSound;
         batsmanLeft = length(name, label) / std::max(rate, 0.1);
         batsmanAnimationPlayingValue = true;
     }
@@ -103,13 +109,13 @@ private:
     Connection ticking_;
 };
 
-// Random draws chosen by the test, then `fallback` for ever; installed for
-// its lifetime.
+// Random draws chosen by the test, then `fallback` (or the generator, when
+// one is set) for ever; installed for its lifetime.
 class QueuedRandom {
 public:
     QueuedRandom() {
         Random::install([this] {
-            if (values.empty()) return fallback;
+            if (values.empty()) return generator ? generator() : fallback;
             const double v = values.front();
             values.pop_front();
             return v;
@@ -121,6 +127,7 @@ public:
 
     std::deque<double> values;
     double fallback = 0;
+    std::function<double()> generator;
     // The draw that picks entry `index` of `count`.
     static double picking(std::size_t index, std::size_t count) { return (index + 0.5) / count; }
 };
@@ -138,6 +145,7 @@ struct DeliveryGame {
     explicit DeliveryGame(bool keyboard = false)
         : shots(keyboard ? static_cast<ShotControl&>(keyboardControl) : recorder) {
         GameSounds::define();
+        stores.helpStore->resetAll();
         game.reset();
         shots.initialise();
     }
@@ -185,6 +193,16 @@ struct DeliveryGame {
     // fields set as they set them), at its speed.
     void startLevel(int level) {
         game.reset();
+        enterLevel(level);
+    }
+    // The next level of the game under way: the last one's modifiers off,
+    // the new one's on.
+    void enterLevel(int level) {
+        game.hitResultArray = &Strokes::HIT_RESULT_ARRAY;
+        game.hitScoreArray = &Strokes::HIT_SCORE_ARRAY;
+        game.showPraco = game.noStumps = game.bigStumps = game.glowBall = game.superSixthBall = false;
+        game.runMultiplier = 1;
+        game.ballType.clear();
         game.overs = level - 1;
         game.currentOver = &Overs::getOver(level - 1);
         ticks.speedAdjust = 1 + 0.01 * (level - 1);
@@ -225,6 +243,15 @@ struct DeliveryGame {
         default: break;
         }
     }
+
+    // An over of no modifier that bowls only `id`, at its pace.
+    void onlyBall(int id) {
+        onlyIds[0] = id;
+        onlyOver = Over(id / 1000, onlyIds, onlyIds, {});
+        game.currentOver = &onlyOver;
+    }
+    std::array<std::int32_t, 1> onlyIds{1121};
+    Over onlyOver{1, onlyIds, onlyIds, {}};
 
     // Queues the draw that makes the next ball `id` (from the sixth-ball set
     // when the next ball is the super sixth ball).
