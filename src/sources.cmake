@@ -22,16 +22,20 @@ target_sources(loftwhack_game PRIVATE
   src/art/HelpArt.cpp
   src/art/HelpKit.cpp
   src/art/Icons.cpp
+  src/art/InfoArt.cpp
+  src/art/ListArt.cpp
   src/art/LivesArt.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
   src/art/PitchArt.cpp
+  src/art/RatingArt.cpp
   src/art/SampleSymbols.cpp
   src/art/ShopArt.cpp
   src/art/StadiumArt.cpp
   src/art/StadiumBackgroundArt.cpp
   src/art/StadiumFixturesArt.cpp
   src/art/StadiumLightingArt.cpp
+  src/art/StatsArt.cpp
   src/art/SymbolLibrary.cpp
   src/art/TiersArt.cpp
   src/art/TvArt.cpp
@@ -82,15 +86,26 @@ target_sources(loftwhack_game PRIVATE
   src/display/BallAnimator.cpp
   src/display/BallFlame.cpp
   src/display/BatsmanAnimator.cpp
+  src/display/CoinsBalanceButton.cpp
+  src/display/CoinsFaceButton.cpp
   src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
+  src/display/InfoScreen.cpp
+  src/display/LevelModificationSelection.cpp
+  src/display/LevelModifierHighlight.cpp
   src/display/LivesLights.cpp
+  src/display/ModifyLevelButton.cpp
+  src/display/PressedLook.cpp
+  src/display/RatingScreen.cpp
   src/display/SearchlightAnimator.cpp
   src/display/ShotControlButton.cpp
   src/display/Stadium.cpp
   src/display/StadiumBackgrounds.cpp
   src/display/StadiumLighting.cpp
+  src/display/StatsList.cpp
+  src/display/StatsScreen.cpp
   src/display/TVAnimator.cpp
+  src/display/formatCoins.cpp
 )
 
 # src/engine/audio/
@@ -130,7 +145,24 @@ target_sources(loftwhack_game PRIVATE
 
 # src/features/
 target_sources(loftwhack_game PRIVATE
+  src/features/Baseballs.cpp
+  src/features/BigStumps.cpp
+  src/features/EasyShots.cpp
+  src/features/EvilEye.cpp
   src/features/FeatureManager.cpp
+  src/features/GlareLighting.cpp
+  src/features/GlowBalls.cpp
+  src/features/GoldenBalls.cpp
+  src/features/GolfBalls.cpp
+  src/features/HiddenSpeedIndicators.cpp
+  src/features/IncreaseDifficulty.cpp
+  src/features/InvisiBalls.cpp
+  src/features/NoStumps.cpp
+  src/features/ShowPraco.cpp
+  src/features/SixtySeconds.cpp
+  src/features/SuperBat.cpp
+  src/features/SuperSixthBall.cpp
+  src/features/registerFeatures.cpp
 )
 
 # src/model/
@@ -157,8 +189,10 @@ target_sources(loftwhack_game PRIVATE
 
 # src/services/
 target_sources(loftwhack_game PRIVATE
+  src/services/BaseballSoundProvider.cpp
   src/services/DeliveryManager.cpp
   src/services/DeliveryManagerProvider.cpp
+  src/services/HelpScreens.cpp
   src/services/KeyboardShotControl.cpp
   src/services/TouchShotControl.cpp
 )

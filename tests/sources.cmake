@@ -13,6 +13,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/art/BatsmanArtTest.cpp
   tests/art/FlowArtTest.cpp
   tests/art/MachineArtTest.cpp
+  tests/art/MenusArtTest.cpp
   tests/art/ShopArtTest.cpp
   tests/art/StadiumArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
@@ -54,15 +55,22 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/AnimatedTiersTest.cpp
   tests/display/BallAnimatorTest.cpp
   tests/display/BatsmanAnimatorTest.cpp
+  tests/display/CoinsFaceButtonTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
+  tests/display/InfoScreenTest.cpp
+  tests/display/LevelModificationSelectionTest.cpp
   tests/display/LivesLightsTest.cpp
   tests/display/MachinePictureTest.cpp
+  tests/display/PressedLookTest.cpp
+  tests/display/RatingScreenTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
   tests/display/SearchlightAnimatorTest.cpp
-  tests/display/StadiumTest.cpp
   tests/display/ShotControlButtonTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
   tests/display/StadiumLightingTest.cpp
+  tests/display/StadiumTest.cpp
+  tests/display/StatsListTest.cpp
+  tests/display/StatsScreenTest.cpp
   tests/display/TVAnimatorTest.cpp
 )
 
@@ -106,6 +114,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/features/
 target_sources(loftwhack_tests PRIVATE
   tests/features/FeatureManagerTest.cpp
+  tests/features/LevelModifiersTest.cpp
 )
 
 # tests/model/
@@ -139,6 +148,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/platform/app/
 target_sources(loftwhack_tests PRIVATE
   tests/platform/app/DeferredDestructionTest.cpp
+  tests/platform/app/LocaleNumbersTest.cpp
   tests/platform/app/RuntimeFrameTest.cpp
   tests/platform/app/RuntimeTest.cpp
 )
@@ -184,6 +194,9 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/services/
 target_sources(loftwhack_tests PRIVATE
+  tests/services/BaseballSoundProviderTest.cpp
+  tests/services/DeliveryManagerProviderTest.cpp
+  tests/services/HelpScreensTest.cpp
   tests/services/KeyboardShotControlTest.cpp
   tests/services/TouchShotControlTest.cpp
 )
@@ -191,6 +204,15 @@ target_sources(loftwhack_tests PRIVATE
 # tests/sounds/
 target_sources(loftwhack_tests PRIVATE
   tests/sounds/GameSoundsTest.cpp
+)
+
+# tests/states/delivery/
+target_sources(loftwhack_tests PRIVATE
+  tests/states/delivery/BallApproachingTest.cpp
+  tests/states/delivery/BallPassedBatTest.cpp
+  tests/states/delivery/BowlCompleteTest.cpp
+  tests/states/delivery/DeliveryMashingTest.cpp
+  tests/states/delivery/InitBowlTest.cpp
 )
 
 # tests/support/

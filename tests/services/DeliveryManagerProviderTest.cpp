@@ -14,8 +14,9 @@ namespace {
 // The start-of-delivery state's part: a manager for each ball, taken again
 // inside the completion of the last one.
 struct Flow {
+    Flow(DeliveryGame& g, int balls) : g(g), balls(balls) {}
     DeliveryGame& g;
-    int balls = 0;
+    int balls;
     int completes = 0;
     std::set<DeliveryManager*> used;
     Connection listening;
@@ -39,7 +40,7 @@ struct DeliveryManagerProviderTest : ::testing::Test {
 
 TEST_F(DeliveryManagerProviderTest, TwoOversWithoutBonusRestartOrQuitUseOneManager) {
     g.startLevel(1);
-    Flow flow{g, 12};
+    Flow flow(g, 12);
     flow.start();
     g.tickUntil([&] { return flow.completes == 12; }, 12 * 400);
     EXPECT_EQ(flow.completes, 12);

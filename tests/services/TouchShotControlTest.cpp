@@ -52,6 +52,8 @@ struct Diagonal {
     double insetX, insetY, scale;
 };
 
+void PrintTo(const Diagonal& d, std::ostream* os) { *os << d.inches << " in"; }
+
 class TouchShotControlRows : public ::testing::TestWithParam<Diagonal> {};
 
 TEST_P(TouchShotControlRows, TheDiagonalPicksTheRow) {

@@ -14,14 +14,9 @@
 #include "model/Delivery.hpp"
 #include "model/GameState.hpp"
 #include "platform/app/Random.hpp"
-#include "services/DeliveryManager.hpp"
-
-// TEMPORARY until the help screens and the baseball tunes land on main.
-#if __has_include("services/HelpScreens.hpp")
 #include "services/BaseballSoundProvider.hpp"
+#include "services/DeliveryManager.hpp"
 #include "services/HelpScreens.hpp"
-#define LOFTWHACK_HELP_SCREENS 1
-#endif
 
 BowlComplete::BowlComplete(StateMachine& fsm, DeliveryManager& manager, GameState& gameState, Delivery& delivery,
                            GameDisplay& display, BallAnimator& ballAnimator, SoundManager& soundManager,
@@ -164,12 +159,10 @@ void BowlComplete::updateLives() {
 void BowlComplete::updateLifeGained() {
     lifeGainedLit_.disconnect();
     display.showLives(gameState.lives);
-#ifdef LOFTWHACK_HELP_SCREENS
     if (helpScreens.showLifeGainedHelp()) {
         pauseForHelp = true;
         helpGone_ = helpScreens.complete.connect(this, &BowlComplete::helpRemoved);
     }
-#endif
 }
 
 void BowlComplete::helpRemoved() {
@@ -192,9 +185,7 @@ void BowlComplete::update(double seconds) {
         baseballSoundDelay -= seconds;
         if (baseballSoundDelay <= 0) {
             baseballSound = false;
-#ifdef LOFTWHACK_HELP_SCREENS
             soundManager.playSound(baseballSoundProvider.getSound());
-#endif
         }
     }
     delayRemaining -= seconds;
@@ -220,8 +211,6 @@ void BowlComplete::exit() {
     helpGone_.disconnect();
     if (pauseForHelp) {
         pauseForHelp = false;
-#ifdef LOFTWHACK_HELP_SCREENS
         helpScreens.cleanUp();
-#endif
     }
 }

@@ -165,6 +165,8 @@ struct HitSound {
     const char* sound;
 };
 
+void PrintTo(const HitSound& h, std::ostream* os) { *os << h.sound; }
+
 class HitSounds : public ::testing::TestWithParam<HitSound> {};
 
 TEST_P(HitSounds, TheKindOfBallAndTheRunsPickTheSound) {

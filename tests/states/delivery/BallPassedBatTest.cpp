@@ -46,7 +46,9 @@ TEST_P(AMissedBall, MeetsTheBowledRuleAtTheStumps) {
         for (const char* b : {"breakStumps()", "breakStumpsFast()", "bigBreakCentre()", "bigBreakOff()"})
             breaks += c == b;
     EXPECT_EQ(breaks, p.stumps.empty() ? 0 : 1);
-    if (!p.stumps.empty()) EXPECT_EQ(g.shown(p.stumps), 1);
+    if (!p.stumps.empty()) {
+        EXPECT_EQ(g.shown(p.stumps), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

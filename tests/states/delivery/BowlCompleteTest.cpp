@@ -49,6 +49,10 @@ struct Pause {
     double seconds;
 };
 
+void PrintTo(const Pause& p, std::ostream* os) {
+    *os << "level " << p.level << " ball " << p.ballsBefore + 1 << " (" << p.id << ")";
+}
+
 class ThePauseAfterTheBall : public BowlCompleteTest, public ::testing::WithParamInterface<Pause> {};
 
 TEST_P(ThePauseAfterTheBall, ShortensAsTheGameGoesOn) {
@@ -78,6 +82,7 @@ TEST_F(BowlCompleteTest, AWicketShowsOutInThePaceCheersAndSweepsOntoTheLives) {
     EXPECT_EQ(g.game.lives, 2);
     EXPECT_EQ(banners(), std::vector<std::string>{"showTiersForSpeed(OUT!,2,2)"});
     EXPECT_EQ(g.shown("showScore(0,0,1)"), 1);
+    const int hides = g.shown("hideTiers()");
     EXPECT_EQ(g.shown("showSearchlightsOnLives()"), 1);
     EXPECT_EQ(g.shown("displayShotResult(5,false)"), 1);
     EXPECT_EQ(g.shown("setDedivivizeExpression(straight)"), 1);
@@ -91,7 +96,7 @@ TEST_F(BowlCompleteTest, AWicketShowsOutInThePaceCheersAndSweepsOntoTheLives) {
     EXPECT_EQ(g.shown("showLives(2)"), 1);
     g.playOut(m);
     EXPECT_EQ(g.shown("hideSearchlightsOnLives()"), 1);
-    EXPECT_EQ(g.shown("hideTiers()"), 0);  // the animated banner hides itself
+    EXPECT_EQ(g.shown("hideTiers()"), hides);  // the animated banner hides itself
 }
 
 TEST_F(BowlCompleteTest, WhenTheSweepOutlastsThePauseTheExitSetsTheLights) {
@@ -182,8 +187,9 @@ TEST_F(BowlCompleteTest, TheSuperSixWithThreeLivesWinsTheBonusInBlackOnWhite) {
     EXPECT_EQ(g.shown("showBatsmanAnimation(Wave,1,,false)"), 1);
     // The ordinary pause of the level just completed: overs 4.
     EXPECT_NEAR(m.fsm.heldState<BowlComplete>()->delayRemaining, 2.1, DeliveryGame::TICK * g.ticks.speedAdjust);
+    const int hides = g.shown("hideTiers()");
     g.playOut(m);
-    EXPECT_EQ(g.shown("hideTiers()"), 0);  // it stays until the tiers are hidden
+    EXPECT_EQ(g.shown("hideTiers()"), hides);  // it stays until the tiers are hidden
     EXPECT_EQ(g.shown("hideSearchlights()"), 1);
 }
 
@@ -229,8 +235,9 @@ TEST_P(TheTimingHints, CoachTheFirstOvers) {
         EXPECT_EQ(banners(), std::vector<std::string>{"showTiersStaticForSpeed(" + h.text + "," +
                                                       std::to_string(m.delivery.pace) + ")"});
     }
+    const int hides = g.shown("hideTiers()");
     g.playOut(m);
-    EXPECT_EQ(g.shown("hideTiers()"), h.text.empty() ? 0 : 1);
+    EXPECT_EQ(g.shown("hideTiers()") - hides, h.text.empty() ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

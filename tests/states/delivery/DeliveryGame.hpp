@@ -132,6 +132,29 @@ public:
     static double picking(std::size_t index, std::size_t count) { return (index + 0.5) / count; }
 };
 
+// The keyboard control, counting the holds its users take and give back:
+// the count it keeps itself never goes below 0, which would hide a hold
+// given back that was never taken.
+class CountingKeyboardShotControl : public KeyboardShotControl {
+public:
+    using KeyboardShotControl::KeyboardShotControl;
+    void start() override {
+        ++starts;
+        KeyboardShotControl::start();
+    }
+    void stop() override {
+        ++stops;
+        KeyboardShotControl::stop();
+    }
+    void initialise() override {
+        starts = stops = 0;
+        KeyboardShotControl::initialise();
+    }
+    int holds() const { return starts - stops; }
+    int starts = 0;
+    int stops = 0;
+};
+
 inline StoreManager& opened(StoreManager& stores) {
     stores.init(AppConfig::storageDirectory());
     return stores;
@@ -164,7 +187,7 @@ struct DeliveryGame {
     Sprite container;
     RecordingShotControl recorder;
     Signal<const KeyboardInput&> keys;
-    KeyboardShotControl keyboardControl{container, ticks.fixedTick, keys};
+    CountingKeyboardShotControl keyboardControl{container, ticks.fixedTick, keys};
     ShotControl& shots;
     FeatureManager features;
     BaseballSoundProvider baseball;

@@ -35,6 +35,7 @@ struct DeliveryMashing : ::testing::Test {
         return n;
     }
     void checkHolds() {
+        ASSERT_EQ(g.keyboardControl.holds(), holders());
         ASSERT_EQ(g.keyboardControl.runCount, holders());
         ASSERT_EQ(g.keyboardControl.running(), g.keyboardControl.runCount > 0);
     }
@@ -112,11 +113,14 @@ TEST_F(DeliveryMashing, ABonusOfThirtyBallsInTheAirIsEachBookedOnce) {
     std::vector<Connection> listening;
     for (int ball = 0; ball < 30; ++ball) {
         DeliveryManager& m = g.pool.newDeliveryManager();
-        if (std::find(managers.begin(), managers.end(), &m) == managers.end()) managers.push_back(&m);
-        listening.push_back(m.complete.connect([&](DeliveryManager& done) {
-            ++completed;
-            checkBooked(done.delivery);
-        }));
+        // One listener for each manager, however often it plays.
+        if (std::find(managers.begin(), managers.end(), &m) == managers.end()) {
+            managers.push_back(&m);
+            listening.push_back(m.complete.connect([&](DeliveryManager& done) {
+                ++completed;
+                checkBooked(done.delivery);
+            }));
+        }
         m.startNewDelivery(ball > 0);
         for (int frame = 0; frame < 64; ++frame) {
             mashedFrame(0.3);

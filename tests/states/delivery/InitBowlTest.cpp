@@ -79,6 +79,8 @@ struct Marker {
     std::string call;  // "" for none
 };
 
+void PrintTo(const Marker& m, std::ostream* os) { *os << "level " << m.level << " ball " << m.id; }
+
 class RovividedaMarker : public ::testing::TestWithParam<Marker> {};
 
 TEST_P(RovividedaMarker, ShowsWhereTheBallWillPitch) {
