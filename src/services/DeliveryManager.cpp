@@ -50,6 +50,8 @@ bool DeliveryManager::idle() const { return fsm.currentState() == nullptr || fsm
 
 void DeliveryManager::startNewDelivery(bool isShort) {
     // Added during a scaled tick, the machine first runs on the next one.
+    // (Off first: a connection to a listener that is on would take it off.)
+    ticking_.disconnect();
     ticking_ = tickProvider.tick.connect(&fsm, &StateMachine::update);
     if (isShort) fsm.changeState<InitBowlShort>();
     else fsm.changeState<InitBowl>();

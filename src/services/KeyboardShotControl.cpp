@@ -37,6 +37,9 @@ KeyboardShotControl::KeyboardShotControl(DisplayObjectContainer& container, Sign
 
 void KeyboardShotControl::start() {
     if (++runCount != 1) return;
+    // Listening afresh: after `initialise` a live control still listens,
+    // and a connection to a listener that is on would take it off.
+    keys_.disconnect();
     keys_ = keyDown_.connect(this, &KeyboardShotControl::keyPressed);
     running_ = true;
 }

@@ -46,6 +46,9 @@ TouchShotControl::TouchShotControl(DisplayObjectContainer& container, Signal<dou
 
 void TouchShotControl::start() {
     if (++runCount != 1) return;
+    // Listening afresh: after `initialise` a live control still listens,
+    // and a connection to a listener that is on would take it off.
+    goDead();
     // The control hears a press before the button lights its glow.
     leftPress_ = leftButton.connect(MouseEvent::MOUSE_DOWN, this, &TouchShotControl::leftPressed);
     rightPress_ = rightButton.connect(MouseEvent::MOUSE_DOWN, this, &TouchShotControl::rightPressed);

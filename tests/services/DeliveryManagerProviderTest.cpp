@@ -178,4 +178,14 @@ TEST_F(DeliveryManagerProviderTest, TheMachineRunsOnTheScaledTickOnlyWhileTheBal
     EXPECT_FALSE(g.ticks.tick.has(&m.fsm, &StateMachine::update));
 }
 
+TEST_F(DeliveryManagerProviderTest, StartingABusyManagerAgainKeepsItsMachineOnTheTick) {
+    g.startLevel(1);
+    DeliveryManager& m = g.pool.newDeliveryManager();
+    m.startNewDelivery();
+    g.tickFor(0.5);
+    m.startNewDelivery();
+    EXPECT_TRUE(g.ticks.tick.has(&m.fsm, &StateMachine::update));
+    EXPECT_GT(g.playOut(m), 0);
+}
+
 }  // namespace

@@ -115,6 +115,16 @@ TEST_F(KeyboardShotControlTest, CleanUpWhileLiveSilencesEveryKey) {
     for (int i = 0; i < 32; ++i) tick.dispatch(TICK);
 }
 
+TEST_F(KeyboardShotControlTest, InitialiseWhileLiveForgetsTheHoldsButTheNextStartStillHearsKeys) {
+    control.initialise();
+    control.start();
+    control.initialise();
+    control.start();
+    key(KeyCode::Left);
+    EXPECT_EQ(shots, std::vector<int>{Strokes::SHOT_LEFT});
+    EXPECT_EQ(keys.numListeners(), 1u);
+}
+
 TEST_F(KeyboardShotControlTest, AStopNeverTakenLeavesTheNextStartLive) {
     control.stop();
     control.start();

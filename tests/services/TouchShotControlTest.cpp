@@ -171,6 +171,19 @@ TEST_F(TouchShotControlTest, CleanUpOfALiveControlSilencesEverythingAndTakesTheB
     EXPECT_EQ(shots.size(), 1u);
 }
 
+TEST_F(TouchShotControlTest, InitialiseWhileLiveForgetsTheHoldsButTheNextStartStillHearsPresses) {
+    control.initialise();
+    control.start();
+    control.initialise();
+    EXPECT_TRUE(control.running());
+    control.start();
+    pressRight();
+    EXPECT_EQ(shots, std::vector<int>{Strokes::SHOT_RIGHT});
+    EXPECT_EQ(control.rightButton.touch.alpha(), 1);
+    control.stop();
+    EXPECT_FALSE(control.running());
+}
+
 TEST_F(TouchShotControlTest, ThePlayPromptShowsOnBothButtons) {
     control.showPlayText();
     EXPECT_EQ(control.leftButton.playBtn.parent(), &control.leftButton);
