@@ -29,7 +29,6 @@ target_sources(loftwhack_game PRIVATE
   src/art/MenusArt.cpp
   src/art/PitchArt.cpp
   src/art/RatingArt.cpp
-  src/art/SampleSymbols.cpp
   src/art/ShopArt.cpp
   src/art/StadiumArt.cpp
   src/art/StadiumBackgroundArt.cpp
@@ -90,6 +89,7 @@ target_sources(loftwhack_game PRIVATE
   src/display/CoinsFaceButton.cpp
   src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
+  src/display/GameDisplayInitialiser.cpp
   src/display/InfoScreen.cpp
   src/display/LevelModificationSelection.cpp
   src/display/LevelModifierHighlight.cpp

@@ -1,6 +1,7 @@
 #include "Loftwhack.hpp"
 
 #include "config/AppConfig.hpp"
+#include "config/ScreenSize.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/display/Stage.hpp"
 #include "support/RecordingAnalytics.hpp"
@@ -24,7 +25,9 @@ std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
+// The entry object fits the screen figures: the guard puts them back.
 struct App {
+    ScreenSize::Guard screen;
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
     Loftwhack app{rt.runtime, stage};

@@ -1,6 +1,4 @@
 // Renders every frame of every registered symbol to a PNG file, for review.
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +8,7 @@
 
 #include "BatsmanSheets.hpp"
 #include "Screens.hpp"
+#include "StadiumMoments.hpp"
 #include "StatsScreens.hpp"
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
@@ -22,12 +21,13 @@ namespace {
 constexpr double SCALE = 2;
 
 bool writePng(const BitmapData& picture, const std::filesystem::path& file) {
-    cairo_status_t status = cairo_surface_write_to_png(picture.cairoSurface(), file.string().c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "gallery: cannot write %s: %s\n", file.string().c_str(), cairo_status_to_string(status));
+    try {
+        picture.savePng(file);
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gallery: %s\n", e.what());
         return false;
     }
-    return true;
 }
 
 std::string frameName(const MovieClip& clip, int frame) {
@@ -287,6 +287,14 @@ int main(int argc, char** argv) {
     }
     std::printf("gallery: %d pictures of %zu symbols in %s\n", files, SymbolLibrary::names().size(), out.string().c_str());
     std::printf("gallery: %d whole screens in %s\n", writeScreens(out / "screens"), (out / "screens").string().c_str());
+    try {
+        if (wanted("Stadium_"))
+            std::printf("gallery: %d stadium moments in %s\n", writeStadiumMoments(out / "stadium"),
+                        (out / "stadium").string().c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gallery: the stadium moments: %s\n", e.what());
+        ++failures;
+    }
     if (wanted("StatsScreen")) {
         const int stats = writeStatsScreens(out / "screens");
         if (stats < 0) ++failures;
