@@ -30,6 +30,7 @@
 #include "services/HelpScreens.hpp"
 #include "services/KeyboardShotControl.hpp"
 #include "sounds/GameSounds.hpp"
+#include "support/FakeClock.hpp"
 #include "support/RecordingAnalytics.hpp"
 #include "support/RecordingGameDisplay.hpp"
 #include "support/RecordingShotControl.hpp"
@@ -113,15 +114,7 @@ private:
 // one is set) for ever; installed for its lifetime.
 class QueuedRandom {
 public:
-    QueuedRandom() {
-        Random::install([this] {
-            if (values.empty()) return generator ? generator() : fallback;
-            const double v = values.front();
-            values.pop_front();
-            return v;
-        });
-    }
-    ~QueuedRandom() { Random::install({}); }
+    QueuedRandom() = default;
     QueuedRandom(const QueuedRandom&) = delete;
     QueuedRandom& operator=(const QueuedRandom&) = delete;
 
@@ -130,6 +123,15 @@ public:
     std::function<double()> generator;
     // The draw that picks entry `index` of `count`.
     static double picking(std::size_t index, std::size_t count) { return (index + 0.5) / count; }
+
+private:
+    double next() {
+        if (values.empty()) return generator ? generator() : fallback;
+        const double v = values.front();
+        values.pop_front();
+        return v;
+    }
+    Random::Guard installed_{[this] { return next(); }};
 };
 
 // The keyboard control, counting the holds its users take and give back:
