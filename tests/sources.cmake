@@ -215,6 +215,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/states/delivery/BowlCompleteTest.cpp
   tests/states/delivery/DeliveryMashingTest.cpp
   tests/states/delivery/InitBowlTest.cpp
+  tests/states/delivery/RealStadiumDeliveryTest.cpp
 )
 
 # tests/support/
