@@ -198,12 +198,25 @@ target_sources(loftwhack_tests PRIVATE
 # tests/services/
 target_sources(loftwhack_tests PRIVATE
   tests/services/BaseballSoundProviderTest.cpp
+  tests/services/DeliveryManagerProviderTest.cpp
   tests/services/HelpScreensTest.cpp
+  tests/services/KeyboardShotControlTest.cpp
+  tests/services/TouchShotControlTest.cpp
 )
 
 # tests/sounds/
 target_sources(loftwhack_tests PRIVATE
   tests/sounds/GameSoundsTest.cpp
+)
+
+# tests/states/delivery/
+target_sources(loftwhack_tests PRIVATE
+  tests/states/delivery/BallApproachingTest.cpp
+  tests/states/delivery/BallPassedBatTest.cpp
+  tests/states/delivery/BowlCompleteTest.cpp
+  tests/states/delivery/DeliveryMashingTest.cpp
+  tests/states/delivery/InitBowlTest.cpp
+  tests/states/delivery/RealStadiumDeliveryTest.cpp
 )
 
 # tests/support/
