@@ -191,7 +191,11 @@ target_sources(loftwhack_game PRIVATE
 # src/services/
 target_sources(loftwhack_game PRIVATE
   src/services/BaseballSoundProvider.cpp
+  src/services/DeliveryManager.cpp
+  src/services/DeliveryManagerProvider.cpp
   src/services/HelpScreens.cpp
+  src/services/KeyboardShotControl.cpp
+  src/services/TouchShotControl.cpp
 )
 
 # src/sounds/
@@ -203,4 +207,14 @@ target_sources(loftwhack_game PRIVATE
   src/sounds/MusicSounds.cpp
   src/sounds/Synth.cpp
   src/sounds/VendorSounds.cpp
+)
+
+# src/states/delivery/
+target_sources(loftwhack_game PRIVATE
+  src/states/delivery/BallApproaching.cpp
+  src/states/delivery/BallPassedBat.cpp
+  src/states/delivery/BowlComplete.cpp
+  src/states/delivery/InitBowl.cpp
+  src/states/delivery/InitBowlShort.cpp
+  src/states/delivery/WaitForDeadBall.cpp
 )

@@ -12,6 +12,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
   tests/art/BatsmanArtTest.cpp
+  tests/art/BatsmanSightTest.cpp
   tests/art/FlowArtTest.cpp
   tests/art/MachineArtTest.cpp
   tests/art/MenusArtTest.cpp
@@ -200,12 +201,25 @@ target_sources(loftwhack_tests PRIVATE
 # tests/services/
 target_sources(loftwhack_tests PRIVATE
   tests/services/BaseballSoundProviderTest.cpp
+  tests/services/DeliveryManagerProviderTest.cpp
   tests/services/HelpScreensTest.cpp
+  tests/services/KeyboardShotControlTest.cpp
+  tests/services/TouchShotControlTest.cpp
 )
 
 # tests/sounds/
 target_sources(loftwhack_tests PRIVATE
   tests/sounds/GameSoundsTest.cpp
+)
+
+# tests/states/delivery/
+target_sources(loftwhack_tests PRIVATE
+  tests/states/delivery/BallApproachingTest.cpp
+  tests/states/delivery/BallPassedBatTest.cpp
+  tests/states/delivery/BowlCompleteTest.cpp
+  tests/states/delivery/DeliveryMashingTest.cpp
+  tests/states/delivery/InitBowlTest.cpp
+  tests/states/delivery/RealStadiumDeliveryTest.cpp
 )
 
 # tests/support/
