@@ -5,6 +5,7 @@
 
 # tests/app/
 target_sources(loftwhack_tests PRIVATE
+  tests/app/HostileStartTest.cpp
   tests/app/LoftwhackTest.cpp
 )
 
@@ -41,6 +42,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/data/CoinsStoreIosTest.cpp
   tests/data/CoinsStoreTest.cpp
   tests/data/IdDefaultsTest.cpp
+  tests/data/SaveFolderTest.cpp
   tests/data/StoreKillTest.cpp
   tests/data/StoreManagerTest.cpp
   tests/data/TableStoreTest.cpp
@@ -154,6 +156,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/platform/app/LocaleNumbersTest.cpp
   tests/platform/app/RuntimeFrameTest.cpp
   tests/platform/app/RuntimeTest.cpp
+  tests/platform/app/StorageFolderTest.cpp
 )
 
 # tests/platform/audio/
