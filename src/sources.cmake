@@ -65,6 +65,7 @@ target_sources(loftwhack_game PRIVATE
   src/data/GameStatsStore.cpp
   src/data/HelpStore.cpp
   src/data/IntegerTableStore.cpp
+  src/data/SaveFolder.cpp
   src/data/SettingsStore.cpp
   src/data/StatsStore.cpp
   src/data/StoreBase.cpp
@@ -190,7 +191,11 @@ target_sources(loftwhack_game PRIVATE
 # src/services/
 target_sources(loftwhack_game PRIVATE
   src/services/BaseballSoundProvider.cpp
+  src/services/DeliveryManager.cpp
+  src/services/DeliveryManagerProvider.cpp
   src/services/HelpScreens.cpp
+  src/services/KeyboardShotControl.cpp
+  src/services/TouchShotControl.cpp
 )
 
 # src/sounds/
@@ -202,4 +207,14 @@ target_sources(loftwhack_game PRIVATE
   src/sounds/MusicSounds.cpp
   src/sounds/Synth.cpp
   src/sounds/VendorSounds.cpp
+)
+
+# src/states/delivery/
+target_sources(loftwhack_game PRIVATE
+  src/states/delivery/BallApproaching.cpp
+  src/states/delivery/BallPassedBat.cpp
+  src/states/delivery/BowlComplete.cpp
+  src/states/delivery/InitBowl.cpp
+  src/states/delivery/InitBowlShort.cpp
+  src/states/delivery/WaitForDeadBall.cpp
 )

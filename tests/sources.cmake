@@ -5,12 +5,14 @@
 
 # tests/app/
 target_sources(loftwhack_tests PRIVATE
+  tests/app/HostileStartTest.cpp
   tests/app/LoftwhackTest.cpp
 )
 
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
   tests/art/BatsmanArtTest.cpp
+  tests/art/BatsmanSightTest.cpp
   tests/art/FlowArtTest.cpp
   tests/art/MachineArtTest.cpp
   tests/art/MenusArtTest.cpp
@@ -40,6 +42,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/data/CoinsStoreIosTest.cpp
   tests/data/CoinsStoreTest.cpp
   tests/data/IdDefaultsTest.cpp
+  tests/data/SaveFolderTest.cpp
   tests/data/StoreKillTest.cpp
   tests/data/StoreManagerTest.cpp
   tests/data/TableStoreTest.cpp
@@ -153,6 +156,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/platform/app/LocaleNumbersTest.cpp
   tests/platform/app/RuntimeFrameTest.cpp
   tests/platform/app/RuntimeTest.cpp
+  tests/platform/app/StorageFolderTest.cpp
 )
 
 # tests/platform/audio/
@@ -199,12 +203,25 @@ target_sources(loftwhack_tests PRIVATE
 # tests/services/
 target_sources(loftwhack_tests PRIVATE
   tests/services/BaseballSoundProviderTest.cpp
+  tests/services/DeliveryManagerProviderTest.cpp
   tests/services/HelpScreensTest.cpp
+  tests/services/KeyboardShotControlTest.cpp
+  tests/services/TouchShotControlTest.cpp
 )
 
 # tests/sounds/
 target_sources(loftwhack_tests PRIVATE
   tests/sounds/GameSoundsTest.cpp
+)
+
+# tests/states/delivery/
+target_sources(loftwhack_tests PRIVATE
+  tests/states/delivery/BallApproachingTest.cpp
+  tests/states/delivery/BallPassedBatTest.cpp
+  tests/states/delivery/BowlCompleteTest.cpp
+  tests/states/delivery/DeliveryMashingTest.cpp
+  tests/states/delivery/InitBowlTest.cpp
+  tests/states/delivery/RealStadiumDeliveryTest.cpp
 )
 
 # tests/support/
