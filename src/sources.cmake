@@ -162,3 +162,12 @@ target_sources(loftwhack_game PRIVATE
   src/sounds/Synth.cpp
   src/sounds/VendorSounds.cpp
 )
+
+# src/states/game/
+target_sources(loftwhack_game PRIVATE
+  src/states/game/EndGame.cpp
+  src/states/game/InitGame.cpp
+  src/states/game/PreGame.cpp
+  src/states/game/RestartGame.cpp
+  src/states/game/Splash.cpp
+)

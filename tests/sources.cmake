@@ -5,6 +5,7 @@
 
 # tests/app/
 target_sources(loftwhack_tests PRIVATE
+  tests/app/GameCentreSignInTest.cpp
   tests/app/LoftwhackTest.cpp
 )
 
@@ -183,6 +184,11 @@ target_sources(loftwhack_tests PRIVATE
 # tests/sounds/
 target_sources(loftwhack_tests PRIVATE
   tests/sounds/GameSoundsTest.cpp
+)
+
+# tests/states/game/
+target_sources(loftwhack_tests PRIVATE
+  tests/states/game/SplashTest.cpp
 )
 
 # tests/support/
