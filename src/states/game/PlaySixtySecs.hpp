@@ -30,6 +30,8 @@ public:
     // Bonus deliveries already completed, for a resumed bonus.
     void setBallsBowled(std::int32_t count);
     void deliveryComplete(DeliveryManager& manager);
+    // The managers whose balls this bonus still waits for, oldest first.
+    const std::vector<DeliveryManager*>& inPlay() const { return inPlay_; }
 
     double timePassed = 0;
     double nextBallTime = 0;
