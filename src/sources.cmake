@@ -79,12 +79,15 @@ target_sources(loftwhack_game PRIVATE
 # src/display/
 target_sources(loftwhack_game PRIVATE
   src/display/AnimatedTiers.cpp
+  src/display/BallAnimator.cpp
+  src/display/BallFlame.cpp
   src/display/BatsmanAnimator.cpp
   src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
   src/display/LivesLights.cpp
   src/display/SearchlightAnimator.cpp
   src/display/ShotControlButton.cpp
+  src/display/Stadium.cpp
   src/display/StadiumBackgrounds.cpp
   src/display/StadiumLighting.cpp
   src/display/TVAnimator.cpp

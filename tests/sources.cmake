@@ -53,12 +53,14 @@ target_sources(loftwhack_tests PRIVATE
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
   tests/display/AnimatedTiersTest.cpp
+  tests/display/BallAnimatorTest.cpp
   tests/display/BatsmanAnimatorTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
   tests/display/LivesLightsTest.cpp
   tests/display/MachinePictureTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
   tests/display/SearchlightAnimatorTest.cpp
+  tests/display/StadiumTest.cpp
   tests/display/ShotControlButtonTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
   tests/display/StadiumLightingTest.cpp

@@ -31,8 +31,12 @@ public:
         const Timeline* timeline;
     };
 
-    // The flight of that name, or nullptr when there is none.
+    // The flight of that name, or nullptr when there is none. A flight of
+    // fewer than two key frames cannot be played: it is refused here, with
+    // an Error naming it.
     static const Timeline* find(std::string_view name);
+    // The check `find` makes of each flight it gives.
+    static const Timeline* refuseShort(std::string_view name, const Timeline* timeline);
     // All flights, sorted by name.
     static std::span<const Entry> entries();
     static std::size_t frameCount();

@@ -64,3 +64,5 @@ void GameDisplay::hideSearchlightsOnLives() {}
 Signal<>& GameDisplay::searchlightsOnLivesComplete() { return searchlightsOnLivesComplete_; }
 void GameDisplay::showPraco(double x, double y) {}
 void GameDisplay::removePraco() {}
+DisplayObject* GameDisplay::batsmanLayer() const { return nullptr; }
+DisplayObject* GameDisplay::stumpsLayer() const { return nullptr; }

@@ -118,6 +118,10 @@ public:
     virtual void showPraco(double x, double y);
     virtual void removePraco();
 
+    // The layers the balls are placed around: null until the build has made them.
+    virtual DisplayObject* batsmanLayer() const;
+    virtual DisplayObject* stumpsLayer() const;
+
     // Placeholders for the forwarded signals until the parts exist.
 protected:
     Signal<> stadiumTransitionComplete_;

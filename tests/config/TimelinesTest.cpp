@@ -9,6 +9,7 @@
 #include "config/FlightTestSupport.hpp"
 #include "config/Timelines.hpp"
 #include "events/EventNames.hpp"
+#include "platform/app/Error.hpp"
 
 using namespace flighttest;
 
@@ -476,4 +477,18 @@ TEST(TellingKeyFrames, BodyBlowsMoveAsDescribed) {
         EXPECT_LT(skull[k].ballY, skull[k - 1].ballY) << k;
         EXPECT_GT(skull[k].ballWidth, skull[k - 1].ballWidth) << k;
     }
+}
+
+TEST(Timelines, AFlightOfFewerThanTwoFramesIsRefusedByName) {
+    const BallFrame one[] = {BallFrame(0, 0, 0, 1, 1, 0, 0, 1, 1)};
+    const Timelines::Timeline empty, single(one);
+    for (const Timelines::Timeline* t : {&empty, &single}) {
+        try {
+            Timelines::refuseShort("C_9999", t);
+            FAIL() << "not refused";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find("\"C_9999\""), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(Timelines::refuseShort("C_1121", &Timelines::C_1121), &Timelines::C_1121);
 }

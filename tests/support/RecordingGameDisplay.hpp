@@ -7,13 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "art/Art.hpp"
 #include "display/GameDisplay.hpp"
 
 // A game display that records each call as "name(arg,arg)" and draws
 // nothing. Its forwarded signals are its own, for a test to dispatch, and
-// its two flags are set by the test.
+// its two flags are set by the test. Real ball animators play on it: it holds
+// stand-in layers for the batsman and the stumps, with one below, one between
+// and one above them, and registers the art the balls are drawn from.
+// (ScreenSize must be set, as for any ball animator: use a ScreenSizeGuard.)
 class RecordingGameDisplay : public GameDisplay {
 public:
+    RecordingGameDisplay() {
+        Art::registerAll();
+        for (Sprite* layer : {&belowBatsman, &batsmanStandIn, &stumpsStandIn, &aboveStumps}) addChild(layer);
+    }
+    DisplayObject* batsmanLayer() const override { return const_cast<Sprite*>(&batsmanStandIn); }
+    DisplayObject* stumpsLayer() const override { return const_cast<Sprite*>(&stumpsStandIn); }
+    // The stand-ins, bottom to top: below the batsman, the batsman, the stumps, above the stumps.
+    Sprite belowBatsman, batsmanStandIn, stumpsStandIn, aboveStumps;
+    // The layers from the bottom up.
+    std::vector<const DisplayObject*> layers() const { return {children().begin(), children().end()}; }
+
     void init(Signal<double>& tick, SoundManager& soundManager) override { record("init"); }
     void reset() override { record("reset()"); }
     void alterStadiumState(const std::string& state) override { record("alterStadiumState(" + arg(state) + ")"); }
