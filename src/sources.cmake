@@ -22,16 +22,20 @@ target_sources(loftwhack_game PRIVATE
   src/art/HelpArt.cpp
   src/art/HelpKit.cpp
   src/art/Icons.cpp
+  src/art/InfoArt.cpp
+  src/art/ListArt.cpp
   src/art/LivesArt.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
   src/art/PitchArt.cpp
+  src/art/RatingArt.cpp
   src/art/SampleSymbols.cpp
   src/art/ShopArt.cpp
   src/art/StadiumArt.cpp
   src/art/StadiumBackgroundArt.cpp
   src/art/StadiumFixturesArt.cpp
   src/art/StadiumLightingArt.cpp
+  src/art/StatsArt.cpp
   src/art/SymbolLibrary.cpp
   src/art/TiersArt.cpp
   src/art/TvArt.cpp
@@ -84,12 +88,17 @@ target_sources(loftwhack_game PRIVATE
   src/display/BatsmanAnimator.cpp
   src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
+  src/display/InfoScreen.cpp
   src/display/LivesLights.cpp
+  src/display/PressedLook.cpp
+  src/display/RatingScreen.cpp
   src/display/SearchlightAnimator.cpp
   src/display/ShotControlButton.cpp
   src/display/Stadium.cpp
   src/display/StadiumBackgrounds.cpp
   src/display/StadiumLighting.cpp
+  src/display/StatsList.cpp
+  src/display/StatsScreen.cpp
   src/display/TVAnimator.cpp
 )
 

@@ -14,6 +14,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/art/BatsmanArtTest.cpp
   tests/art/FlowArtTest.cpp
   tests/art/MachineArtTest.cpp
+  tests/art/MenusArtTest.cpp
   tests/art/ShopArtTest.cpp
   tests/art/StadiumArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
@@ -56,14 +57,19 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/BallAnimatorTest.cpp
   tests/display/BatsmanAnimatorTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
+  tests/display/InfoScreenTest.cpp
   tests/display/LivesLightsTest.cpp
   tests/display/MachinePictureTest.cpp
+  tests/display/PressedLookTest.cpp
+  tests/display/RatingScreenTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
   tests/display/SearchlightAnimatorTest.cpp
   tests/display/StadiumTest.cpp
   tests/display/ShotControlButtonTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
   tests/display/StadiumLightingTest.cpp
+  tests/display/StatsListTest.cpp
+  tests/display/StatsScreenTest.cpp
   tests/display/TVAnimatorTest.cpp
 )
 
@@ -140,6 +146,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/platform/app/
 target_sources(loftwhack_tests PRIVATE
   tests/platform/app/DeferredDestructionTest.cpp
+  tests/platform/app/LocaleNumbersTest.cpp
   tests/platform/app/RuntimeFrameTest.cpp
   tests/platform/app/RuntimeTest.cpp
 )

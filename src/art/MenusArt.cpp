@@ -1,5 +1,10 @@
 #include "art/MenusArt.hpp"
 
-#include "art/SymbolKit.hpp"
+#include "art/MenusParts.hpp"
 
-void registerMenusSymbols() {}
+void registerMenusSymbols() {
+    registerStatsScreenSymbols();
+    registerStatsListSymbols();
+    registerInfoScreenSymbols();
+    registerRatingSymbols();
+}

@@ -2,18 +2,29 @@
 
 #include "platform/links/Links.hpp"
 
+#include <set>
 #include <string>
 #include <vector>
 
-// Records every link opened instead of opening it; installs itself for its lifetime.
+// Records every link opened instead of opening it, and answers the URL-scheme
+// query from `openable` (nothing at first); installs itself for its lifetime.
 class RecordingLinks {
 public:
     RecordingLinks() {
         Links::install([this](const std::string& url) { opened.push_back(url); });
+        Links::installSchemeQuery([this](const std::string& url) {
+            asked.push_back(url);
+            return openable.count(url) != 0;
+        });
     }
-    ~RecordingLinks() { Links::install({}); }
+    ~RecordingLinks() {
+        Links::install({});
+        Links::installSchemeQuery({});
+    }
     RecordingLinks(const RecordingLinks&) = delete;
     RecordingLinks& operator=(const RecordingLinks&) = delete;
 
     std::vector<std::string> opened;
+    std::vector<std::string> asked;
+    std::set<std::string> openable;
 };

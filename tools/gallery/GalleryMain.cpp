@@ -10,6 +10,7 @@
 
 #include "BatsmanSheets.hpp"
 #include "Screens.hpp"
+#include "StatsScreens.hpp"
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "config/Constant.hpp"
@@ -255,6 +256,23 @@ int main(int argc, char** argv) {
                 BitmapFrame f = convertDisplayObjectToBitmap(*symbol, SCALE, SCALE);
                 files += writePng(*f.bitmapData, out / (name + ".png"));
             }
+            // A named clip inside a symbol (a screen on a backdrop, a button with
+            // "off" and "on") is shown at each of its frames, in place.
+            if (auto* container = symbol->asContainer()) {
+                for (DisplayObject* child : container->children()) {
+                    auto* inner = dynamic_cast<MovieClip*>(child);
+                    if (!inner || inner->name().empty() || inner->totalFrames() < 2) continue;
+                    const int shown = inner->currentFrame();
+                    for (int k = 1; k <= inner->totalFrames(); ++k) {
+                        if (k == shown) continue;
+                        inner->gotoAndStop(k);
+                        BitmapFrame f = convertDisplayObjectToBitmap(*symbol, SCALE, SCALE);
+                        files += writePng(*f.bitmapData,
+                                          out / (name + "_" + inner->name() + "_" + frameName(*inner, k) + ".png"));
+                    }
+                    inner->gotoAndStop(shown);
+                }
+            }
         } catch (const std::exception& e) {
             std::fprintf(stderr, "gallery: %s: %s\n", name.c_str(), e.what());
             ++failures;
@@ -269,5 +287,10 @@ int main(int argc, char** argv) {
     }
     std::printf("gallery: %d pictures of %zu symbols in %s\n", files, SymbolLibrary::names().size(), out.string().c_str());
     std::printf("gallery: %d whole screens in %s\n", writeScreens(out / "screens"), (out / "screens").string().c_str());
+    if (wanted("StatsScreen")) {
+        const int stats = writeStatsScreens(out / "screens");
+        if (stats < 0) ++failures;
+        else std::printf("gallery: %d pictures of the statistics screen in %s\n", stats, (out / "screens").string().c_str());
+    }
     return failures ? 1 : 0;
 }

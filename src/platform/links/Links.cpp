@@ -9,6 +9,10 @@ std::function<void(const std::string&)>& installed() {
     static std::function<void(const std::string&)> opener;
     return opener;
 }
+std::function<bool(const std::string&)>& installedQuery() {
+    static std::function<bool(const std::string&)> query;
+    return query;
+}
 }  // namespace
 
 void Links::open(const std::string& url) {
@@ -25,6 +29,11 @@ void Links::open(const std::string& url) {
     }
 }
 
-bool Links::canOpenScheme(const std::string&) { return false; }
+bool Links::canOpenScheme(const std::string& url) {
+    if (auto& query = installedQuery()) return query(url);
+    return false;
+}
+
+void Links::installSchemeQuery(std::function<bool(const std::string&)> query) { installedQuery() = std::move(query); }
 
 void Links::install(std::function<void(const std::string&)> opener) { installed() = std::move(opener); }

@@ -24,3 +24,14 @@ TEST(LinksTest, NoUrlSchemeIsKnownOnTheDesktop) {
         EXPECT_FALSE(Links::canOpenScheme(scheme)) << scheme;
     }
 }
+
+TEST(LinksTest, AnInstalledSchemeQueryAnswersUntilItIsRemoved) {
+    {
+        RecordingLinks links;
+        links.openable.insert("fb://page/1");
+        EXPECT_TRUE(Links::canOpenScheme("fb://page/1"));
+        EXPECT_FALSE(Links::canOpenScheme("twitter://user?screen_name=x"));
+        EXPECT_EQ(links.asked, (std::vector<std::string>{"fb://page/1", "twitter://user?screen_name=x"}));
+    }
+    EXPECT_FALSE(Links::canOpenScheme("fb://page/1"));
+}

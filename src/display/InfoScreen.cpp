@@ -1,0 +1,185 @@
+#include "display/InfoScreen.hpp"
+
+#include <cmath>
+
+#include "art/SymbolKit.hpp"
+#include "art/SymbolLibrary.hpp"
+#include "config/AppConfig.hpp"
+#include "config/ScreenSize.hpp"
+#include "platform/analytics/AnalyticsLogger.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/links/Links.hpp"
+
+namespace {
+DisplayObjectContainer& adopt(Sprite& owner, const std::string& symbol) {
+    return *owner.addOwnedChild(SymbolLibrary::createAs<DisplayObjectContainer>(symbol), symbol);
+}
+
+// The app link when an app answers it, else the service's web page.
+void openSocial(const std::string& appUrl, const std::string& webUrl) {
+    Links::open(Links::canOpenScheme(appUrl) ? appUrl : webUrl);
+}
+}  // namespace
+
+InfoScreen::InfoScreen(Signal<double>& tick)
+    : tick(tick),
+      background(adopt(*this, "InfoBackground")),
+      backButton(adopt(*this, "BackButton")),
+      content(adopt(*this, "InfoContent")),
+      version(SymbolKit::child<TextField>(content, "version")) {
+    setScaleX(ScreenSize::scale);
+    setScaleY(ScreenSize::scale);
+
+    // The backdrop answers as a whole and keeps every click to itself.
+    background.setCacheAsBitmap(true);
+    background.setMouseChildren(false);
+    swallow_ = ScreenConnection(background, MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
+
+    // 40 units in from the screen's left edge and 100 up from its bottom, on any aspect ratio.
+    backButton.setX(40 - ScreenSize::stageWidth / (2 * ScreenSize::scale));
+    backButton.setY(ScreenSize::stageHeight / (2 * ScreenSize::scale) - 100);
+    back_ = ScreenConnection(backButton, MouseEvent::CLICK, [this](MouseEvent&) { close.dispatch(); });
+    backLook_.emplace(backButton);
+
+    content.setX(-140);
+    content.setY(-100);
+    version.setText("Version " + AppConfig::version);
+    auto& facebook = SymbolKit::child<DisplayObjectContainer>(content, "facebook");
+    auto& twitter = SymbolKit::child<DisplayObjectContainer>(content, "twitter");
+    auto& web = SymbolKit::child<DisplayObjectContainer>(content, "web");
+    facebook_ = ScreenConnection(facebook, MouseEvent::CLICK, [this](MouseEvent&) { goToFacebook(); });
+    twitter_ = ScreenConnection(twitter, MouseEvent::CLICK, [this](MouseEvent&) { goToTwitter(); });
+    web_ = ScreenConnection(web, MouseEvent::CLICK, [this](MouseEvent&) { goToWeb(); });
+    facebookLook_.emplace(facebook);
+    twitterLook_.emplace(twitter);
+    webLook_.emplace(web);
+
+    contentHeight = content.getBounds(&content).height;
+    maxHeight = 255;
+    rectangle = {0, 0, WINDOW_WIDTH, 255};
+    offset = -100;
+    content.setScrollRect(rectangle);
+    press_ = ScreenConnection(content, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { startTouch(); });
+
+    auto track = std::make_unique<Shape>();
+    track->graphics().beginFill(0x000000, 0.2);
+    track->graphics().drawRoundRect(0, 0, 7, 255, 7, 7);
+    track->graphics().endFill();
+    track->setX(200);
+    track->setY(-100);
+    scrollBg = addOwnedChild(std::move(track), "scrollBg");
+
+    // A page no taller than its window gets a full thumb that never moves.
+    const bool taller = contentHeight > maxHeight;
+    thumbHeight = taller ? 255 * 255 / contentHeight : 255;
+    auto thumb = std::make_unique<Shape>();
+    thumb->graphics().beginFill(0x000000, 1);
+    thumb->graphics().drawRoundRect(0, 0, 7, thumbHeight, 7, 7);
+    thumb->graphics().endFill();
+    thumb->setX(200);
+    scrollBar = addOwnedChild(std::move(thumb), "scrollBar");
+    scrollDistance = taller ? (255 - 255 * 255 / contentHeight) / (contentHeight - 255) : 0;
+    scrollBar->setY(offset + scrollDistance * rectangle.y);
+}
+
+InfoScreen::~InfoScreen() { dispose(); }
+
+void InfoScreen::dispose() {
+    for (ScreenConnection* l : {&swallow_, &back_, &facebook_, &twitter_, &web_, &press_, &release_, &out_})
+        l->disconnect();
+    dragStep_.disconnect();
+    coastStep_.disconnect();
+    for (auto* look : {&backLook_, &facebookLook_, &twitterLook_, &webLook_})
+        if (*look) (*look)->reset();
+}
+
+double InfoScreen::maxScroll() const { return std::max(0.0, contentHeight - maxHeight); }
+
+void InfoScreen::goToFacebook() {
+    Analytics::logEvent("URL - Facebook");
+    openSocial(FACEBOOK_APP_URL, FACEBOOK_WEB_URL);
+}
+
+void InfoScreen::goToTwitter() {
+    Analytics::logEvent("URL - Twitter");
+    openSocial(TWITTER_APP_URL, TWITTER_WEB_URL);
+}
+
+void InfoScreen::goToWeb() {
+    Analytics::logEvent("URL - Tarnwick");
+    Links::open(AppConfig::tarnwickUrl);
+}
+
+void InfoScreen::applyWindow() {
+    content.setScrollRect(rectangle);
+    scrollBar->setY(offset + scrollDistance * rectangle.y);
+}
+
+double InfoScreen::pointerY() const {
+    Stage* s = stage();
+    return s ? s->mouseY() : std::numeric_limits<double>::quiet_NaN();
+}
+
+void InfoScreen::startTouch() {
+    touchY = pointerY();
+    scrollVel = 0;
+    // Any release or pointer-out on the screen ends the drag.
+    release_ = ScreenConnection(*this, MouseEvent::MOUSE_UP, [this](MouseEvent&) { endTouch(); });
+    out_ = ScreenConnection(*this, MouseEvent::MOUSE_OUT, [this](MouseEvent&) { endTouch(); });
+    if (!dragStep_.connected()) dragStep_ = ScreenConnection(tick, [this](double s) { updateTouch(s); });
+    coastStep_.disconnect();
+}
+
+void InfoScreen::updateTouch(double seconds) {
+    const double old = touchY;
+    touchY = pointerY();
+    if (!std::isfinite(touchY)) {
+        endTouch();
+        return;
+    }
+    const double d = old - touchY;
+    // A tick of no length keeps the speed it had.
+    if (seconds > 0) scrollVel = d / seconds;
+    rectangle.y += d;
+    if (rectangle.y < 0) {
+        rectangle.y = 0;
+        scrollVel = 0;
+    } else if (rectangle.y > maxScroll()) {
+        rectangle.y = maxScroll();
+        scrollVel = 0;
+    }
+    applyWindow();
+}
+
+void InfoScreen::endTouch() {
+    release_.disconnect();
+    out_.disconnect();
+    dragStep_.disconnect();
+    if (!coastStep_.connected()) coastStep_ = ScreenConnection(tick, [this](double s) { updateFreeScroll(s); });
+}
+
+void InfoScreen::updateFreeScroll(double seconds) {
+    // The friction is per tick, whatever its length.
+    if (scrollVel >= 0) {
+        scrollVel -= FRICTION;
+        if (scrollVel < 0) {
+            scrollVel = 0;
+            coastStep_.disconnect();
+        }
+    } else {
+        scrollVel += FRICTION;
+        if (scrollVel > 0) {
+            scrollVel = 0;
+            coastStep_.disconnect();
+        }
+    }
+    rectangle.y += scrollVel * seconds;
+    if (rectangle.y < 0) {
+        rectangle.y = 0;
+        coastStep_.disconnect();
+    } else if (rectangle.y > maxScroll()) {
+        rectangle.y = maxScroll();
+        coastStep_.disconnect();
+    }
+    applyWindow();
+}

@@ -1,0 +1,51 @@
+#include "display/RatingScreen.hpp"
+
+#include "art/SymbolKit.hpp"
+#include "art/SymbolLibrary.hpp"
+#include "config/AppConfig.hpp"
+#include "platform/links/Links.hpp"
+
+namespace {
+DisplayObjectContainer& adopt(Sprite& owner, const std::string& symbol) {
+    return *owner.addOwnedChild(SymbolLibrary::createAs<DisplayObjectContainer>(symbol), symbol);
+}
+}  // namespace
+
+RatingScreen::RatingScreen()
+    : prompt(adopt(*this, "RateTheGame")),
+      rateit(SymbolKit::child<MovieClip>(prompt, "rateit")),
+      cancel(SymbolKit::child<MovieClip>(prompt, "cancel")) {
+    // Nothing beneath the prompt hears a click while it shows.
+    swallow_ = ScreenConnection(*this, MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
+    rateit.gotoAndStop("off");
+    cancel.gotoAndStop("off");
+    rateDown_ = ScreenConnection(rateit, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { rateit.gotoAndStop("on"); });
+    rateUp_ = ScreenConnection(rateit, MouseEvent::MOUSE_UP, [this](MouseEvent&) { rateit.gotoAndStop("off"); });
+    rateOut_ = ScreenConnection(rateit, MouseEvent::ROLL_OUT, [this](MouseEvent&) { rateit.gotoAndStop("off"); });
+    cancelDown_ = ScreenConnection(cancel, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { cancel.gotoAndStop("on"); });
+    cancelUp_ = ScreenConnection(cancel, MouseEvent::MOUSE_UP, [this](MouseEvent&) { cancel.gotoAndStop("off"); });
+    cancelOut_ = ScreenConnection(cancel, MouseEvent::ROLL_OUT, [this](MouseEvent&) { cancel.gotoAndStop("off"); });
+    rateClick_ = ScreenConnection(rateit, MouseEvent::CLICK, [this](MouseEvent& e) { rateGame(e); });
+    cancelClick_ = ScreenConnection(cancel, MouseEvent::CLICK, [this](MouseEvent& e) { cancelDialog(e); });
+}
+
+RatingScreen::~RatingScreen() { dispose(); }
+
+void RatingScreen::dispose() {
+    for (ScreenConnection* l : {&swallow_, &rateDown_, &rateUp_, &rateOut_, &rateClick_, &cancelDown_,
+                                   &cancelUp_, &cancelOut_, &cancelClick_})
+        l->disconnect();
+}
+
+void RatingScreen::cancelDialog(MouseEvent& e) {
+    e.stopPropagation();
+    cancelClicked.dispatch();
+}
+
+void RatingScreen::rateGame(MouseEvent& e) {
+    e.stopPropagation();
+    ratingClicked.dispatch();
+    // The owner has recorded the rating and closed the prompt by now; the link
+    // is the build's own, nothing of this prompt is touched any more.
+    Links::open(AppConfig::rateUrl);
+}

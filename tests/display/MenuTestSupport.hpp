@@ -1,0 +1,41 @@
+#pragma once
+
+#include "art/Art.hpp"
+#include "config/ScreenSize.hpp"
+#include "platform/display/Stage.hpp"
+#include "support/ScreenSizeGuard.hpp"
+
+// A stage of a chosen size with the screen figures fitted to it, and the art
+// registered. The screen figures in force before are put back afterwards.
+class MenuStage {
+public:
+    explicit MenuStage(int width = 1280, int height = 720) : figures_(width, height), stage(width, height) {
+        Art::registerAll();
+    }
+
+    // Puts a screen where its owner would: at the stage centre.
+    void show(DisplayObject& screen) {
+        screen.setX(ScreenSize::stageCentre.x);
+        screen.setY(ScreenSize::stageCentre.y);
+        stage.addChild(&screen);
+    }
+
+    void press(Point p) { stage.handlePointerDown(p.x, p.y); }
+    void release(Point p) { stage.handlePointerUp(p.x, p.y); }
+    void move(Point p) { stage.handlePointerMove(p.x, p.y); }
+    void click(Point p) {
+        press(p);
+        release(p);
+    }
+    // The middle of what an object draws, on the stage.
+    Point centreOf(const DisplayObject& o) const {
+        Rectangle r = o.getBounds(&stage);
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+
+private:
+    ScreenSizeGuard figures_;
+
+public:
+    Stage stage;
+};
