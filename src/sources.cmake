@@ -178,8 +178,10 @@ target_sources(loftwhack_game PRIVATE
 # src/states/game/
 target_sources(loftwhack_game PRIVATE
   src/states/game/EndGame.cpp
+  src/states/game/GameStats.cpp
   src/states/game/InitGame.cpp
   src/states/game/PreGame.cpp
   src/states/game/RestartGame.cpp
   src/states/game/Splash.cpp
+  src/states/game/StartGame.cpp
 )
