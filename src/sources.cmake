@@ -86,10 +86,15 @@ target_sources(loftwhack_game PRIVATE
   src/display/BallAnimator.cpp
   src/display/BallFlame.cpp
   src/display/BatsmanAnimator.cpp
+  src/display/CoinsBalanceButton.cpp
+  src/display/CoinsFaceButton.cpp
   src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
   src/display/InfoScreen.cpp
+  src/display/LevelModificationSelection.cpp
+  src/display/LevelModifierHighlight.cpp
   src/display/LivesLights.cpp
+  src/display/ModifyLevelButton.cpp
   src/display/PressedLook.cpp
   src/display/RatingScreen.cpp
   src/display/SearchlightAnimator.cpp
@@ -100,6 +105,7 @@ target_sources(loftwhack_game PRIVATE
   src/display/StatsList.cpp
   src/display/StatsScreen.cpp
   src/display/TVAnimator.cpp
+  src/display/formatCoins.cpp
 )
 
 # src/engine/audio/
@@ -139,7 +145,24 @@ target_sources(loftwhack_game PRIVATE
 
 # src/features/
 target_sources(loftwhack_game PRIVATE
+  src/features/Baseballs.cpp
+  src/features/BigStumps.cpp
+  src/features/EasyShots.cpp
+  src/features/EvilEye.cpp
   src/features/FeatureManager.cpp
+  src/features/GlareLighting.cpp
+  src/features/GlowBalls.cpp
+  src/features/GoldenBalls.cpp
+  src/features/GolfBalls.cpp
+  src/features/HiddenSpeedIndicators.cpp
+  src/features/IncreaseDifficulty.cpp
+  src/features/InvisiBalls.cpp
+  src/features/NoStumps.cpp
+  src/features/ShowPraco.cpp
+  src/features/SixtySeconds.cpp
+  src/features/SuperBat.cpp
+  src/features/SuperSixthBall.cpp
+  src/features/registerFeatures.cpp
 )
 
 # src/model/
@@ -162,6 +185,12 @@ target_sources(loftwhack_game PRIVATE
 # src/nativeExtensions/keychain/
 target_sources(loftwhack_game PRIVATE
   src/nativeExtensions/keychain/KeychainExtension.cpp
+)
+
+# src/services/
+target_sources(loftwhack_game PRIVATE
+  src/services/BaseballSoundProvider.cpp
+  src/services/HelpScreens.cpp
 )
 
 # src/sounds/

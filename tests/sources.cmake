@@ -56,18 +56,20 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/AnimatedTiersTest.cpp
   tests/display/BallAnimatorTest.cpp
   tests/display/BatsmanAnimatorTest.cpp
+  tests/display/CoinsFaceButtonTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
   tests/display/InfoScreenTest.cpp
+  tests/display/LevelModificationSelectionTest.cpp
   tests/display/LivesLightsTest.cpp
   tests/display/MachinePictureTest.cpp
   tests/display/PressedLookTest.cpp
   tests/display/RatingScreenTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
   tests/display/SearchlightAnimatorTest.cpp
-  tests/display/StadiumTest.cpp
   tests/display/ShotControlButtonTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
   tests/display/StadiumLightingTest.cpp
+  tests/display/StadiumTest.cpp
   tests/display/StatsListTest.cpp
   tests/display/StatsScreenTest.cpp
   tests/display/TVAnimatorTest.cpp
@@ -113,6 +115,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/features/
 target_sources(loftwhack_tests PRIVATE
   tests/features/FeatureManagerTest.cpp
+  tests/features/LevelModifiersTest.cpp
 )
 
 # tests/model/
@@ -188,6 +191,12 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/platform/render/RendererTest.cpp
   tests/platform/render/RuntimeDisplayTest.cpp
+)
+
+# tests/services/
+target_sources(loftwhack_tests PRIVATE
+  tests/services/BaseballSoundProviderTest.cpp
+  tests/services/HelpScreensTest.cpp
 )
 
 # tests/sounds/

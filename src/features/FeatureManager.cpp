@@ -1,6 +1,10 @@
 #include "features/FeatureManager.hpp"
 
+#include "config/Over.hpp"
+#include "data/LevelModifierBitMasks.hpp"
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,6 +30,9 @@ Feature* FeatureManager::getInstanceOfType(FeatureClass featureClass) const {
 void FeatureManager::applyFeatures(std::span<const FeatureClass> classes) {
     for (FeatureClass featureClass : classes)
         if (Feature* feature = getInstanceOfType(featureClass)) feature->apply();
+    // Modifiers bought before a stop come back after the over's own.
+    const std::vector<FeatureClass> resumed = std::exchange(resumedTempFeatures, {});
+    for (FeatureClass featureClass : resumed) applyTempFeature(featureClass);
 }
 
 void FeatureManager::applyFeaturesInstant(std::span<const FeatureClass> classes) {
@@ -49,6 +56,27 @@ void FeatureManager::removeFeatures(std::span<const FeatureClass> classes) {
     for (FeatureClass featureClass : bought)
         if (Feature* feature = getInstanceOfType(featureClass)) feature->remove();
     tempFeatures.clear();
+    resumedTempFeatures.clear();
     for (FeatureClass featureClass : own)
         if (Feature* feature = getInstanceOfType(featureClass)) feature->remove();
+}
+
+std::vector<FeatureClass> FeatureManager::boughtFeatures(std::int32_t levelModifiers) {
+    std::vector<FeatureClass> classes;
+    if (levelModifiers & LevelModifierBitMasks::rovivideda) classes.push_back(FeatureClass::ShowPraco);
+    if (levelModifiers & LevelModifierBitMasks::goldenBalls) classes.push_back(FeatureClass::GoldenBalls);
+    if (levelModifiers & LevelModifierBitMasks::superBat) classes.push_back(FeatureClass::SuperBat);
+    if (levelModifiers & LevelModifierBitMasks::noStumps) classes.push_back(FeatureClass::NoStumps);
+    return classes;
+}
+
+void FeatureManager::resumeOver(const Over* overInProgress, std::int32_t levelModifiers) {
+    const std::vector<FeatureClass> bought = boughtFeatures(levelModifiers);
+    if (overInProgress == nullptr) {
+        resumedTempFeatures = bought;
+        return;
+    }
+    resumedTempFeatures.clear();
+    applyFeaturesInstant(overInProgress->features);
+    for (FeatureClass featureClass : bought) applyTempFeature(featureClass);
 }

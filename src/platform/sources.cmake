@@ -12,8 +12,8 @@ target_sources(loftwhack_platform PRIVATE
 # src/platform/app/
 target_sources(loftwhack_platform PRIVATE
   src/platform/app/Clock.cpp
-  src/platform/app/LocaleNumbers.cpp
   src/platform/app/KeyMapping.cpp
+  src/platform/app/LocaleNumbers.cpp
   src/platform/app/Random.cpp
   src/platform/app/Runtime.cpp
 )

@@ -1,5 +1,7 @@
 #include "features/FeatureManager.hpp"
 
+#include "config/Overs.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,4 +115,49 @@ TEST_F(FeatureManagerTest, UnregisteredClassesArePassedOver) {
     manager.removeFeatures(classes);
     EXPECT_EQ(log, (Log{"NoStumps.apply", "NoStumps.applyInstant", "NoStumps.remove"}));
     EXPECT_TRUE(manager.tempFeatures.empty());
+}
+
+TEST_F(FeatureManagerTest, AResumeWithinAnOverAppliesItsOwnFirstThenTheBoughtOnesInBitOrder) {
+    // Level 1's row; bits 8, 4, 2 and 1, and some that mean nothing.
+    const Over& level1 = Overs::OVERS[0];
+    manager.resumeOver(&level1, 0x7F0 | 15);
+    EXPECT_EQ(log, (Log{"ShowPraco.applyInstant", "EasyShots.applyInstant", "ShowPraco.applyExtra",
+                        "GoldenBalls.applyExtra", "SuperBat.applyExtra", "NoStumps.applyExtra"}));
+    EXPECT_EQ(manager.tempFeatures,
+              (std::vector<FeatureClass>{F::ShowPraco, F::GoldenBalls, F::SuperBat, F::NoStumps}));
+}
+
+TEST_F(FeatureManagerTest, AResumeAtTheStartOfAnOverWaitsForTheOverAndFollowsItsOwn) {
+    manager.resumeOver(nullptr, 4 | 1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(manager.hasTempFeature(F::SuperBat));
+
+    const std::vector<FeatureClass> level2{F::NoStumps, F::EasyShots};
+    manager.applyFeatures(level2);
+    EXPECT_EQ(log, (Log{"NoStumps.apply", "EasyShots.apply", "ShowPraco.applyExtra", "SuperBat.applyExtra"}));
+    EXPECT_TRUE(manager.hasTempFeature(F::ShowPraco));
+
+    // Only once: the next over has nothing bought.
+    log.clear();
+    manager.removeFeatures(level2);
+    manager.applyFeatures(level2);
+    EXPECT_EQ(log, (Log{"ShowPraco.remove", "SuperBat.remove", "NoStumps.remove", "EasyShots.remove",
+                        "NoStumps.apply", "EasyShots.apply"}));
+}
+
+TEST_F(FeatureManagerTest, AGameLeftBeforeTheResumedOverBeganKeepsNothingBought) {
+    manager.resumeOver(nullptr, 2);
+    manager.removeFeatures({});
+    manager.applyFeatures(std::vector<FeatureClass>{F::ShowPraco});
+    EXPECT_EQ(log, (Log{"ShowPraco.apply"}));
+    EXPECT_TRUE(manager.tempFeatures.empty());
+}
+
+TEST(FeatureManagerBits, StoredBitsNameTheFourModifiersThatCanBeBought) {
+    using V = std::vector<FeatureClass>;
+    EXPECT_EQ(FeatureManager::boughtFeatures(0), V{});
+    EXPECT_EQ(FeatureManager::boughtFeatures(9), (V{F::ShowPraco, F::NoStumps}));
+    EXPECT_EQ(FeatureManager::boughtFeatures(6), (V{F::GoldenBalls, F::SuperBat}));
+    EXPECT_EQ(FeatureManager::boughtFeatures(16 | 32 | 1024), V{});
+    EXPECT_EQ(FeatureManager::boughtFeatures(-1), (V{F::ShowPraco, F::GoldenBalls, F::SuperBat, F::NoStumps}));
 }

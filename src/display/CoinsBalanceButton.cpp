@@ -1,0 +1,3 @@
+#include "display/CoinsBalanceButton.hpp"
+
+CoinsBalanceButton::CoinsBalanceButton() : CoinsFaceButton("CoinsBalanceBtn") {}

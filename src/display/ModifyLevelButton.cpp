@@ -1,0 +1,3 @@
+#include "display/ModifyLevelButton.hpp"
+
+ModifyLevelButton::ModifyLevelButton() : CoinsFaceButton("ModifyLevelBtn") {}

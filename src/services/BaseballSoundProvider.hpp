@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// Draws the ballpark tunes of a baseball over at random, each once in a cycle
+// of five, so the crowd never hears the same tune twice running within a cycle.
+class BaseballSoundProvider {
+public:
+    BaseballSoundProvider();
+
+    // The sound class to play once.
+    std::string getSound();
+
+    // The sounds not yet drawn in this cycle stand in front of `length`.
+    std::array<std::string, 5> sounds;
+    int length = 5;
+};
