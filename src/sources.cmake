@@ -209,8 +209,11 @@ target_sources(loftwhack_game PRIVATE
   src/states/game/EndGame.cpp
   src/states/game/GameStats.cpp
   src/states/game/InitGame.cpp
+  src/states/game/InitOver.cpp
+  src/states/game/InitSixtySecs.cpp
   src/states/game/PreGame.cpp
   src/states/game/RestartGame.cpp
   src/states/game/Splash.cpp
   src/states/game/StartGame.cpp
+  src/states/game/Welcome.cpp
 )
