@@ -9,6 +9,7 @@ target_sources(loftwhack_bench PRIVATE
   bench/DisplayBench.cpp
   bench/EngineFrameBench.cpp
   bench/FlightsBench.cpp
+  bench/GameDisplayBench.cpp
   bench/RulesBench.cpp
   bench/StoresBench.cpp
   bench/TickProviderBench.cpp

@@ -90,6 +90,7 @@ target_sources(loftwhack_game PRIVATE
   src/display/CoinsFaceButton.cpp
   src/display/DedivivizeAnimator.cpp
   src/display/GameDisplay.cpp
+  src/display/GameDisplayInitialiser.cpp
   src/display/InfoScreen.cpp
   src/display/LevelModificationSelection.cpp
   src/display/LevelModifierHighlight.cpp

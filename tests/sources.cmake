@@ -58,6 +58,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/BatsmanAnimatorTest.cpp
   tests/display/CoinsFaceButtonTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
+  tests/display/GameDisplayTest.cpp
   tests/display/InfoScreenTest.cpp
   tests/display/LevelModificationSelectionTest.cpp
   tests/display/LivesLightsTest.cpp
@@ -69,6 +70,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/ShotControlButtonTest.cpp
   tests/display/StadiumBackgroundsTest.cpp
   tests/display/StadiumLightingTest.cpp
+  tests/display/StadiumPictureTest.cpp
   tests/display/StadiumTest.cpp
   tests/display/StatsListTest.cpp
   tests/display/StatsScreenTest.cpp

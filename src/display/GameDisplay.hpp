@@ -9,6 +9,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 
 class AnimatedTiers;
+class TextField;
 class BatsmanAnimator;
 class BitmapAnimation;
 class BitmapSprite;
@@ -122,13 +123,38 @@ public:
     virtual DisplayObject* batsmanLayer() const;
     virtual DisplayObject* stumpsLayer() const;
 
-    // Placeholders for the forwarded signals until the parts exist.
-protected:
-    Signal<> stadiumTransitionComplete_;
-    Signal<> dedivivizeReleaseBall_;
-    Signal<> dedivivizeAnimationComplete_;
-    Signal<> batsmanHitWicket_;
-    Signal<> batsmanAnimationComplete_;
-    Signal<> tvAnimationComplete_;
-    Signal<> searchlightsOnLivesComplete_;
+    // The stadium's parts, made by the builder and kept for the life of the
+    // application. The clips that clip animations play are kept beside them.
+    std::unique_ptr<Stadium> stadium;
+    std::unique_ptr<AnimatedTiers> tiers;
+    std::unique_ptr<DisplayObject> scoreboard;
+    std::unique_ptr<BitmapSprite> tvScreenLeft, tvScreenRight;
+    std::unique_ptr<TVAnimatorLeft> tvImagesLeft;
+    std::unique_ptr<TVAnimatorRight> tvImagesRight;
+    std::unique_ptr<MovieClip> camerasClip, searchlightsLivesClip;
+    std::unique_ptr<ClipAnimation> cameras;
+    std::unique_ptr<SearchlightAnimator> searchlights;
+    std::unique_ptr<ClipAnimation> searchlightsLives;
+    std::unique_ptr<LivesLights> livesLights;
+    std::unique_ptr<DedivivizeAnimator> dedivivize;
+    std::unique_ptr<BitmapAnimation> praco;
+    std::unique_ptr<BatsmanAnimator> batsman;
+    std::unique_ptr<BitmapAnimation> stumps;
+    // The scoreboard's two text fields, found when it is made.
+    TextField* scoreText = nullptr;
+    TextField* livesText = nullptr;
+
+    // The builder while it works.
+    GameDisplayInitialiser* builder() const { return builder_.get(); }
+
+private:
+    void onBuilt();
+    template <typename Part>
+    Part& built(const std::unique_ptr<Part>& part, const char* name) const;
+    void playSound(const char* soundClass);
+
+    SoundManager* soundManager_ = nullptr;
+    std::unique_ptr<GameDisplayInitialiser> builder_;
+    Connection builderComplete_;
+    Connection pracoEnd_;
 };

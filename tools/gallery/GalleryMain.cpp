@@ -10,6 +10,7 @@
 
 #include "BatsmanSheets.hpp"
 #include "Screens.hpp"
+#include "StadiumMoments.hpp"
 #include "StatsScreens.hpp"
 #include "art/Art.hpp"
 #include "art/SymbolLibrary.hpp"
@@ -287,6 +288,14 @@ int main(int argc, char** argv) {
     }
     std::printf("gallery: %d pictures of %zu symbols in %s\n", files, SymbolLibrary::names().size(), out.string().c_str());
     std::printf("gallery: %d whole screens in %s\n", writeScreens(out / "screens"), (out / "screens").string().c_str());
+    try {
+        if (wanted("Stadium_"))
+            std::printf("gallery: %d stadium moments in %s\n", writeStadiumMoments(out / "stadium"),
+                        (out / "stadium").string().c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gallery: the stadium moments: %s\n", e.what());
+        ++failures;
+    }
     if (wanted("StatsScreen")) {
         const int stats = writeStatsScreens(out / "screens");
         if (stats < 0) ++failures;

@@ -148,6 +148,19 @@ void Renderer::blit(TextureStore::Entry& e, double x, double y, double w, double
         SDL_SetTextureBlendMode(e.texture, e.opaque && alpha == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         copy(e.texture);
     }
+    if (flat) {
+        // A picture of its own in the colour: SDL blends it without the slow
+        // per-pixel colour modulation.
+        const std::uint32_t rgb = std::uint32_t(channel(ct.redOffset)) << 16 |
+                                  std::uint32_t(channel(ct.greenOffset)) << 8 | channel(ct.blueOffset);
+        if (SDL_Texture* t = store_.tinted(e, rgb)) {
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t, alpha);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            copy(t);
+            return;
+        }
+    }
     if (flat || ct.redOffset > 0 || ct.greenOffset > 0 || ct.blueOffset > 0) {
         SDL_Texture* s = store_.silhouette(e);
         if (!s) return;

@@ -31,7 +31,8 @@ TextureStore* TextureStore::current() { return stores_.empty() ? nullptr : store
 void TextureStore::destroy(Entry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     if (e.silhouette) SDL_DestroyTexture(e.silhouette);
-    e.texture = e.silhouette = nullptr;
+    if (e.tinted) SDL_DestroyTexture(e.tinted);
+    e.texture = e.silhouette = e.tinted = nullptr;
 }
 
 void TextureStore::forgetEverywhere(std::uint64_t id) {
@@ -74,6 +75,10 @@ void TextureStore::upload(Entry& e, const std::uint32_t* pixels, int w, int h, b
         if (e.texture) SDL_DestroyTexture(e.texture);
         e.texture = makeTexture(renderer_, pixels, w, h);
     }
+    if (e.tinted) {
+        SDL_DestroyTexture(e.tinted);
+        e.tinted = nullptr;
+    }
     if (e.silhouette) {
         SDL_DestroyTexture(e.silhouette);
         e.silhouette = nullptr;
@@ -101,6 +106,19 @@ SDL_Texture* TextureStore::silhouette(Entry& e) {
     if (!readBack(e, px)) return nullptr;
     e.silhouette = makeSilhouette(renderer_, px.data(), e.width, e.height);
     return e.silhouette;
+}
+
+SDL_Texture* TextureStore::tinted(Entry& e, std::uint32_t rgb) {
+    rgb &= 0xFFFFFF;
+    if (e.tinted && e.tintColour == rgb) return e.tinted;
+    if (!e.texture) return nullptr;
+    std::vector<std::uint32_t> px;
+    if (!readBack(e, px)) return nullptr;
+    for (auto& p : px) p = (p & 0xFF000000u) | rgb;
+    if (e.tinted) SDL_DestroyTexture(e.tinted);
+    e.tinted = makeTexture(renderer_, px.data(), e.width, e.height);
+    e.tintColour = rgb;
+    return e.tinted;
 }
 
 bool TextureStore::readBack(Entry& e, std::vector<std::uint32_t>& out) {
@@ -153,4 +171,13 @@ bool TextureStore::readBackAnywhere(std::uint64_t id, int width, int height, std
         if (Entry* e = s->find(id); e && e->width == width && e->height == height && s->readBack(*e, out)) return true;
     }
     return false;
+}
+
+std::size_t TextureStore::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [id, e] : entries_) {
+        const std::size_t one = std::size_t(e.width) * std::size_t(e.height) * 4;
+        total += (e.texture ? one : 0) + (e.silhouette ? one : 0) + (e.tinted ? one : 0);
+    }
+    return total;
 }

@@ -16,6 +16,10 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         SDL_Texture* silhouette = nullptr;
+        // The picture painted one flat colour (0xRRGGBB in `tintColour`),
+        // kept so a flat colour blits without per-pixel colour modulation.
+        SDL_Texture* tinted = nullptr;
+        std::uint32_t tintColour = 0;
         int width = 0, height = 0;
         // Every pixel fully opaque: drawn without blending when nothing fades it.
         bool opaque = false;
@@ -40,9 +44,13 @@ public:
     void upload(Entry& e, const std::uint32_t* pixels, int width, int height, bool withSilhouette);
     // The entry's silhouette, made from the texture itself when missing.
     SDL_Texture* silhouette(Entry& e);
+    // The entry painted flat in that colour, made once per colour change.
+    SDL_Texture* tinted(Entry& e, std::uint32_t rgb);
     bool readBack(Entry& e, std::vector<std::uint32_t>& out);
     void forget(std::uint64_t id);
     std::size_t size() const { return entries_.size(); }
+    // The pixels held, in bytes (4 a pixel, silhouettes included).
+    std::size_t bytes() const;
 
     SDL_Renderer* renderer() const { return renderer_; }
 
