@@ -15,6 +15,7 @@
 #include "engine/fsm/StateMachine.hpp"
 #include "platform/app/FrameSource.hpp"
 #include "platform/display/MovieClip.hpp"
+#include "support/FakeClock.hpp"
 
 // Counts every allocation of the benchmark executable, so that a frame of the
 // engine's players can show it makes no new objects.
@@ -73,7 +74,7 @@ static void BM_EngineFrameAllocations(benchmark::State& state) {
     clip.loop = true;
     if (players & 2) clip.playFromStart();
 
-    Fader fader(ticks.fixedTick, 0);
+    Fader fader(ticks.fixedTick, 0, ScreenSize::stageWidth, ScreenSize::stageHeight);
     bool fadingIn = true;
     fader.complete.add([&] {
         fadingIn = !fadingIn;

@@ -1,6 +1,7 @@
 #include "engine/events/TickProvider.hpp"
 #include "engine/fsm/StateMachine.hpp"
 #include "engine/fsm/NullState.hpp"
+#include "support/FakeClock.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "config/Platform.hpp"
 #include "config/ScreenSize.hpp"
 #include "debug/shortenStackTrace.hpp"
-#include "platform/analytics/AnalyticsLogger.hpp"
+#include "platform/analytics/Analytics.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/Stage.hpp"

@@ -1,4 +1,6 @@
 #include "Loftwhack.hpp"
+#include "config/AppConfig.hpp"
+#include "platform/analytics/Analytics.hpp"
 #include "platform/analytics/DesktopAnalyticsLogger.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/audio/AudioDevice.hpp"
@@ -8,20 +10,15 @@
 
 #include <exception>
 
-namespace {
-// Keeps the logger installed exactly as long as it lives.
-class InstalledAnalytics {
-public:
-    explicit InstalledAnalytics(AnalyticsLogger& logger) { Analytics::install(&logger); }
-    ~InstalledAnalytics() { Analytics::install(nullptr); }
-};
-}  // namespace
-
 int main() {
     try {
-        Runtime runtime;
+        Runtime::Options options;
+        options.title = AppConfig::application;
+        options.organisation = AppConfig::organisation;
+        options.application = AppConfig::application;
+        Runtime runtime(options);
         DesktopAnalyticsLogger analytics(runtime.storageDirectory());
-        InstalledAnalytics installed(analytics);
+        Analytics::Guard installed(analytics);
         GameSounds::define();
         AudioDevice::open();  // no device: the game runs silent
 

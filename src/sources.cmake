@@ -29,7 +29,6 @@ target_sources(loftwhack_game PRIVATE
   src/art/MenusArt.cpp
   src/art/PitchArt.cpp
   src/art/RatingArt.cpp
-  src/art/SampleSymbols.cpp
   src/art/ShopArt.cpp
   src/art/StadiumArt.cpp
   src/art/StadiumBackgroundArt.cpp

@@ -213,6 +213,7 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/support/
 target_sources(loftwhack_tests PRIVATE
+  tests/support/SampleSymbols.cpp
   tests/support/TestMain.cpp
   tests/support/TestRuntime.cpp
 )

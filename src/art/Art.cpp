@@ -7,14 +7,12 @@
 #include "art/HelpArt.hpp"
 #include "art/MachineArt.hpp"
 #include "art/MenusArt.hpp"
-#include "art/SampleSymbols.hpp"
 #include "art/ShopArt.hpp"
 #include "art/StadiumArt.hpp"
 #include "art/TiersArt.hpp"
 #include "art/TvArt.hpp"
 
 void Art::registerAll() {
-    registerSampleSymbols();
     registerStadiumSymbols();
     registerTiersSymbols();
     registerControlsSymbols();

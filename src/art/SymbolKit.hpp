@@ -8,6 +8,8 @@
 #include "platform/app/Error.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
 
 // Helpers for drawing symbols in code: clips whose frames are drawn by a

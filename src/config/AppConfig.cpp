@@ -8,9 +8,15 @@
 #ifndef LOFTWHACK_ANALYTICS_KEY
 #error "LOFTWHACK_ANALYTICS_KEY must be set by the build"
 #endif
+#ifndef LOFTWHACK_VERSION
+#error "LOFTWHACK_VERSION must be set by the build"
+#endif
 
-const std::string AppConfig::version = "2.1.4";
+// The project's version, as the build writes it.
+const std::string AppConfig::version = LOFTWHACK_VERSION;
 const std::string AppConfig::platform = LOFTWHACK_PLATFORM;
+const std::string AppConfig::organisation = "Tarnwick";
+const std::string AppConfig::application = "Loftwhack";
 
 const std::string AppConfig::rateUrl =
     "https://play.google.com/store/apps/details?id=air.com.tarnwick.loftwhack";
@@ -28,6 +34,6 @@ const std::string AppConfig::analyticsId = LOFTWHACK_ANALYTICS_KEY;
 
 std::filesystem::path AppConfig::storageDirectory() {
     // Asked for once: the folder does not move while the application runs.
-    static const std::filesystem::path folder = Runtime::defaultStorageDirectory();
+    static const std::filesystem::path folder = Runtime::storageDirectoryFor(organisation, application);
     return folder;
 }

@@ -12,6 +12,9 @@ public:
     static inline Stage* stage = nullptr;
 
     static const std::string version;
+    // The names the application's window and storage folder go by.
+    static const std::string organisation;
+    static const std::string application;
     static constexpr int build = 2;
     // A build setting: "desktop" for this build.
     static const std::string platform;

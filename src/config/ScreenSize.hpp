@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <vector>
 
 // Fits the 728 × 410 design area to the screen, once at start-up, and holds the
 // figures every screen, control and animation scales and places itself by.
@@ -42,4 +43,33 @@ public:
     // density the platform reports (a missing one counts as `uiDpi`).
     // Every call recomputes every figure.
     static void init(double a, double b, double dpi = uiDpi);
+
+    // Keeps every figure as it is and puts them all back when it goes (a
+    // test that fits the design area to a screen of its own).
+    class Guard {
+    public:
+        Guard() {
+            forEachFigure([this](double& v) { saved_.push_back(v); });
+        }
+        ~Guard() {
+            std::size_t i = 0;
+            forEachFigure([&](double& v) { v = saved_[i++]; });
+        }
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+
+    private:
+        std::vector<double> saved_;
+    };
+
+private:
+    // Every figure that init sets (a new figure goes here too).
+    template <typename F>
+    static void forEachFigure(F&& f) {
+        for (double* v : {&stageWidth, &stageHeight, &scale, &offset.x, &offset.y, &nativeOffset.x, &nativeOffset.y,
+                          &adjustedWidth, &adjustedHeight, &centre.x, &centre.y, &displayWidth, &displayHeight,
+                          &displayCentre.x, &displayCentre.y, &displayOffset.x, &displayOffset.y, &stageCentre.x,
+                          &stageCentre.y, &deliveryOffset.x, &deliveryOffset.y, &uiScale, &screenSize})
+            f(*v);
+    }
 };

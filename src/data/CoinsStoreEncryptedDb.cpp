@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <sqlcipher/sqlite3.h>
 
 CoinsStoreEncryptedDb::CoinsStoreEncryptedDb(const std::string& passPhrase,
                                              const std::filesystem::path& storageDirectory)
@@ -56,7 +55,7 @@ void CoinsStoreEncryptedDb::primeCache() {
     } catch (const Error& e) {
         logStoreError(e);
         // A wrong key cannot write either; anything else might, over a balance never read.
-        savesBlocked = e.errorID != SQLITE_NOTADB;
+        savesBlocked = !SQLConnection::isNotADatabase(e);
         return;
     }
     if (!found) saveCoins();

@@ -11,7 +11,13 @@ public:
     // `version` is written to the "version" row once the defaults are in.
     explicit SettingsStore(const std::string& version);
 
+    // Writes the version again once the defaults are in.
+    void reopen() override;
+
     // The cached text; none for an id without a row.
     std::optional<std::string> retrieve(const std::string& id) const { return cached(id); }
     void store(const std::string& id, const std::string& value) { write(id, value); }
+
+private:
+    std::string version_;
 };

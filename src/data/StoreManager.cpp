@@ -20,13 +20,41 @@ const char* const StoreManager::CREATE_STATEMENTS[4] = {
 StoreManager::StoreManager(std::string platform, double screenDpi, std::string version)
     : platform_(std::move(platform)), screenDpi_(screenDpi), version_(std::move(version)) {}
 
+StoreManager::~StoreManager() {
+    if (connection && connection == opened_.lock()) connection = previous_.lock();
+}
+
 void StoreManager::init(const std::filesystem::path& storageDirectory, bool clean) {
+    if (!initialised_) {
+        previous_ = connection;
+        initialised_ = true;
+    }
+    // The stores let go of the file first: a clean start deletes it.
+    if (settingsStore) {
+        settingsStore->close();
+        statsStore->close();
+        gameStatsStore->close();
+        helpStore->close();
+    }
     checkDatabase(storageDirectory / FILENAME, clean);
-    settingsStore = std::make_unique<SettingsStore>(version_);
-    statsStore = std::make_unique<StatsStore>();
-    gameStatsStore = std::make_unique<GameStatsStore>();
-    helpStore = std::make_unique<HelpStore>();
-    coinsStore = makeCoinsStore(storageDirectory);
+    opened_ = connection;
+    if (settingsStore) {
+        // The model and the screens keep references to these: open them again.
+        settingsStore->reopen();
+        statsStore->reopen();
+        gameStatsStore->reopen();
+        helpStore->reopen();
+    } else {
+        settingsStore = std::make_unique<SettingsStore>(version_);
+        statsStore = std::make_unique<StatsStore>();
+        gameStatsStore = std::make_unique<GameStatsStore>();
+        helpStore = std::make_unique<HelpStore>();
+    }
+    // A coin store knows its folder: the same one is loaded again.
+    if (!coinsStore || coinsDirectory_ != storageDirectory) {
+        coinsStore = makeCoinsStore(storageDirectory);
+        coinsDirectory_ = storageDirectory;
+    }
     initCoinsStore();
     checkFirstTime();
 }

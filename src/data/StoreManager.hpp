@@ -16,7 +16,10 @@
 
 // Opens the settings database at start-up (creating it on a first start),
 // builds the four table stores and the platform's coin store, and gives a new
-// coin store its start balance.
+// coin store its start balance. The connection it opens is the stores' shared
+// one (StoreBase::connection) until the manager goes, which puts back the one
+// before. The stores live as long as the manager: whoever keeps a reference
+// to one (the game model) keeps the manager too.
 class StoreManager : public StoreBase {
 public:
     static constexpr std::int32_t initialCoins = 250;
@@ -26,10 +29,16 @@ public:
     // Android coin key; `version` is stored in the "version" row.
     explicit StoreManager(std::string platform = AppConfig::platform, double screenDpi = ScreenSize::uiDpi,
                           std::string version = AppConfig::version);
+    ~StoreManager();
+    StoreManager(const StoreManager&) = delete;
+    StoreManager& operator=(const StoreManager&) = delete;
 
     // Opens the stores in `storageDirectory`; `clean` deletes the settings
     // database first. Throws `Error` when the database cannot be opened: the
-    // stores are then not built and `connection` is none.
+    // stores are then not built and `connection` is none. A second init opens
+    // the same store objects again (on the new file, or the same one): every
+    // reference to them stays good. Stores already held when an init fails
+    // keep answering from their caches and write nothing until an init works.
     void init(const std::filesystem::path& storageDirectory, bool clean = false);
     // The same in the application's storage folder (the first start-up frame).
     void init(bool clean = false) { init(AppConfig::storageDirectory(), clean); }
@@ -54,4 +63,9 @@ private:
     std::string platform_;
     double screenDpi_;
     std::string version_;
+    std::filesystem::path coinsDirectory_;
+    // The shared connection this manager opened, and the one before its first init.
+    std::weak_ptr<SQLConnection> opened_;
+    std::weak_ptr<SQLConnection> previous_;
+    bool initialised_ = false;
 };

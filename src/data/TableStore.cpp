@@ -28,19 +28,35 @@ SQLValue toColumn(std::int32_t value) { return static_cast<std::int64_t>(value);
 
 template <typename Value>
 TableStore<Value>::TableStore(std::string table, const std::map<std::string, Value>& defaults)
-    : table_(std::move(table)),
-      connection_(StoreBase::connection),
-      update_(connection_, "UPDATE " + table_ + " SET value=:value WHERE id=:id"),
-      selectAll_(connection_, "SELECT id, value FROM " + table_) {
-    updateDefaults(defaults);
+    : table_(std::move(table)), defaults_(defaults) {
+    open();
+}
+
+template <typename Value>
+void TableStore<Value>::open() {
+    connection_ = StoreBase::connection;
+    update_.emplace(connection_, "UPDATE " + table_ + " SET value=:value WHERE id=:id");
+    selectAll_.emplace(connection_, "SELECT id, value FROM " + table_);
+    unwritten_.clear();
+    defaultsComplete = false;
+    updateDefaults(defaults_);
+}
+
+template <typename Value>
+void TableStore<Value>::close() {
+    update_.reset();
+    selectAll_.reset();
+    connection_.reset();
+    loaded_ = false;
 }
 
 template <typename Value>
 void TableStore<Value>::primeCache() {
+    if (!selectAll_) return;  // closed: the cache goes on answering
     cache.clear();
     try {
         // Row by row: a read that breaks off keeps the rows before it.
-        selectAll_.execute([this](std::vector<SQLValue>& row) { cache[toText(row[0])] = fromColumn<Value>(row[1]); });
+        selectAll_->execute([this](std::vector<SQLValue>& row) { cache[toText(row[0])] = fromColumn<Value>(row[1]); });
         loaded_ = true;
         unwritten_.clear();
     } catch (const Error& e) {
@@ -82,9 +98,9 @@ void TableStore<Value>::write(const std::string& id, const Value& value) {
     cache[id] = value;
     if (!loaded_) return;
     try {
-        update_.setParameter(":id", id);
-        update_.setParameter(":value", toColumn(value));
-        update_.execute();
+        update_->setParameter(":id", id);
+        update_->setParameter(":value", toColumn(value));
+        update_->execute();
         unwritten_.erase(id);
     } catch (const Error& e) {
         unwritten_.insert(id);

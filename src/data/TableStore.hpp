@@ -20,6 +20,12 @@ public:
 
     // Reloads the cache from the table.
     void primeCache();
+    // Lets go of the database (before a new init of the stores); the cache
+    // still answers, and nothing is written until the next open.
+    void close();
+    // Takes up the settings database's connection open now (a new init of
+    // the stores) and loads from it, adding any missing default row.
+    virtual void reopen() { open(); }
 
     // Whether the last load worked. Until one does, nothing is written, so
     // rows that were never read are never overwritten.
@@ -39,12 +45,14 @@ protected:
     bool defaultsComplete = false;
 
 private:
+    void open();
     void updateDefaults(const std::map<std::string, Value>& defaults);
 
     std::string table_;
+    std::map<std::string, Value> defaults_;
     std::shared_ptr<SQLConnection> connection_;
-    SQLStatement update_;
-    SQLStatement selectAll_;
+    std::optional<SQLStatement> update_;
+    std::optional<SQLStatement> selectAll_;
     std::set<std::string> unwritten_;
     bool loaded_ = false;
 };

@@ -1,7 +1,7 @@
 #include "data/logStoreError.hpp"
 
 #include "debug/shortenStackTrace.hpp"
-#include "platform/analytics/AnalyticsLogger.hpp"
+#include "platform/analytics/Analytics.hpp"
 
 #include <string>
 

@@ -24,3 +24,5 @@ enum class FeatureClass {
 };
 
 inline constexpr std::size_t FEATURE_CLASS_COUNT = 16;
+static_assert(FEATURE_CLASS_COUNT == static_cast<std::size_t>(FeatureClass::IncreaseDifficulty) + 1,
+              "the count of feature classes is the last one's number plus one");

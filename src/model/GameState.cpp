@@ -5,7 +5,7 @@
 #include "data/StoreManager.hpp"
 #include "model/Delivery.hpp"
 #include "nativeExtensions/gameCenter/GameCenter.hpp"
-#include "platform/analytics/AnalyticsLogger.hpp"
+#include "platform/analytics/Analytics.hpp"
 
 #include <algorithm>
 #include <cmath>

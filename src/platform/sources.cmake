@@ -5,17 +5,17 @@
 
 # src/platform/analytics/
 target_sources(loftwhack_platform PRIVATE
-  src/platform/analytics/AnalyticsLogger.cpp
+  src/platform/analytics/Analytics.cpp
   src/platform/analytics/DesktopAnalyticsLogger.cpp
 )
 
 # src/platform/app/
 target_sources(loftwhack_platform PRIVATE
-  src/platform/app/Clock.cpp
   src/platform/app/KeyMapping.cpp
   src/platform/app/LocaleNumbers.cpp
   src/platform/app/Random.cpp
   src/platform/app/Runtime.cpp
+  src/platform/app/SystemClock.cpp
 )
 
 # src/platform/audio/
@@ -53,6 +53,7 @@ target_sources(loftwhack_platform PRIVATE
 # src/platform/extensions/
 target_sources(loftwhack_platform PRIVATE
   src/platform/extensions/ExtensionContext.cpp
+  src/platform/extensions/ExtensionContexts.cpp
 )
 
 # src/platform/links/

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "art/Art.hpp"
 #include "art/SymbolKit.hpp"
 #include "art/SymbolLibrary.hpp"
+#include "support/SampleSymbols.hpp"
 
 namespace {
 std::string messageOf(const std::function<void()>& f) {
@@ -60,7 +60,7 @@ TEST(SymbolLibrary, MissingArtIsAnErrorNamingWhatIsMissing) {
 }
 
 TEST(SymbolLibrary, TheSamplesAreRegisteredAndDrawTheirFrames) {
-    Art::registerAll();
+    registerSampleSymbols();
     for (const char* name : {"SampleButton", "SampleSpinner", "SampleBadge"})
         EXPECT_TRUE(SymbolLibrary::has(name)) << name;
     auto button = SymbolLibrary::createClip("SampleButton");

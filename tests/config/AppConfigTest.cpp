@@ -22,6 +22,7 @@ TEST(AppConfigTest, PlatformNames) {
 }
 
 TEST(AppConfigTest, VersionAndLeaderboards) {
+    EXPECT_EQ(AppConfig::version, LOFTWHACK_VERSION);
     EXPECT_EQ(AppConfig::version, "2.1.4");
     EXPECT_EQ(AppConfig::build, 2);
     EXPECT_FALSE(AppConfig::debug);

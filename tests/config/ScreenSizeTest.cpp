@@ -19,7 +19,9 @@ struct Fit {
 
 std::ostream& operator<<(std::ostream& os, const Fit& f) { return os << f.a << "x" << f.b << "@" << f.dpi; }
 
-class ScreenSizeFitTest : public ::testing::TestWithParam<Fit> {};
+class ScreenSizeFitTest : public ::testing::TestWithParam<Fit> {
+    ScreenSize::Guard screen_;
+};
 
 constexpr double kTolerance = 0.0006;  // the table's values are rounded to three decimals
 
@@ -90,6 +92,7 @@ TEST(ScreenSizeTest, FiguresAreUnsetBeforeInit) {
 }
 
 TEST(ScreenSizeTest, ASecondInitRecomputesEveryFigure) {
+    ScreenSize::Guard screen;
     ScreenSize::init(2560, 1080, 400);
     ScreenSize::init(1280, 720, 320);
     EXPECT_NEAR(ScreenSize::scale, 1280.0 / 728, 1e-12);
@@ -100,6 +103,7 @@ TEST(ScreenSizeTest, ASecondInitRecomputesEveryFigure) {
 }
 
 TEST(ScreenSizeTest, JustInsideTheCoverRangeRunsOverTheScreen) {
+    ScreenSize::Guard screen;
     // 1.34 : 1 lies just above 4:3, so the design area covers the screen.
     ScreenSize::init(1340, 1000, 163);
     EXPECT_NEAR(ScreenSize::scale, 1000.0 / 410, 1e-12);
@@ -112,7 +116,22 @@ TEST(ScreenSizeTest, JustInsideTheCoverRangeRunsOverTheScreen) {
     EXPECT_EQ(ScreenSize::displayOffset.y, 0);
 }
 
+TEST(ScreenSizeTest, TheGuardPutsBackEveryFigure) {
+    ScreenSize::Guard outer;
+    ScreenSize::init(1024, 768, 132);
+    const double scale = ScreenSize::scale, offsetX = ScreenSize::offset.x, size = ScreenSize::screenSize;
+    {
+        ScreenSize::Guard inner;
+        ScreenSize::init(2560, 1080, 400);
+        EXPECT_NE(ScreenSize::scale, scale);
+    }
+    EXPECT_EQ(ScreenSize::scale, scale);
+    EXPECT_EQ(ScreenSize::offset.x, offsetX);
+    EXPECT_EQ(ScreenSize::screenSize, size);
+}
+
 TEST(ScreenSizeTest, AMissingDensityCountsAsTheDrawnSize) {
+    ScreenSize::Guard screen;
     ScreenSize::init(1280, 720, 0);
     EXPECT_EQ(ScreenSize::uiScale, 1);
     EXPECT_TRUE(std::isfinite(ScreenSize::screenSize));

@@ -1,7 +1,7 @@
 #include "data/CoinsStoreIos.hpp"
 #include "data/StoreManager.hpp"
 
-#include "platform/extensions/FakeExtensions.hpp"
+#include "support/FakeExtensions.hpp"
 
 #include <gtest/gtest.h>
 

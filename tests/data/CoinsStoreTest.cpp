@@ -5,11 +5,11 @@
 #include "data/encryptionKey.hpp"
 #include "platform/crypto/Sha1.hpp"
 
-#include "data/StoreFiles.hpp"
+#include "support/StoreFiles.hpp"
 #include "data/Id.hpp"
 #include "platform/app/Error.hpp"
-#include "platform/db/TestDirectory.hpp"
-#include "platform/extensions/FakeExtensions.hpp"
+#include "support/TestDirectory.hpp"
+#include "support/FakeExtensions.hpp"
 #include "support/RecordingAnalytics.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "data/StoreManager.hpp"
 #include "platform/db/SQLStatement.hpp"
 
-#include "platform/db/TestDirectory.hpp"
+#include "support/TestDirectory.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "data/logStoreError.hpp"
 #include "debug/shortenStackTrace.hpp"
 
-#include "data/StoreFiles.hpp"
+#include "support/StoreFiles.hpp"
 #include "data/Id.hpp"
 #include "platform/app/Error.hpp"
-#include "platform/db/TestDirectory.hpp"
+#include "support/TestDirectory.hpp"
 #include "support/RecordingAnalytics.hpp"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST_F(StoreManagerTest, FirstStartCreatesTheTablesTheDefaultRowsAndTheCoins) {
     ASSERT_EQ(settings.size(), 6u);
     for (auto& [id, value] : Defaults::settings) {
         ASSERT_TRUE(std::holds_alternative<std::string>(settings[id])) << id;
-        EXPECT_EQ(toText(settings[id]), id == Id::settingsVersion ? "2.1.4" : value) << id;
+        EXPECT_EQ(toText(settings[id]), id == Id::settingsVersion ? AppConfig::version : value) << id;
     }
     struct Table {
         const char* name;
@@ -68,7 +68,7 @@ TEST_F(StoreManagerTest, FirstStartCreatesTheTablesTheDefaultRowsAndTheCoins) {
     EXPECT_EQ(tableRows(settingsFile, "stats").size(), 23u);
     EXPECT_EQ(tableRows(settingsFile, "currentGame").size(), 28u);
 
-    EXPECT_EQ(manager->settingsStore->retrieve(Id::settingsVersion), "2.1.4");
+    EXPECT_EQ(manager->settingsStore->retrieve(Id::settingsVersion), AppConfig::version);
     EXPECT_EQ(manager->coinsStore->get(), 250u);
     auto coins = tableRows(coinFile, "data", coinFileOptions(LOFTWHACK_DESKTOP_COINS_PASSPHRASE));
     EXPECT_EQ(coins, (std::map<std::string, SQLValue>{{"coins", std::int64_t{250}}}));
@@ -115,7 +115,7 @@ TEST_F(StoreManagerTest, AnOlderFileGetsItsMissingRowsAndTablesAndKeepsTheRest) 
     }
     auto manager = start();
     EXPECT_TRUE(analytics.errors.empty());
-    EXPECT_EQ(manager->settingsStore->retrieve(Id::settingsVersion), "2.1.4");
+    EXPECT_EQ(manager->settingsStore->retrieve(Id::settingsVersion), AppConfig::version);
     EXPECT_EQ(manager->settingsStore->retrieve(Id::settingsVolume), "0");
     EXPECT_EQ(manager->settingsStore->retrieve(Id::settingsRatingAtGame), "12");
     EXPECT_EQ(manager->settingsStore->retrieve(Id::settingsRatingDone), "0");
@@ -124,7 +124,7 @@ TEST_F(StoreManagerTest, AnOlderFileGetsItsMissingRowsAndTablesAndKeepsTheRest) 
 
     auto settings = tableRows(settingsFile, "settings");
     EXPECT_EQ(settings.size(), 6u);
-    EXPECT_EQ(toText(settings[Id::settingsVersion]), "2.1.4");
+    EXPECT_EQ(toText(settings[Id::settingsVersion]), AppConfig::version);
     EXPECT_EQ(toText(settings[Id::settingsRatingAtGame]), "12");
     EXPECT_EQ(tableRows(settingsFile, "stats").size(), 23u);
     EXPECT_EQ(tableRows(settingsFile, "stats")[Id::statsHighScore], SQLValue{std::int64_t{420}});
@@ -178,6 +178,60 @@ TEST_F(StoreManagerTest, AStorageDirectoryThatCannotBeWrittenFailsTheOpen) {
     // The creation's failure was reported on its own.
     ASSERT_EQ(analytics.errors.size(), 1u);
     EXPECT_EQ(analytics.errors[0].id, std::to_string(SQLITE_CANTOPEN));
+}
+
+// The game model keeps a reference to the game-in-progress store: a second
+// init must keep every store object and open it again on the file.
+TEST_F(StoreManagerTest, ASecondInitOpensTheSameStoresAgain) {
+    auto manager = start();
+    GameStatsStore& game = *manager->gameStatsStore;
+    const SettingsStore* settings = manager->settingsStore.get();
+    CoinsStore* coins = manager->coinsStore.get();
+    game.store(Id::gameScore, 42);
+    manager->coinsStore->add(10);
+
+    manager->init(dir);
+    EXPECT_EQ(&game, manager->gameStatsStore.get());
+    EXPECT_EQ(settings, manager->settingsStore.get());
+    EXPECT_EQ(coins, manager->coinsStore.get());
+    EXPECT_EQ(game.retrieve(Id::gameScore), 42);
+    EXPECT_EQ(coins->get(), 260u);
+
+    manager->init(dir, true);  // a clean start: the same objects, on a new file
+    EXPECT_EQ(&game, manager->gameStatsStore.get());
+    EXPECT_EQ(game.retrieve(Id::gameScore), 0);
+    game.store(Id::gameScore, 7);
+    EXPECT_EQ(toInteger(tableRows(settingsFile, "currentGame")[Id::gameScore]), 7);
+    EXPECT_EQ(manager->settingsStore->retrieve(Id::settingsVersion), AppConfig::version);
+}
+
+TEST_F(StoreManagerTest, AfterASecondInitThatFailedTheStoresAnswerAndWriteNothing) {
+    auto manager = start();
+    GameStatsStore& game = *manager->gameStatsStore;
+    game.store(Id::gameScore, 42);
+    writeBytes(dir / "plain", "x");
+    EXPECT_THROW(manager->init(dir / "plain" / "storage"), Error);
+    EXPECT_EQ(game.retrieve(Id::gameScore), 42);
+    game.store(Id::gameScore, 43);
+    EXPECT_EQ(game.retrieve(Id::gameScore), 43);
+    EXPECT_EQ(toInteger(tableRows(settingsFile, "currentGame")[Id::gameScore]), 42);
+    manager->init(dir);  // a later init that works writes again
+    EXPECT_EQ(game.retrieve(Id::gameScore), 42);
+    game.store(Id::gameScore, 44);
+    EXPECT_EQ(toInteger(tableRows(settingsFile, "currentGame")[Id::gameScore]), 44);
+}
+
+TEST_F(StoreManagerTest, AManagerPutsBackTheConnectionItFound) {
+    auto first = start();
+    const auto before = StoreBase::connection;
+    {
+        StoreManager second("desktop");
+        second.init(dir);
+        EXPECT_NE(StoreBase::connection, before);
+    }
+    EXPECT_EQ(StoreBase::connection, before);
+    first.reset();
+    EXPECT_EQ(StoreBase::connection, nullptr);
 }
 
 struct PlatformCase {

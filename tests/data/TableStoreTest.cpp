@@ -1,9 +1,9 @@
 #include "data/StoreManager.hpp"
 
-#include "data/StoreFiles.hpp"
+#include "support/StoreFiles.hpp"
 #include "data/Id.hpp"
 #include "platform/app/Error.hpp"
-#include "platform/db/TestDirectory.hpp"
+#include "support/TestDirectory.hpp"
 #include "support/RecordingAnalytics.hpp"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/TestClips.hpp"
+#include "support/TestClips.hpp"
 #include "platform/audio/AudioDevice.hpp"
 
 namespace {

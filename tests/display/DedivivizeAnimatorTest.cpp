@@ -2,12 +2,13 @@
 
 #include "config/Constant.hpp"
 #include "display/DedivivizeAnimator.hpp"
-#include "engine/display/TestClips.hpp"
+#include "support/TestClips.hpp"
 #include "engine/events/TickProvider.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/app/FrameSource.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "sounds/GameSounds.hpp"
+#include "support/FakeClock.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "config/StadiumPlaces.hpp"
 #include "display/DedivivizeAnimator.hpp"
 #include "display/TVAnimator.hpp"
-#include "engine/display/TestClips.hpp"
+#include "support/TestClips.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/Renderer.hpp"

@@ -8,6 +8,7 @@
 #include "display/SearchlightAnimator.hpp"
 #include "engine/events/TickProvider.hpp"
 #include "platform/app/Error.hpp"
+#include "support/FakeClock.hpp"
 
 namespace {
 constexpr double TICK = 1.0 / 32;

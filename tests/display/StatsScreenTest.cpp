@@ -14,7 +14,7 @@
 #include "support/TestRuntime.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/audio/SoundChannel.hpp"
-#include "platform/db/TestDirectory.hpp"
+#include "support/TestDirectory.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/TextField.hpp"
 #include "support/RecordingAnalytics.hpp"

@@ -6,7 +6,7 @@
 #include "model/Delivery.hpp"
 #include "nativeExtensions/gameCenter/GameCenter.hpp"
 #include "nativeExtensions/gameCenter/GameCenterExtension.hpp"
-#include "platform/extensions/ExtensionContext.hpp"
+#include "platform/extensions/ExtensionContexts.hpp"
 #include "support/RecordingAnalytics.hpp"
 
 #include <gtest/gtest.h>
@@ -61,18 +61,8 @@ private:
 
 class GameCentreReportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ExtensionContexts::install([this](const std::string& id) -> std::unique_ptr<ExtensionContext> {
-            auto context = std::make_unique<FakeGameCentreContext>(id, native);
-            contexts.push_back(context.get());
-            return context;
-        });
-        manager.init(AppConfig::storageDirectory());
-    }
-    void TearDown() override {
-        GameCenterExtension::dispose();
-        ExtensionContexts::install(nullptr);
-    }
+    void SetUp() override { manager.init(AppConfig::storageDirectory()); }
+    void TearDown() override { GameCenterExtension::dispose(); }
 
     void signIn(const char* answer = "LocalPlayerAuthenticated") {
         ASSERT_TRUE(GameCenterExtension::isSupported());
@@ -85,6 +75,11 @@ protected:
 
     NativeGameCentre native;
     std::vector<ExtensionContext*> contexts;
+    ExtensionContexts::Guard nativeSide{[this](const std::string& id) -> std::unique_ptr<ExtensionContext> {
+        auto context = std::make_unique<FakeGameCentreContext>(id, native);
+        contexts.push_back(context.get());
+        return context;
+    }};
     RecordingAnalytics analytics;
     StoreManager manager;
 };

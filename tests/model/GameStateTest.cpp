@@ -11,10 +11,10 @@
 #include "model/Delivery.hpp"
 #include "engine/events/Signal.hpp"
 #include "engine/events/TickProvider.hpp"
-#include "platform/app/Clock.hpp"
+#include "support/FakeClock.hpp"
 #include "platform/app/FrameSource.hpp"
 #include "support/RecordingAnalytics.hpp"
-#include "model/SettingsFile.hpp"
+#include "support/SettingsFile.hpp"
 
 #include <gtest/gtest.h>
 

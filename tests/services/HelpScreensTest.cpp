@@ -2,7 +2,7 @@
 
 #include "config/Overs.hpp"
 #include "data/Id.hpp"
-#include "data/StoreFiles.hpp"
+#include "support/StoreFiles.hpp"
 #include "support/HelpGame.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/StoreFiles.hpp"
+#include "support/StoreFiles.hpp"
 #include "display/LevelModificationSelection.hpp"
 #include "display/LevelModifierHighlight.hpp"
 #include "display/ModifyLevelButton.hpp"

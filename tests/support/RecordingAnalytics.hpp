@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/analytics/AnalyticsLogger.hpp"
+#include "platform/analytics/Analytics.hpp"
 
 #include <string>
 #include <vector>
 
-// Records every analytics call; installs itself for its lifetime.
+// Records every analytics call; installs itself for its lifetime and puts
+// back the logger before.
 class RecordingAnalytics : public AnalyticsLogger {
 public:
     struct Event {
@@ -17,8 +18,9 @@ public:
         std::string message;
     };
 
-    RecordingAnalytics() { Analytics::install(this); }
-    ~RecordingAnalytics() override { Analytics::install(nullptr); }
+    RecordingAnalytics() = default;
+    RecordingAnalytics(const RecordingAnalytics&) = delete;
+    RecordingAnalytics& operator=(const RecordingAnalytics&) = delete;
 
     void startSession(const std::string& key) override { sessions.push_back(key); }
     void endSession() override { ++sessionsEnded; }
@@ -37,4 +39,7 @@ public:
     int sessionsEnded = 0;
     std::vector<Event> events;
     std::vector<Error> errors;
+
+private:
+    Analytics::Guard installed_{*this};
 };

@@ -7,24 +7,22 @@
 #include <vector>
 
 // Records every link opened instead of opening it, and answers the URL-scheme
-// query from `openable` (nothing at first); installs itself for its lifetime.
+// query from `openable` (nothing at first); installs itself for its lifetime
+// and puts back the opener and query before.
 class RecordingLinks {
 public:
-    RecordingLinks() {
-        Links::install([this](const std::string& url) { opened.push_back(url); });
-        Links::installSchemeQuery([this](const std::string& url) {
-            asked.push_back(url);
-            return openable.count(url) != 0;
-        });
-    }
-    ~RecordingLinks() {
-        Links::install({});
-        Links::installSchemeQuery({});
-    }
+    RecordingLinks() = default;
     RecordingLinks(const RecordingLinks&) = delete;
     RecordingLinks& operator=(const RecordingLinks&) = delete;
 
     std::vector<std::string> opened;
     std::vector<std::string> asked;
     std::set<std::string> openable;
+
+private:
+    Links::Guard installed_{[this](const std::string& url) { opened.push_back(url); },
+                            [this](const std::string& url) {
+                                asked.push_back(url);
+                                return openable.count(url) != 0;
+                            }};
 };

@@ -7,13 +7,12 @@
 #include <vector>
 
 // Hands out the given values in turn (then repeats the last); installs itself
-// for its lifetime.
+// for its lifetime and puts back the source before.
 class ScriptedRandom {
 public:
-    explicit ScriptedRandom(std::vector<double> values = {0.0}) : values_(std::move(values)) {
-        Random::install([this] { return nextValue(); });
-    }
-    ~ScriptedRandom() { Random::install({}); }
+    explicit ScriptedRandom(std::vector<double> values = {0.0}) : values_(std::move(values)) {}
+    ScriptedRandom(const ScriptedRandom&) = delete;
+    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
     void set(std::vector<double> values) {
         values_ = std::move(values);
         index_ = 0;
@@ -28,4 +27,5 @@ private:
     }
     std::vector<double> values_;
     std::size_t index_ = 0;
+    Random::Guard installed_{[this] { return nextValue(); }};
 };

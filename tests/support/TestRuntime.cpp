@@ -1,5 +1,6 @@
 #include "support/TestRuntime.hpp"
 
+#include "config/AppConfig.hpp"
 #include "platform/app/KeyMapping.hpp"
 
 #include <SDL.h>
@@ -16,6 +17,9 @@ Runtime::Options testOptions(Clock& clock, int width, int height) {
     options.height = height;
     options.hidden = true;
     options.vsync = false;
+    options.title = AppConfig::application;
+    options.organisation = AppConfig::organisation;
+    options.application = AppConfig::application;
     return options;
 }
 

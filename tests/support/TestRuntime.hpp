@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/app/Clock.hpp"
+#include "support/FakeClock.hpp"
 #include "platform/app/Input.hpp"
 #include "platform/app/Runtime.hpp"
 

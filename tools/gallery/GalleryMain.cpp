@@ -1,6 +1,4 @@
 // Renders every frame of every registered symbol to a PNG file, for review.
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -23,12 +21,13 @@ namespace {
 constexpr double SCALE = 2;
 
 bool writePng(const BitmapData& picture, const std::filesystem::path& file) {
-    cairo_status_t status = cairo_surface_write_to_png(picture.cairoSurface(), file.string().c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "gallery: cannot write %s: %s\n", file.string().c_str(), cairo_status_to_string(status));
+    try {
+        picture.savePng(file);
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gallery: %s\n", e.what());
         return false;
     }
-    return true;
 }
 
 std::string frameName(const MovieClip& clip, int frame) {

@@ -157,13 +157,14 @@ struct HeightRule {
     double shadowMin;     // shadow height = max(this, width / 2)
 };
 
-std::vector<int> parseKeys(const std::string& spec) {
+// The key frames of a key range such as "0-9,19".
+std::vector<int> parseKeys(const std::string& keyRange) {
     std::vector<int> out;
     std::size_t pos = 0;
-    while (pos < spec.size()) {
-        std::size_t comma = spec.find(',', pos);
-        if (comma == std::string::npos) comma = spec.size();
-        const std::string part = spec.substr(pos, comma - pos);
+    while (pos < keyRange.size()) {
+        std::size_t comma = keyRange.find(',', pos);
+        if (comma == std::string::npos) comma = keyRange.size();
+        const std::string part = keyRange.substr(pos, comma - pos);
         const std::size_t dash = part.find('-');
         const int a = std::stoi(part.substr(0, dash));
         const int b = dash == std::string::npos ? a : std::stoi(part.substr(dash + 1));
@@ -174,11 +175,11 @@ std::vector<int> parseKeys(const std::string& spec) {
 }
 
 // "none", "all" or "a-b": the key frames on which a part is not drawn.
-bool inRange(const std::string& spec, int k) {
-    if (spec == "none") return false;
-    if (spec == "all") return true;
-    const std::size_t dash = spec.find('-');
-    return std::stoi(spec.substr(0, dash)) <= k && k <= std::stoi(spec.substr(dash + 1));
+bool inRange(const std::string& keyRange, int k) {
+    if (keyRange == "none") return false;
+    if (keyRange == "all") return true;
+    const std::size_t dash = keyRange.find('-');
+    return std::stoi(keyRange.substr(0, dash)) <= k && k <= std::stoi(keyRange.substr(dash + 1));
 }
 
 double heightAt(const Track& track, double k, double w, double pad, double padFrom, bool shadow,
@@ -199,48 +200,50 @@ double heightAt(const Track& track, double k, double w, double pad, double padFr
     return w + (w >= padFrom ? pad : 0);
 }
 
-struct FlightSpec {
+// How one flight is made: its key frames, events, the key ranges on which
+// ball and shadow are hidden, the anchors they pass through and their sizes.
+struct FlightRecipe {
     std::string name;
     Pace pace;
     std::vector<int> keys;
     std::map<int, std::string> events;
-    std::string ballNaN, shadowNaN;
+    std::string ballHiddenKeys, shadowHiddenKeys;
     Track ball, shadow;
     HeightRule heights;
     int batFrame = -1;             // approach flights: the frame at which the ball reaches the bat
     std::string batTime;           // and the delivery's own expression of that time
 };
 
-Flight build(const FlightSpec& spec) {
-    Flight flight{spec.name, {}};
-    for (int k : spec.keys) {
+Flight build(const FlightRecipe& recipe) {
+    Flight flight{recipe.name, {}};
+    for (int k : recipe.keys) {
         Frame f;
         f.k = k;
-        f.time = k == spec.batFrame ? spec.batTime : timeText(k, spec.pace);
-        auto it = spec.events.find(k);
-        if (it != spec.events.end()) f.event = it->second;
-        if (!inRange(spec.ballNaN, k)) {
-            if (!covers(spec.ball, k))
-                throw std::runtime_error(spec.name + ": no ball anchors for key frame " + std::to_string(k));
-            const double w = evalTrack(spec.ball, k, &Anchor::w);
+        f.time = k == recipe.batFrame ? recipe.batTime : timeText(k, recipe.pace);
+        auto it = recipe.events.find(k);
+        if (it != recipe.events.end()) f.event = it->second;
+        if (!inRange(recipe.ballHiddenKeys, k)) {
+            if (!covers(recipe.ball, k))
+                throw std::runtime_error(recipe.name + ": no ball anchors for key frame " + std::to_string(k));
+            const double w = evalTrack(recipe.ball, k, &Anchor::w);
             f.ball = true;
-            f.bx = grid(evalTrack(spec.ball, k, &Anchor::x));
-            f.by = grid(evalTrack(spec.ball, k, &Anchor::y));
+            f.bx = grid(evalTrack(recipe.ball, k, &Anchor::x));
+            f.by = grid(evalTrack(recipe.ball, k, &Anchor::y));
             f.bw = grid(w);
-            f.bh = grid(heightAt(spec.ball, k, f.bw / 20.0, spec.heights.ballPad, spec.heights.ballPadFrom, false,
+            f.bh = grid(heightAt(recipe.ball, k, f.bw / 20.0, recipe.heights.ballPad, recipe.heights.ballPadFrom, false,
                                  0));
-            if (f.bw <= 0) throw std::runtime_error(spec.name + ": ball width not positive");
+            if (f.bw <= 0) throw std::runtime_error(recipe.name + ": ball width not positive");
         }
-        if (!inRange(spec.shadowNaN, k)) {
-            if (!covers(spec.shadow, k))
-                throw std::runtime_error(spec.name + ": no shadow anchors for key frame " + std::to_string(k));
-            const double w = evalTrack(spec.shadow, k, &Anchor::w);
+        if (!inRange(recipe.shadowHiddenKeys, k)) {
+            if (!covers(recipe.shadow, k))
+                throw std::runtime_error(recipe.name + ": no shadow anchors for key frame " + std::to_string(k));
+            const double w = evalTrack(recipe.shadow, k, &Anchor::w);
             f.shadow = true;
-            f.sx = grid(evalTrack(spec.shadow, k, &Anchor::x));
-            f.sy = grid(evalTrack(spec.shadow, k, &Anchor::y));
+            f.sx = grid(evalTrack(recipe.shadow, k, &Anchor::x));
+            f.sy = grid(evalTrack(recipe.shadow, k, &Anchor::y));
             f.sw = grid(w);
-            f.sh = grid(heightAt(spec.shadow, k, f.sw / 20.0, 0, 0, true, spec.heights.shadowMin));
-            if (f.sw <= 0) throw std::runtime_error(spec.name + ": shadow width not positive");
+            f.sh = grid(heightAt(recipe.shadow, k, f.sw / 20.0, 0, 0, true, recipe.heights.shadowMin));
+            if (f.sw <= 0) throw std::runtime_error(recipe.name + ": shadow width not positive");
         }
         flight.frames.push_back(f);
     }
@@ -353,7 +356,7 @@ double slowApex(int id) {
 // The four deliveries whose shadow lags well behind the ball where it pitches.
 bool wideShadowAtPitch(int id) { return id == 1123 || id == 1131 || id == 1231 || id == 3132; }
 
-FlightSpec approach(const ApproachRow& row) {
+FlightRecipe approach(const ApproachRow& row) {
     const int id = row.id;
     const int pace = id / 1000, length = id / 100 % 10, line = id / 10 % 10, swing = id % 10;
     const bool fast = pace == 3;
@@ -361,20 +364,20 @@ FlightSpec approach(const ApproachRow& row) {
     const int bat = fast ? 24 : pace == 2 ? 31 : 39;
     const int stumps = fast ? 29 : pace == 2 ? 37 : 46;
 
-    FlightSpec spec;
-    spec.name = "C_" + std::to_string(id);
-    spec.pace = fast ? Pace::Fast : Pace::Slow;
-    spec.keys = parseKeys("0-" + std::to_string(last));
-    spec.ballNaN = "none";
-    spec.shadowNaN = row.shadowLast == last ? "none" : std::to_string(row.shadowLast + 1) + "-" + std::to_string(last);
-    spec.heights = APPROACH_HEIGHTS;
-    spec.batFrame = bat;
-    spec.batTime = fast ? "11 / F + 13 / F" : pace == 2 ? "18 / S + 13 / S" : "26 / S + 13 / S";
-    if (row.bounce >= 0) spec.events[row.bounce] = "BOUNCE";
+    FlightRecipe recipe;
+    recipe.name = "C_" + std::to_string(id);
+    recipe.pace = fast ? Pace::Fast : Pace::Slow;
+    recipe.keys = parseKeys("0-" + std::to_string(last));
+    recipe.ballHiddenKeys = "none";
+    recipe.shadowHiddenKeys = row.shadowLast == last ? "none" : std::to_string(row.shadowLast + 1) + "-" + std::to_string(last);
+    recipe.heights = APPROACH_HEIGHTS;
+    recipe.batFrame = bat;
+    recipe.batTime = fast ? "11 / F + 13 / F" : pace == 2 ? "18 / S + 13 / S" : "26 / S + 13 / S";
+    if (row.bounce >= 0) recipe.events[row.bounce] = "BOUNCE";
 
     if (id == 1121 || id == 3222) {
-        tellingApproach(id, spec.ball, spec.shadow);
-        return spec;
+        tellingApproach(id, recipe.ball, recipe.shadow);
+        return recipe;
     }
 
     const WidthTemplate widths = widthsFor(id);
@@ -485,16 +488,16 @@ FlightSpec approach(const ApproachRow& row) {
             a.h = row.endH;
         }
         a.kink = kinks.count(k) > 0;
-        spec.ball.push_back(a);
+        recipe.ball.push_back(a);
     }
     // Widths come from the pace's curve at every frame, not only at the anchors.
-    const std::size_t pathAnchors = spec.ball.size();
+    const std::size_t pathAnchors = recipe.ball.size();
     for (const auto& [k, w] : widths.ball) {
         bool present = false;
-        for (std::size_t i = 0; i < pathAnchors; ++i) present = present || spec.ball[i].k == k;
-        if (!present) spec.ball.push_back(B(k, 0, 0, k == last ? row.endW : w));
+        for (std::size_t i = 0; i < pathAnchors; ++i) present = present || recipe.ball[i].k == k;
+        if (!present) recipe.ball.push_back(B(k, 0, 0, k == last ? row.endW : w));
     }
-    std::sort(spec.ball.begin(), spec.ball.end(), [](const Anchor& a, const Anchor& b) { return a.k < b.k; });
+    std::sort(recipe.ball.begin(), recipe.ball.end(), [](const Anchor& a, const Anchor& b) { return a.k < b.k; });
     // Positions between anchors follow the authored path; re-read them from
     // the path alone so that the added width anchors do not bend it.
     Track pathOnly;
@@ -503,7 +506,7 @@ FlightSpec approach(const ApproachRow& row) {
         a.kink = kinks.count(k) > 0;
         pathOnly.push_back(a);
     }
-    for (Anchor& a : spec.ball) {
+    for (Anchor& a : recipe.ball) {
         a.x = evalTrack(pathOnly, a.k, &Anchor::x);
         a.y = evalTrack(pathOnly, a.k, &Anchor::y);
         a.kink = kinks.count(a.k) > 0;
@@ -512,7 +515,7 @@ FlightSpec approach(const ApproachRow& row) {
     // The shadow: on the ground under the ball, meeting it where it pitches.
     const double sx0 = id == 1231 ? 9 : (fast && length >= 2) ? 8.5 : SP::releaseShadow.x;
     const double sy0 = id == 1231 ? -45.9 : (fast && length >= 2) ? -45.95 : SP::releaseShadow.y;
-    spec.shadow.push_back(B(0, sx0, sy0, 2, 1));
+    recipe.shadow.push_back(B(0, sx0, sy0, 2, 1));
     auto ballX = [&](double k) { return evalTrack(pathOnly, k, &Anchor::x); };
     const int sLast = row.shadowLast;
     if (row.bounce < 0) {
@@ -520,31 +523,31 @@ FlightSpec approach(const ApproachRow& row) {
             const double w = sw(k);
             // The shadow stays on the ground below the ball, even as the ball passes the camera.
             const double y = std::max(sy0 + 14.5 * (w - 2), evalTrack(pathOnly, k, &Anchor::y) + 15);
-            spec.shadow.push_back(B(k, ballX(k) * 0.95 + 0.5, y, w));
+            recipe.shadow.push_back(B(k, ballX(k) * 0.95 + 0.5, y, w));
         }
     } else {
         const BouncePoint* p = Bounces::forDelivery(id);
         const int kb = row.bounce;
         const double dx = wideShadowAtPitch(id) ? -5.5 : -1.0, dy = wideShadowAtPitch(id) ? 8.5 : 3.0;
         const double sxb = p->x + dx, syb = p->y + dy, swb = sw(kb);
-        spec.shadow.push_back(kink(B(kb, sxb, syb, swb)));
+        recipe.shadow.push_back(kink(B(kb, sxb, syb, swb)));
         std::set<double> after{double(bat), double(stumps), double(sLast)};
         for (double k : after) {
             if (k <= kb || k > sLast) continue;
             const double w = k == sLast ? 20 : sw(k);
             const double y = syb + 14.5 * (w - swb);
-            spec.shadow.push_back(B(k, sxb + 1.9 * (ballX(k) - p->x), k == sLast ? std::max(y, 190.0) : y, w));
+            recipe.shadow.push_back(B(k, sxb + 1.9 * (ballX(k) - p->x), k == sLast ? std::max(y, 190.0) : y, w));
         }
     }
-    const Track shadowPath = spec.shadow;
+    const Track shadowPath = recipe.shadow;
     for (const auto& [k, w] : widths.shadow) {
         bool present = false;
         for (const Anchor& a : shadowPath) present = present || a.k == k;
         if (!present && k < sLast)
-            spec.shadow.push_back(B(k, evalTrack(shadowPath, k, &Anchor::x), evalTrack(shadowPath, k, &Anchor::y), w));
+            recipe.shadow.push_back(B(k, evalTrack(shadowPath, k, &Anchor::x), evalTrack(shadowPath, k, &Anchor::y), w));
     }
-    std::sort(spec.shadow.begin(), spec.shadow.end(), [](const Anchor& a, const Anchor& b) { return a.k < b.k; });
-    return spec;
+    std::sort(recipe.shadow.begin(), recipe.shadow.end(), [](const Anchor& a, const Anchor& b) { return a.k < b.k; });
+    return recipe;
 }
 
 // ---------------------------------------------------------------- flights after the bat
@@ -555,8 +558,8 @@ struct ShotRow {
     int react;          // -1: none
     const char* other;  // "" or an event constant
     int otherK;
-    const char* ballNaN;
-    const char* shadowNaN;
+    const char* ballHiddenKeys;
+    const char* shadowHiddenKeys;
     Track ball;
     Track shadow;
 };
@@ -863,19 +866,19 @@ std::vector<ShotRow> shotRows() {
     };
 }
 
-FlightSpec shot(const ShotRow& row) {
-    FlightSpec spec;
-    spec.name = row.name;
-    spec.pace = Pace::Slow;
-    spec.keys = parseKeys(row.keys);
-    if (row.react >= 0) spec.events[row.react] = "REACT_TO_SHOT";
-    if (*row.other) spec.events[row.otherK] = row.other;
-    spec.ballNaN = row.ballNaN;
-    spec.shadowNaN = row.shadowNaN;
-    spec.ball = row.ball;
-    spec.shadow = row.shadow;
-    spec.heights = SHOT_HEIGHTS;
-    return spec;
+FlightRecipe shot(const ShotRow& row) {
+    FlightRecipe recipe;
+    recipe.name = row.name;
+    recipe.pace = Pace::Slow;
+    recipe.keys = parseKeys(row.keys);
+    if (row.react >= 0) recipe.events[row.react] = "REACT_TO_SHOT";
+    if (*row.other) recipe.events[row.otherK] = row.other;
+    recipe.ballHiddenKeys = row.ballHiddenKeys;
+    recipe.shadowHiddenKeys = row.shadowHiddenKeys;
+    recipe.ball = row.ball;
+    recipe.shadow = row.shadow;
+    recipe.heights = SHOT_HEIGHTS;
+    return recipe;
 }
 
 // ---------------------------------------------------------------- output

@@ -1,10 +1,8 @@
 #include "engine/display/Fader.hpp"
 
-#include "config/ScreenSize.hpp"
-
-Fader::Fader(Signal<double>& tick, std::uint32_t colour) : tick(tick) {
+Fader::Fader(Signal<double>& tick, std::uint32_t colour, double stageWidth, double stageHeight) : tick(tick) {
     graphics().beginFill(colour, 1);
-    graphics().drawRect(0, 0, ScreenSize::stageWidth, ScreenSize::stageHeight);
+    graphics().drawRect(0, 0, stageWidth, stageHeight);
     graphics().endFill();
 }
 

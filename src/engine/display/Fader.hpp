@@ -3,14 +3,15 @@
 #include <cstdint>
 
 #include "engine/events/Signal.hpp"
-#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Sprite.hpp"
 
-// A stage-sized rectangle (ScreenSize's stage) of one colour whose opacity
-// fades in or out over a given time on a tick. It neither adds nor removes itself.
-// The tick outlives the fader.
+// A rectangle of one colour over the whole stage, whose opacity fades in or
+// out over a given time on a tick; its users give it the stage's size
+// (ScreenSize's stage). It neither adds nor removes itself. The tick
+// outlives the fader.
 class Fader : public Sprite {
 public:
-    Fader(Signal<double>& tick, std::uint32_t colour);
+    Fader(Signal<double>& tick, std::uint32_t colour, double stageWidth, double stageHeight);
 
     void fadeIn(double seconds);
     void fadeOut(double seconds);

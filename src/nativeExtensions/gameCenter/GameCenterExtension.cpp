@@ -2,10 +2,24 @@
 
 #include "debug/shortenStackTrace.hpp"
 #include "nativeExtensions/gameCenter/InternalMessages.hpp"
-#include "platform/analytics/AnalyticsLogger.hpp"
+#include "platform/analytics/Analytics.hpp"
 #include "platform/app/Error.hpp"
 
+void GameCenterExtension::followNativeSide() {
+    if (nativeSide_ == ExtensionContexts::generation()) return;
+    nativeSide_ = ExtensionContexts::generation();
+    if (context) ExtensionContexts::release(std::move(context));
+    context.reset();
+    initialised = false;
+    isAuthenticating = false;
+    _isSupported = _isSupportedTested = false;
+    _isAuthenticated = _isAuthenticatedTested = false;
+    _localPlayer.reset();
+    _localPlayerTested = false;
+}
+
 void GameCenterExtension::init() {
+    followNativeSide();
     if (initialised) return;
     initialised = true;
     context = ExtensionContexts::create(EXTENSION_ID);
@@ -17,7 +31,13 @@ ExtensionValue GameCenterExtension::call(const char* method, std::vector<Extensi
     return context ? context->call(method, arguments) : ExtensionValue{};
 }
 
+bool GameCenterExtension::isAuthenticated() {
+    followNativeSide();
+    return _isAuthenticated;
+}
+
 bool GameCenterExtension::isSupported() {
+    followNativeSide();
     if (!_isSupportedTested) {
         _isSupportedTested = true;
         try {

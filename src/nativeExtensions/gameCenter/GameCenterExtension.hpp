@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nativeExtensions/gameCenter/GameCenterSignals.hpp"
-#include "platform/extensions/ExtensionContext.hpp"
+#include "platform/extensions/ExtensionContexts.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +23,7 @@ public:
     // and answers false).
     static bool isSupported();
     static void authenticateLocalPlayer();
-    static bool isAuthenticated() { return _isAuthenticated; }
+    static bool isAuthenticated();
     static std::optional<GCLocalPlayer> localPlayer();
 
     static void reportScore(const std::string& category, std::int32_t value);
@@ -69,6 +69,9 @@ private:
     // The authenticated guard, then the player; false when there is none.
     static bool readyForRequest();
     static void handleStatusEvent(const StatusEvent& event);
+    // Forgets what an earlier native side answered once another factory is
+    // installed (a test's fake and the next one), as a new run would.
+    static void followNativeSide();
 
     static std::optional<std::vector<GCPlayer>> getReturnedPlayers(const std::string& key);
     static std::optional<GCLeaderboard> getReturnedLocalPlayerScore(const std::string& key);
@@ -83,4 +86,5 @@ private:
     static inline bool _localPlayerTested = false;
     static inline std::unique_ptr<ExtensionContext> context;
     static inline bool initialised = false;
+    static inline std::uint64_t nativeSide_ = ExtensionContexts::generation();
 };

@@ -1,7 +1,8 @@
 #include "nativeExtensions/keychain/KeychainExtension.hpp"
 
 void KeychainExtension::init() {
-    if (!context) context = ExtensionContexts::create(EXTENSION_ID);
+    // A context of a native side that has gone is made afresh.
+    if (!context || !context->current()) context = ExtensionContexts::create(EXTENSION_ID);
 }
 
 ExtensionValue KeychainExtension::call(const char* method, std::vector<ExtensionValue> arguments) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/extensions/ExtensionContext.hpp"
+#include "platform/extensions/ExtensionContexts.hpp"
 
 #include <cstdint>
 #include <memory>

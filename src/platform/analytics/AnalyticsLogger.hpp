@@ -4,7 +4,8 @@
 #include <string>
 
 // The analytics service. Usage events carry a small map of parameters;
-// errors carry a numeric id (as text) and a message.
+// errors carry a numeric id (as text) and a message. The application's one
+// logger is reached through Analytics.
 class AnalyticsLogger {
 public:
     using Parameters = std::map<std::string, std::string>;
@@ -16,20 +17,5 @@ public:
     virtual void logError(const std::string& id, const std::string& message) = 0;
 };
 
-// The one logger of the application, reached from anywhere as the native
-// service is. Nothing is logged until one is installed.
-class Analytics {
-public:
-    static AnalyticsLogger& logger();
-    // Installs a logger (not owned); nullptr goes back to logging nothing.
-    static void install(AnalyticsLogger* logger);
-
-    static void startSession(const std::string& key) { logger().startSession(key); }
-    static void endSession() { logger().endSession(); }
-    static void logEvent(const std::string& name, const AnalyticsLogger::Parameters& p = {}) {
-        logger().logEvent(name, p);
-    }
-    static void logError(const std::string& id, const std::string& message) {
-        logger().logError(id, message);
-    }
-};
+// Code that reaches the application's logger through this header goes on building.
+#include "platform/analytics/Analytics.hpp"

@@ -1,7 +1,8 @@
 #include "platform/app/Runtime.hpp"
+#include "platform/app/SystemClock.hpp"
 
 #include "platform/audio/AudioDevice.hpp"
-#include "platform/extensions/ExtensionContext.hpp"
+#include "platform/extensions/ExtensionContexts.hpp"
 
 #include "platform/app/Error.hpp"
 #include "platform/app/KeyMapping.hpp"
@@ -98,7 +99,8 @@ Runtime::Runtime(Options options) {
         refreshRate_ = FALLBACK_REFRESH_RATE;
     }
 
-    storageDirectory_ = defaultStorageDirectory();
+    if (!options.application.empty())
+        storageDirectory_ = storageDirectoryFor(options.organisation, options.application);
     // Keys come as key events; no text input or input-method window.
     SDL_StopTextInput();
     frameSource_ = std::make_unique<FrameSource>(*clock_);
@@ -110,6 +112,8 @@ Runtime::~Runtime() {
     frameSource_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    // Events still queued were meant for this runtime: the next one starts clean.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_QuitSubSystem(SUBSYSTEMS);
 }
 
@@ -129,9 +133,9 @@ void Runtime::setQuality(const std::string& quality) {
     if (q == "low" || q == "medium" || q == "high" || q == "best") quality_ = q;
 }
 
-std::filesystem::path Runtime::defaultStorageDirectory() {
+std::filesystem::path Runtime::storageDirectoryFor(const std::string& organisation, const std::string& application) {
     std::string dir;
-    if (char* pref = SDL_GetPrefPath("Tarnwick", "Loftwhack")) {
+    if (char* pref = SDL_GetPrefPath(organisation.c_str(), application.c_str())) {
         dir = pref;
         SDL_free(pref);
     }

@@ -38,7 +38,11 @@ public:
         bool hidden = false;
         // Wait for the display's refresh when presenting.
         bool vsync = true;
-        std::string title = "Loftwhack";
+        // The window's title, and the names the storage directory is kept
+        // under (no storage directory without an application name).
+        std::string title;
+        std::string organisation;
+        std::string application;
     };
 
     Runtime();
@@ -106,9 +110,11 @@ public:
     // Takes any letter case; an unknown text leaves the quality as it was.
     void setQuality(const std::string& quality);
 
-    // Where the application keeps its files (created if missing).
+    // Where the application named in the options keeps its files (created
+    // if missing); empty when the options name no application.
     const std::filesystem::path& storageDirectory() const { return storageDirectory_; }
-    static std::filesystem::path defaultStorageDirectory();
+    // The platform's folder for an application's own files, created if missing.
+    static std::filesystem::path storageDirectoryFor(const std::string& organisation, const std::string& application);
 
     // The runtime's hint to collect garbage now; there is no collector here.
     void collectGarbage() {}

@@ -71,3 +71,5 @@ void SQLConnection::execute(const std::string& sql) {
 }
 
 void SQLConnection::fail(int code, const std::string& what) const { throwFor(db_, code, what); }
+
+bool SQLConnection::isNotADatabase(const Error& error) { return (error.errorID & 0xFF) == SQLITE_NOTADB; }

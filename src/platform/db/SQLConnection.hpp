@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+class Error;
 struct sqlite3;
 
 // Settings applied to every connection opened with them.
@@ -44,6 +45,10 @@ public:
 
     // Throws the connection's last error, prefixed by `what`.
     [[noreturn]] void fail(int code, const std::string& what) const;
+
+    // Whether an error thrown here means the file is not a database, or not
+    // one this key opens.
+    static bool isNotADatabase(const Error& error);
 
 private:
     SQLConnection(sqlite3* db, std::filesystem::path file, SQLMode mode);

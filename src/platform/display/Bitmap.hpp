@@ -19,6 +19,8 @@ public:
     bool hasContent() const override { return data_ != nullptr; }
     std::uint64_t contentVersion() const override { return data_ ? data_->version() ^ (data_->renderId() << 32) : 0; }
     bool hitTestContent(double x, double y) const override { return data_ && data_->rect().containsPoint(x, y); }
+
+protected:
     void paintContent(cairo_t* cr, bool smoothing) const override;
 
 private:

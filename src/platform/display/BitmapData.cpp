@@ -221,6 +221,12 @@ void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRe
     touched();
 }
 
+void BitmapData::savePng(const std::filesystem::path& file) const {
+    cairo_status_t status = cairo_surface_write_to_png(cairoSurface(), file.string().c_str());
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw Error("Cannot write the picture \"" + file.string() + "\": " + cairo_status_to_string(status), status);
+}
+
 void BitmapData::moveToGpu() {
     if (gpuOnly_) return;
     if (TextureStore::uploadToCurrent(*this)) {

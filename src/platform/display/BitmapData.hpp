@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -67,7 +68,13 @@ public:
     // Changes whenever the pixels do.
     std::uint64_t version() const { return version_; }
 
-    // A premultiplied Cairo copy of the pixels, kept until they change.
+    // Writes the picture to a PNG file; throws an Error naming the file when
+    // it cannot.
+    void savePng(const std::filesystem::path& file) const;
+
+    // A premultiplied Cairo copy of the pixels, kept until they change. For
+    // the platform and the tools that draw with Cairo themselves; the game
+    // never touches Cairo (scripts/check-layers holds that).
     cairo_surface_t* cairoSurface() const;
 
 private:

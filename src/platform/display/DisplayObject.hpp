@@ -99,8 +99,6 @@ public:
     // Changes whenever the own drawing does.
     virtual std::uint64_t contentVersion() const { return 0; }
     virtual bool hitTestContent(double localX, double localY) const { return false; }
-    // Paints the own drawing onto `cr` in own coordinates.
-    virtual void paintContent(cairo_t* cr, bool smoothing) const {}
     // Whether the object itself can be the target of pointer events.
     virtual bool isInteractive() const { return false; }
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
@@ -145,8 +143,14 @@ public:
     // Tells whether the object still exists.
     std::weak_ptr<void> lifeToken() const { return life_; }
 
+protected:
+    // Paints the own drawing onto `cr` in own coordinates. Cairo is the
+    // platform's own: only its rasteriser calls this.
+    virtual void paintContent(cairo_t* cr, bool smoothing) const {}
+
 private:
     friend class DisplayObjectContainer;
+    friend class CairoRasteriser;
     // Lives exactly as long as the object: the life token, and what the
     // object's connections remove their listeners through.
     struct Life final : ConnectionSource {

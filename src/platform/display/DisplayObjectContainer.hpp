@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.hpp"
-#include "platform/display/Graphics.hpp"
 
 // A display object with children, drawn from the bottom (index 0) up. The
 // container does not own its children, except those given to it with
@@ -61,26 +60,6 @@ private:
     bool mouseChildren_ = true;
 };
 
-// A display object whose content is a vector drawing.
-template <typename Base>
-class WithGraphics : public Base {
-public:
-    Graphics& graphics() { return graphics_; }
-    const Graphics& graphics() const { return graphics_; }
-
-    Rectangle contentBounds() const override { return graphics_.bounds(); }
-    bool hasContent() const override { return !graphics_.empty(); }
-    std::uint64_t contentVersion() const override { return graphics_.version(); }
-    bool hitTestContent(double x, double y) const override { return graphics_.hitTest(x, y); }
-    void paintContent(cairo_t* cr, bool) const override { graphics_.paint(cr); }
-
-private:
-    Graphics graphics_;
-};
-
-// A container with a drawing of its own beneath its children.
-class Sprite : public WithGraphics<DisplayObjectContainer> {};
-
-// A drawing without children and without pointer input of its own (a hit on
-// it goes to its parent).
-class Shape : public WithGraphics<DisplayObject> {};
+// Code that reaches Sprite and Shape through this header goes on building.
+#include "platform/display/Shape.hpp"
+#include "platform/display/Sprite.hpp"

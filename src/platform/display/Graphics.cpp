@@ -119,12 +119,6 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
 }
 void Graphics::drawCircle(double x, double y, double r) { push(make(Op::Circle, {x, y, r})); }
 void Graphics::drawEllipse(double x, double y, double w, double h) { push(make(Op::Ellipse, {x, y, w, h})); }
-void Graphics::drawCustom(const Rectangle& b, std::function<void(cairo_t*)> paint) {
-    Command c = make(Op::Custom, {b.x, b.y, b.width, b.height});
-    c.custom = std::make_shared<std::function<void(cairo_t*)>>(std::move(paint));
-    push(c);
-}
-
 Rectangle Graphics::bounds() const {
     if (boundsVersion_ == version_) return bounds_;
     BoundsBuilder all, path;
@@ -204,9 +198,6 @@ Rectangle Graphics::bounds() const {
             case Op::Circle:
                 path.add(v[0] - v[2], v[1] - v[2]);
                 path.add(v[0] + v[2], v[1] + v[2]);
-                break;
-            case Op::Custom:
-                all.add(Rectangle{v[0], v[1], v[2], v[3]});
                 break;
         }
     }
@@ -318,16 +309,6 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
             case Op::Ellipse:
                 ellipsePath(cr, v[0], v[1], v[2], v[3]);
                 havePath = true;
-                break;
-            case Op::Custom:
-                flush();
-                if (hit && Rectangle{v[0], v[1], v[2], v[3]}.containsPoint(hx, hy)) *hit = true;
-                if (paintIt) {
-                    cairo_save(cr);
-                    (*c.custom)(cr);
-                    cairo_restore(cr);
-                    cairo_new_path(cr);
-                }
                 break;
         }
     }

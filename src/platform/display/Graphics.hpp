@@ -42,29 +42,29 @@ public:
                        double ellipseHeight = -1);
     void drawCircle(double x, double y, double radius);
     void drawEllipse(double x, double y, double width, double height);
-    // Free Cairo drawing inside the given bounds (local units).
-    void drawCustom(const Rectangle& bounds, std::function<void(cairo_t*)> paint);
 
     // What the commands paint, in local units; empty when nothing.
     Rectangle bounds() const;
     bool empty() const { return commands_.empty(); }
     bool hitTest(double x, double y) const;
 
-    // Replays the commands onto `cr` under its current transform.
-    void paint(cairo_t* cr) const;
-
     // Changes whenever the commands do.
     std::uint64_t version() const { return version_; }
 
 private:
-    enum class Op { Fill, Gradient, EndFill, Line, Move, LineTo, Curve, Cubic, Rect, RoundRect, Circle, Ellipse, Custom };
+    // The drawing objects replay the commands; Cairo is the platform's own.
+    template <typename>
+    friend class WithGraphics;
+    // Replays the commands onto `cr` under its current transform.
+    void paint(cairo_t* cr) const;
+
+    enum class Op { Fill, Gradient, EndFill, Line, Move, LineTo, Curve, Cubic, Rect, RoundRect, Circle, Ellipse };
     struct Command {
         Op op = Op::EndFill;
         double v[6]{};
         std::uint32_t color = 0;
         double alpha = 1;
         std::shared_ptr<GradientFill> gradient;
-        std::shared_ptr<std::function<void(cairo_t*)>> custom;
     };
     static Command make(Op op, std::initializer_list<double> values);
     void push(Command c);

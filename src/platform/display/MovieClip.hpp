@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Sprite.hpp"
 
 struct FrameLabel {
     std::string name;

@@ -37,11 +37,12 @@ public:
     bool hitTestContent(double x, double y) const override { return contentBounds().containsPoint(x, y); }
     bool isInteractive() const override { return true; }
 
-    // Paints the text onto `cr` in the field's own coordinates.
-    void paint(cairo_t* cr) const;
+protected:
     void paintContent(cairo_t* cr, bool) const override { paint(cr); }
 
 private:
+    // Paints the text onto `cr` in the field's own coordinates.
+    void paint(cairo_t* cr) const;
     template <typename T>
     void set(T& field, const T& value) {
         if (field == value) return;

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "platform/events/ConnectionSource.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <utility>
-
-// What a Connection takes its listener off: a Signal, or a display object's
-// event listeners. Listeners are known there by an id.
-class ConnectionSource {
-public:
-    virtual ~ConnectionSource() = default;
-    virtual void disconnect(std::uint64_t id) = 0;
-    virtual bool isConnected(std::uint64_t id) const = 0;
-};
 
 // One listener, held for as long as the connection lives: destroying the
 // connection, or moving another one into it, takes the listener off. An

@@ -4,9 +4,8 @@
 #include "platform/extensions/ExtensionValue.hpp"
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
-#include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@ struct StatusEvent {
 // answer at once; outcomes that come later are status events, which the native
 // side queues (from any thread) and which are delivered on the application's
 // thread by `ExtensionContexts::deliverStatusEvents`, never inside a call.
+// Contexts are made by the installed factory (ExtensionContexts).
 class ExtensionContext {
 public:
     explicit ExtensionContext(std::string extensionId);
@@ -40,6 +40,11 @@ public:
     // Delivers the queued events, in order; does nothing inside a call.
     void deliverStatusEvents();
 
+    // Whether the factory installed now is the one this context was made
+    // under. A wrapper that keeps a context makes a new one when it is not:
+    // the native side it spoke to has gone.
+    bool current() const;
+
 protected:
     virtual ExtensionValue callNative(const std::string& method, const std::vector<ExtensionValue>& arguments) = 0;
 
@@ -49,25 +54,10 @@ private:
     std::deque<StatusEvent> queue_;
     int calling_ = 0;
     std::atomic<bool> released_{false};
+    std::uint64_t generation_;
 
     friend class ExtensionContexts;
 };
 
-// Where a platform (or a test) installs the factory of its native extensions.
-// The desktop has none: `create` then answers null.
-class ExtensionContexts {
-public:
-    using Factory = std::function<std::unique_ptr<ExtensionContext>(const std::string& extensionId)>;
-
-    static void install(Factory factory);
-    static bool available();
-    // A new context for the extension, or null when the platform has none.
-    static std::unique_ptr<ExtensionContext> create(const std::string& extensionId);
-    // Releases a context: its queued and later status events are dropped. It is
-    // destroyed at once, or after the delivery under way when released from a
-    // status listener.
-    static void release(std::unique_ptr<ExtensionContext> context);
-    // Delivers the queued status events of every live context; the runtime
-    // calls it once per frame.
-    static void deliverStatusEvents();
-};
+// Code that reaches the factory through this header goes on building.
+#include "platform/extensions/ExtensionContexts.hpp"

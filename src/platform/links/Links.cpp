@@ -5,18 +5,18 @@
 #include <iostream>
 
 namespace {
-std::function<void(const std::string&)>& installed() {
-    static std::function<void(const std::string&)> opener;
+Links::Opener& installedOpener() {
+    static Links::Opener opener;
     return opener;
 }
-std::function<bool(const std::string&)>& installedQuery() {
-    static std::function<bool(const std::string&)> query;
+Links::SchemeQuery& installedQuery() {
+    static Links::SchemeQuery query;
     return query;
 }
 }  // namespace
 
 void Links::open(const std::string& url) {
-    if (auto& opener = installed()) {
+    if (auto& opener = installedOpener()) {
         opener(url);
         return;
     }
@@ -34,6 +34,19 @@ bool Links::canOpenScheme(const std::string& url) {
     return false;
 }
 
-void Links::installSchemeQuery(std::function<bool(const std::string&)> query) { installedQuery() = std::move(query); }
+void Links::installSchemeQuery(SchemeQuery query) { installedQuery() = std::move(query); }
 
-void Links::install(std::function<void(const std::string&)> opener) { installed() = std::move(opener); }
+void Links::install(Opener opener) { installedOpener() = std::move(opener); }
+
+bool Links::installed() { return installedOpener() || installedQuery(); }
+
+Links::Guard::Guard(Opener opener, SchemeQuery query)
+    : previousOpener_(std::move(installedOpener())), previousQuery_(std::move(installedQuery())) {
+    installedOpener() = std::move(opener);
+    installedQuery() = std::move(query);
+}
+
+Links::Guard::~Guard() {
+    installedOpener() = std::move(previousOpener_);
+    installedQuery() = std::move(previousQuery_);
+}

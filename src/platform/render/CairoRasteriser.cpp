@@ -40,7 +40,7 @@ void paintWithColour(cairo_t* cr, const ColorTransform& ct, bool smoothing, cons
     if (ct == alphaOnly && ct.alphaMultiplier >= 1) {
         cairo_save(cr);
         setMatrix(cr, m);
-        o.paintContent(cr, smoothing);
+        CairoRasteriser::paintOwnDrawing(cr, o, smoothing);
         cairo_restore(cr);
         return;
     }
@@ -48,7 +48,7 @@ void paintWithColour(cairo_t* cr, const ColorTransform& ct, bool smoothing, cons
     cairo_push_group(cr);
     cairo_save(cr);
     setMatrix(cr, m);
-    o.paintContent(cr, smoothing);
+    CairoRasteriser::paintOwnDrawing(cr, o, smoothing);
     cairo_restore(cr);
     cairo_pattern_t* group = cairo_pop_group(cr);
     if (ct == alphaOnly) {
@@ -95,6 +95,10 @@ void paintTree(cairo_t* cr, const DisplayObject& o, const Matrix& m, const Color
     if (clipped) cairo_restore(cr);
 }
 }  // namespace
+
+void CairoRasteriser::paintOwnDrawing(cairo_t* cr, const DisplayObject& object, bool smoothing) {
+    object.paintContent(cr, smoothing);
+}
 
 void CairoRasteriser::setQuality(cairo_t* cr, StageQuality quality) {
     switch (quality) {

@@ -8,7 +8,7 @@ class DisplayObject;
 typedef struct _cairo cairo_t;
 
 // Paints display objects with Cairo (the software path behind BitmapData.draw
-// and behind the textures of vector content).
+// and behind the textures of vector content). Inside the platform only.
 class CairoRasteriser {
 public:
     // Paints `object`'s own drawing and its visible children through `matrix`,
@@ -21,4 +21,6 @@ public:
                              const ColorTransform& colorTransform, bool smoothing, StageQuality quality);
 
     static void setQuality(cairo_t* cr, StageQuality quality);
+    // The object's own drawing, in its own coordinates, onto `cr` as it stands.
+    static void paintOwnDrawing(cairo_t* cr, const DisplayObject& object, bool smoothing);
 };

@@ -5,8 +5,10 @@
 
 #include "platform/app/Error.hpp"
 #include "platform/audio/AudioDevice.hpp"
-#include "platform/audio/AudioTestSupport.hpp"
+#include "support/AudioTestSupport.hpp"
 #include "sounds/GameSounds.hpp"
+#include "support/ScopedEnvironment.hpp"
+#include "support/FakeClock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +139,7 @@ TEST_F(SoundManagerTest, APlayThatEndsByItselfIsForgotten) {
 }
 
 TEST_F(SoundManagerTest, EndsAreTrackedWithoutAnAudioDeviceToo) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ScopedEnvironment noDevice("SDL_AUDIODRIVER", "no-such-driver");
     auto blink = manager.playSound("BowloBlink");
     auto loop = manager.loopSound("CrowdAmbient");
     ASSERT_TRUE(blink && loop);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "TestClips.hpp"
+#include "support/TestClips.hpp"
 #include "engine/display/BitmapMultiAnimation.hpp"
 #include "engine/display/BitmapSprite.hpp"
 #include "platform/app/Error.hpp"
-#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Shape.hpp"
 
 namespace {
 // Exposes which entry is shown.

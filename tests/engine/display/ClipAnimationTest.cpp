@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "TestClips.hpp"
+#include "support/TestClips.hpp"
 #include "engine/display/ClipAndFrameRate.hpp"
 #include "engine/display/ClipMultiAnimation.hpp"
 #include "platform/app/Error.hpp"

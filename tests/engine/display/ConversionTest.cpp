@@ -4,10 +4,11 @@
 
 #include <cmath>
 
-#include "TestClips.hpp"
+#include "support/TestClips.hpp"
 #include "engine/display/convertClipToBitmaps.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
-#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/render/Renderer.hpp"
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "config/ScreenSize.hpp"
 #include "engine/display/Fader.hpp"
 
 namespace {
@@ -17,9 +16,8 @@ class Fading : public ::testing::TestWithParam<FadeCase> {};
 
 TEST_P(Fading, IsLinearAndEndsExactlyOnTheTickThatReachesTheDuration) {
     const FadeCase& c = GetParam();
-    ScreenSize::init(800, 480);
     Signal<double> tick;
-    Fader fader(tick, 0x000000);
+    Fader fader(tick, 0x000000, 800, 480);
     int completes = 0;
     fader.complete.add([&] { ++completes; });
     c.in ? fader.fadeIn(c.duration) : fader.fadeOut(c.duration);
@@ -40,15 +38,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Fading,
 
 TEST(Fader, CoversTheStageInItsColour) {
     Signal<double> tick;
-    ScreenSize::init(1920, 1080);
-    Fader fader(tick, 0x102030);
+    Fader fader(tick, 0x102030, 1920, 1080);
     EXPECT_EQ(fader.getBounds(&fader), (Rectangle{0, 0, 1920, 1080}));
 }
 
 TEST(Fader, AFadeStartedFromCompleteStepsFromTheNextTick) {
-    ScreenSize::init(800, 480);
     Signal<double> tick;
-    Fader fader(tick, 0);
+    Fader fader(tick, 0, 800, 480);
     int completes = 0;
     fader.complete.add([&] {
         if (++completes == 1) fader.fadeOut(1);
@@ -62,10 +58,9 @@ TEST(Fader, AFadeStartedFromCompleteStepsFromTheNextTick) {
 }
 // Its users take the fader away when the fade-out completes, or drop it mid-fade.
 TEST(Fader, MayBeDestroyedFromItsCompleteOrWhileFading) {
-    ScreenSize::init(800, 480);
     Signal<double> tick;
     int later = 0;
-    auto fader = std::make_unique<Fader>(tick, 0);
+    auto fader = std::make_unique<Fader>(tick, 0, 800, 480);
     fader->complete.add([&] { fader.reset(); });
     fader->complete.add([&] { ++later; });
     fader->fadeOut(0.5);
@@ -74,7 +69,7 @@ TEST(Fader, MayBeDestroyedFromItsCompleteOrWhileFading) {
     EXPECT_EQ(later, 0);
     EXPECT_EQ(tick.numListeners(), 0u);
 
-    fader = std::make_unique<Fader>(tick, 0);
+    fader = std::make_unique<Fader>(tick, 0, 800, 480);
     fader->fadeIn(1);
     tick.dispatch(0.25);
     fader.reset();

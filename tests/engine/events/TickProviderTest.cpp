@@ -1,6 +1,7 @@
 #include "engine/events/TickProvider.hpp"
 
 #include "platform/app/Error.hpp"
+#include "support/FakeClock.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "nativeExtensions/gameCenter/GameCenter.hpp"
 
 #include "platform/app/Error.hpp"
-#include "platform/extensions/FakeExtensions.hpp"
+#include "support/FakeExtensions.hpp"
 #include "support/RecordingAnalytics.hpp"
 
 #include <gtest/gtest.h>
@@ -43,6 +43,8 @@ protected:
         fake.answer(ID, "GC_isSupported", true);
         fake.answer(ID, "GC_getLocalPlayer", ExtensionObject{GCLocalPlayer{"G:1", "Batsman"}});
     }
+    // The wrapper's Signals are static: their listeners go with the test.
+    void TearDown() override { GC::dispose(); }
     void status(const std::string& level, const std::string& code = "") {
         fake.context(ID)->queueStatusEvent(code, level);
         ExtensionContexts::deliverStatusEvents();

@@ -1,6 +1,6 @@
 #include "nativeExtensions/keychain/Keychain.hpp"
 
-#include "platform/extensions/FakeExtensions.hpp"
+#include "support/FakeExtensions.hpp"
 
 #include <gtest/gtest.h>
 

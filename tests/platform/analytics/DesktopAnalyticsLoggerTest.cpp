@@ -1,6 +1,7 @@
 #include "platform/analytics/DesktopAnalyticsLogger.hpp"
 
-#include "platform/app/Runtime.hpp"
+#include "platform/analytics/Analytics.hpp"
+#include "config/AppConfig.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,20 +31,21 @@ std::string withoutTime(const std::string& line) {
 
 class DesktopAnalyticsLoggerTest : public ::testing::Test {
 protected:
-    fs::path directory = Runtime::defaultStorageDirectory();
+    fs::path directory = AppConfig::storageDirectory();
 };
 }  // namespace
 
 TEST_F(DesktopAnalyticsLoggerTest, EachCallIsOneJsonLineAndTheKeyIsNeverWritten) {
     DesktopAnalyticsLogger logger(directory);
     EXPECT_EQ(logger.path(), directory / "analytics.log");
-    Analytics::install(&logger);
-    Analytics::startSession("SECRETKEY1234567890A");
-    Analytics::logEvent("Screen resolution", {{"size", "1280 x 720"}, {"dpi", "96"}});
-    Analytics::logEvent("Main - Play");
-    Analytics::logError("1", "Error: boom\n\tat Game.init()");
-    Analytics::endSession();
-    Analytics::install(nullptr);
+    {
+        Analytics::Guard installed(logger);
+        Analytics::startSession("SECRETKEY1234567890A");
+        Analytics::logEvent("Screen resolution", {{"size", "1280 x 720"}, {"dpi", "96"}});
+        Analytics::logEvent("Main - Play");
+        Analytics::logError("1", "Error: boom\n\tat Game.init()");
+        Analytics::endSession();
+    }
 
     std::vector<std::string> lines = readLines(logger.path());
     ASSERT_EQ(lines.size(), 5u);

@@ -1,6 +1,6 @@
 #include "platform/app/DeferredDestruction.hpp"
 
-#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/RuntimeDisplay.hpp"
 #include "support/TestRuntime.hpp"

@@ -2,8 +2,8 @@
 #include "platform/audio/Sound.hpp"
 #include "platform/audio/SoundChannel.hpp"
 #include "sounds/GameSounds.hpp"
-#include "platform/extensions/ExtensionContext.hpp"
-#include "platform/extensions/FakeExtensions.hpp"
+#include "platform/extensions/ExtensionContexts.hpp"
+#include "support/FakeExtensions.hpp"
 #include "support/TestRuntime.hpp"
 
 #include <SDL.h>

@@ -1,6 +1,7 @@
 #include "platform/app/Runtime.hpp"
 
 #include "platform/app/Error.hpp"
+#include "support/ScopedEnvironment.hpp"
 #include "support/TestRuntime.hpp"
 
 #include <SDL.h>
@@ -446,18 +447,27 @@ TEST(RuntimeTest, QualityTakesTheFourNamesInAnyCaseAndKeepsItsValueOtherwise) {
     }
 }
 
-TEST(RuntimeTest, StorageDirectoryFollowsXdgDataHome) {
+TEST(RuntimeTest, StorageDirectoryFollowsXdgDataHomeAndTheNamesGiven) {
     namespace fs = std::filesystem;
     ASSERT_NE(std::getenv("XDG_DATA_HOME"), nullptr);
-    const std::string home = std::getenv("XDG_DATA_HOME");
-    fs::path elsewhere = fs::path(home) / "other";
-    setenv("XDG_DATA_HOME", elsewhere.c_str(), 1);
+    const fs::path elsewhere = fs::path(std::getenv("XDG_DATA_HOME")) / "other";
+    ScopedEnvironment home("XDG_DATA_HOME", elsewhere.string());
     TestRuntime t;
-    fs::path expected = elsewhere / "Tarnwick" / "Loftwhack";
+    const fs::path expected = elsewhere / "Tarnwick" / "Loftwhack";
     EXPECT_EQ(t.runtime.storageDirectory(), expected);
-    EXPECT_EQ(Runtime::defaultStorageDirectory(), expected);
+    EXPECT_EQ(Runtime::storageDirectoryFor("Tarnwick", "Loftwhack"), expected);
     EXPECT_TRUE(fs::is_directory(expected));
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    EXPECT_EQ(Runtime::storageDirectoryFor("Somebody", "Else"), elsewhere / "Somebody" / "Else");
+}
+
+TEST(RuntimeTest, WithoutAnApplicationNameThereIsNoStorageDirectory) {
+    Runtime::Options options;
+    options.hidden = true;
+    options.vsync = false;
+    options.width = 64;
+    options.height = 36;
+    Runtime runtime(options);
+    EXPECT_TRUE(runtime.storageDirectory().empty());
 }
 
 TEST(RuntimeTest, ErrorMessageHeadlessGoesToStderrWithoutBlocking) {

@@ -1,9 +1,10 @@
 #include "platform/audio/AudioDevice.hpp"
 
 #include "platform/app/Error.hpp"
-#include "platform/audio/AudioTestSupport.hpp"
+#include "support/AudioTestSupport.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/audio/SoundLibrary.hpp"
+#include "support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +206,7 @@ TEST_F(AudioDeviceTest, UnknownSoundClassIsAnError) {
 }
 
 TEST(AudioDeviceWithoutDevice, GameGoesOnSilently) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ScopedEnvironment noDevice("SDL_AUDIODRIVER", "no-such-driver");
     SoundLibrary::define("TestBlip", [] { return tone(0.1, 0.5f); });
     EXPECT_FALSE(AudioDevice::open());
     EXPECT_FALSE(AudioDevice::isOpen());

@@ -2,7 +2,7 @@
 #include "platform/db/SQLConnection.hpp"
 #include "platform/db/SQLStatement.hpp"
 
-#include "platform/db/TestDirectory.hpp"
+#include "support/TestDirectory.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>

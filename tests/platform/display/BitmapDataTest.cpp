@@ -2,7 +2,8 @@
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
-#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Sprite.hpp"
 
 namespace {
 TEST(BitmapData, StartsAsGivenAndComparesPixelForPixel) {

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Clock.hpp"
+#include "support/FakeClock.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/app/FrameSource.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace {

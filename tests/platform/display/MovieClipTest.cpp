@@ -2,6 +2,7 @@
 
 #include "platform/app/Error.hpp"
 #include "platform/display/MovieClip.hpp"
+#include "platform/display/Shape.hpp"
 
 namespace {
 std::unique_ptr<MovieClip> labelledClip(std::vector<int>* drawn = nullptr) {

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
 

@@ -1,6 +1,6 @@
-#include "platform/extensions/ExtensionContext.hpp"
+#include "platform/extensions/ExtensionContexts.hpp"
 
-#include "platform/extensions/FakeExtensions.hpp"
+#include "support/FakeExtensions.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/render/RuntimeDisplay.hpp"
 #include "support/TestRuntime.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/analytics/AnalyticsLogger.hpp"
+#include "platform/analytics/Analytics.hpp"
 
 namespace {
 class NullLogger : public AnalyticsLogger {
@@ -16,3 +16,9 @@ AnalyticsLogger* g_logger = nullptr;
 AnalyticsLogger& Analytics::logger() { return g_logger ? *g_logger : g_nullLogger; }
 
 void Analytics::install(AnalyticsLogger* logger) { g_logger = logger; }
+
+bool Analytics::installed() { return g_logger != nullptr; }
+
+Analytics::Guard::Guard(AnalyticsLogger& logger) : previous_(g_logger) { g_logger = &logger; }
+
+Analytics::Guard::~Guard() { g_logger = previous_; }

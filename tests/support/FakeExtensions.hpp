@@ -1,14 +1,15 @@
 #pragma once
 
-#include "platform/extensions/ExtensionContext.hpp"
+#include "platform/extensions/ExtensionContexts.hpp"
 
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-// A native side for tests: installs a context factory for its lifetime, logs
-// every call and answers from `answers[extensionId][method]`.
+// A native side for tests: installs a context factory for its lifetime (and
+// puts back the one before), logs every call and answers from
+// `answers[extensionId][method]`.
 class FakeExtensions {
 public:
     using Answer = std::function<ExtensionValue(const std::vector<ExtensionValue>&)>;
@@ -36,15 +37,9 @@ public:
         FakeExtensions& owner_;
     };
 
-    FakeExtensions() {
-        ExtensionContexts::install([this](const std::string& id) -> std::unique_ptr<ExtensionContext> {
-            if (failCreation) failCreation(id);
-            auto context = std::make_unique<Context>(*this, id);
-            created.push_back({id, context.get()});
-            return context;
-        });
-    }
-    ~FakeExtensions() { ExtensionContexts::install(nullptr); }
+    FakeExtensions() = default;
+    FakeExtensions(const FakeExtensions&) = delete;
+    FakeExtensions& operator=(const FakeExtensions&) = delete;
 
     void answer(const std::string& id, const std::string& method, ExtensionValue value) {
         answers[id][method] = [value](const std::vector<ExtensionValue>&) { return value; };
@@ -74,4 +69,12 @@ public:
     std::vector<std::pair<std::string, ExtensionContext*>> created;
     // Throws from the factory when set.
     std::function<void(const std::string&)> failCreation;
+
+private:
+    ExtensionContexts::Guard installed_{[this](const std::string& id) -> std::unique_ptr<ExtensionContext> {
+        if (failCreation) failCreation(id);
+        auto context = std::make_unique<Context>(*this, id);
+        created.push_back({id, context.get()});
+        return context;
+    }};
 };

@@ -1,4 +1,4 @@
-#include "platform/app/Clock.hpp"
+#include "platform/app/SystemClock.hpp"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "art/SampleSymbols.hpp"
+#include "support/SampleSymbols.hpp"
 
 #include <cmath>
 
