@@ -2,7 +2,7 @@
 
 #include "data/StoreManager.hpp"
 #include "engine/events/Signal.hpp"
-#include "platform/db/TestDirectory.hpp"
+#include "support/TestDirectory.hpp"
 #include "support/RecordingAnalytics.hpp"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "engine/events/TickProvider.hpp"
 #include "engine/fsm/StateMachine.hpp"
 #include "model/GameState.hpp"
-#include "platform/db/TestDirectory.hpp"
+#include "support/TestDirectory.hpp"
 #include "platform/display/Stage.hpp"
 #include "services/DeliveryManager.hpp"
 #include "services/HelpScreens.hpp"

@@ -217,12 +217,16 @@ TEST(KillAndResumeChild, DISABLED_Play) {
     const char* goFd = std::getenv("LOFTWHACK_KILL_GO");
     const char* seedText = std::getenv("LOFTWHACK_KILL_SEED");
     if (!home || !reportFd || !goFd || !seedText) GTEST_SKIP() << "started only by the kill test";
-    setenv("XDG_DATA_HOME", home, 1);
+    // This process's storage folder stands for the shared one.
+    const auto folder = AppConfig::storageDirectory();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory_symlink(home, folder);
     const int out = std::atoi(reportFd), in = std::atoi(goFd);
     const auto seed = static_cast<std::uint32_t>(std::strtoul(seedText, nullptr, 10));
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    Random::install([&] { return uniform(rng); });
+    Random::Guard random([&] { return uniform(rng); });
+    ScreenSize::Guard screen;
 
     RecordingAnalytics analytics;
     GameHarness h(analytics, 480, 270);
@@ -238,10 +242,10 @@ TEST(KillAndResumeChild, DISABLED_Play) {
 }
 
 TEST(KillAndResume, FiftyKillsKeepEveryBookedBallAndResumeUnderThePauseMenu) {
-    const auto home = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "killed";
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    const auto saves = home / "Tarnwick" / "Loftwhack";
+    const auto saves = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "killed";
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directories(saves);
+    const std::string home = saves.string();
 
     // The moments to kill at, in the order the game comes to them.
     const std::string cycle = "HBPBSBHEBPSHBPE";

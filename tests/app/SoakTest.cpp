@@ -4,7 +4,6 @@
 #include "platform/app/Random.hpp"
 #include "states/delivery/BowlComplete.hpp"
 #include "support/RecordingAnalytics.hpp"
-#include "support/ScreenSizeGuard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +15,11 @@
 // for more than 20 minutes of fake time: nothing is reported, and the stored
 // figures stay consistent with what was booked.
 TEST(Soak, TwentyMinutesOfRandomInputKeepTheFiguresConsistent) {
-    ScreenSizeGuard screen(640, 360);
+    ScreenSize::Guard screen;
     RecordingAnalytics analytics;
     std::mt19937 rng(777);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    Random::install([&] { return uniform(rng); });
+    Random::Guard random([&] { return uniform(rng); });
     auto chance = [&](double p) { return uniform(rng) < p; };
 
     auto harness = std::make_unique<GameHarness>(analytics, 640, 360);

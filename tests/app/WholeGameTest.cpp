@@ -57,8 +57,7 @@ struct Book {
 // again. Every stored figure is checked against the book.
 class WholeGameTest : public ::testing::Test {
 protected:
-    WholeGameTest() { Random::install([this] { return uniform(rng); }); }
-    ~WholeGameTest() override { Random::install({}); }
+    WholeGameTest() = default;
 
     Game& game() { return harness.game(); }
     GameStatsStore& saved() { return *harness.app->storeManager->gameStatsStore; }
@@ -193,10 +192,11 @@ protected:
                (expect.overs == boughtGoldenOver);
     }
 
-    ScreenSizeGuard screen{1280, 720};
+    ScreenSize::Guard screen;
     RecordingAnalytics analytics;
     std::mt19937 rng{20240611};
     std::uniform_real_distribution<double> uniform{0.0, 1.0};
+    Random::Guard random{[this] { return uniform(rng); }};
     GameHarness harness{analytics};
     Batter batter{harness};
     std::map<DeliveryManager*, bool> tallied;

@@ -83,7 +83,7 @@ void GameStats::exit() {
 }
 
 void GameStats::newFader(void (GameStats::*then)()) {
-    fader = std::make_unique<Fader>(fixedTick_, 0x000000);
+    fader = std::make_unique<Fader>(fixedTick_, 0x000000, ScreenSize::stageWidth, ScreenSize::stageHeight);
     fader->setAlpha(0);
     faded_ = fader->complete.connect(this, then);
     root_.addChild(fader.get());

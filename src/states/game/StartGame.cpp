@@ -33,7 +33,7 @@ void StartGame::enter() {
 void StartGame::playGame() {
     play_.disconnect();
     dropFader();
-    fader = std::make_unique<Fader>(fixedTick_, 0x000000);
+    fader = std::make_unique<Fader>(fixedTick_, 0x000000, ScreenSize::stageWidth, ScreenSize::stageHeight);
     fader->setAlpha(0);
     faded_ = fader->complete.connect(this, &StartGame::crossOver);
     root_.addChild(fader.get());
