@@ -29,6 +29,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/render/Renderer.hpp"
 #include "sounds/GameSounds.hpp"
+#include "support/FakeClock.hpp"
 
 // The built stadium at 1920 x 1080 on SDL's software renderer: the whole
 // build with its slowest step, the memory it holds, and a frame in play set

@@ -22,6 +22,7 @@
 #include "platform/display/TextField.hpp"
 #include "sounds/GameSounds.hpp"
 #include "support/ScreenSizeGuard.hpp"
+#include "support/FakeClock.hpp"
 
 namespace {
 constexpr double TICK = 1.0 / 32;

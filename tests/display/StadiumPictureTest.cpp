@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.hpp"
 #include "sounds/GameSounds.hpp"
 #include "support/ScreenSizeGuard.hpp"
+#include "support/FakeClock.hpp"
 
 // The whole stadium as the builder assembles it, drawn by the game's
 // renderer at scale 1: the machine's eye shows the speed's colour in every

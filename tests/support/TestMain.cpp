@@ -12,6 +12,8 @@
 #include "platform/render/TextureStore.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -43,6 +45,16 @@ std::optional<std::string> environment(const char* name) {
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
+std::string identity(const void* p) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%p", p);
+    return text;
+}
+
+// Every installable global that is not as the process began, by name, with
+// what is installed.
+using Installed = std::map<std::string, std::string>;
+
 class Isolation : public ::testing::EmptyTestEventListener {
 public:
     Isolation() {
@@ -50,6 +62,10 @@ public:
     }
 
     void OnTestStart(const ::testing::TestInfo&) override {
+        atStart_ = installed();
+        audioOpenAtStart_ = AudioDevice::isOpen();
+        // A suite that keeps the settings database open across its tests owns the folder.
+        if (StoreBase::connection) return;
         std::error_code ec;
         for (auto& entry : std::filesystem::directory_iterator(g_dataHome, ec))
             std::filesystem::remove_all(entry.path(), ec);
@@ -57,43 +73,82 @@ public:
         std::filesystem::create_directories(AppConfig::storageDirectory(), ec);
     }
 
+    // What the test changed must be as it found it; what its suite set up may
+    // stay until the suite ends.
     void OnTestEnd(const ::testing::TestInfo&) override {
-        // The next test finds the sound output closed, as a new process would.
+        // The next test finds the sound output as this one did.
+        if (!audioOpenAtStart_) AudioDevice::close();
+        const Installed now = installed();
+        std::vector<std::string> left;
+        for (auto& [what, which] : now) {
+            auto before = atStart_.find(what);
+            if (before == atStart_.end() || before->second != which) left.push_back(what);
+        }
+        for (auto& [what, which] : atStart_)
+            if (!now.count(what)) left.push_back(what + ", which its suite had set, taken away");
+        report("The test left ", left);
+        if (!left.empty() && atStart_.empty()) putBack();
+    }
+
+    void OnTestSuiteEnd(const ::testing::TestSuite& suite) override {
         AudioDevice::close();
         std::vector<std::string> left;
-        if (Analytics::installed()) left.push_back("an analytics logger (Analytics::Guard)");
-        if (Random::installed()) left.push_back("a random source (Random::Guard)");
-        if (Links::installed()) left.push_back("a link opener (Links::Guard)");
+        for (auto& [what, which] : installed()) left.push_back(what);
+        report("The suite " + std::string(suite.name()) + " left ", left);
+        if (!left.empty()) putBack();
+    }
+
+private:
+    static Installed installed() {
+        Installed now;
+        if (Analytics::installed()) now["an analytics logger (Analytics::Guard)"] = identity(&Analytics::logger());
+        if (Random::installed()) now["a random source (Random::Guard)"] = "";
+        if (Links::installed()) now["a link opener or scheme query (Links::Guard)"] = "";
         if (ExtensionContexts::available())
-            left.push_back("an extension-context factory (ExtensionContexts::Guard)");
-        if (!std::isnan(ScreenSize::scale) || !std::isnan(ScreenSize::stageWidth))
-            left.push_back("the screen figures (ScreenSize::Guard)");
-        if (StoreBase::connection) left.push_back("the settings database connection (a StoreManager that closes it)");
-        if (FrameSource::current()) left.push_back("a frame source");
-        if (TextureStore::current()) left.push_back("a texture store");
-        if (AppConfig::stage) left.push_back("AppConfig::stage");
+            now["an extension-context factory (ExtensionContexts::Guard)"] = std::to_string(ExtensionContexts::generation());
+        if (!std::isnan(ScreenSize::scale) || !std::isnan(ScreenSize::stageWidth) || !std::isnan(ScreenSize::uiScale))
+            now["the screen figures (ScreenSize::Guard)"] = std::to_string(ScreenSize::scale) + " " +
+                                                            std::to_string(ScreenSize::stageWidth) + " " +
+                                                            std::to_string(ScreenSize::stageHeight);
+        if (StoreBase::connection)
+            now["the settings database connection (a StoreManager puts it back)"] = identity(StoreBase::connection.get());
+        if (FrameSource::current()) now["a frame source"] = identity(FrameSource::current());
+        if (TextureStore::current()) now["a texture store"] = identity(TextureStore::current());
+        if (AppConfig::stage) now["AppConfig::stage"] = identity(AppConfig::stage);
         for (std::size_t i = 0; i < std::size(ENVIRONMENT); ++i) {
-            if (environment(ENVIRONMENT[i]) == environment_[i]) continue;
-            left.push_back(std::string("the variable ") + ENVIRONMENT[i] + " changed (ScopedEnvironment)");
-            if (environment_[i])
-                setenv(ENVIRONMENT[i], environment_[i]->c_str(), 1);
-            else
-                unsetenv(ENVIRONMENT[i]);
+            const auto value = environment(ENVIRONMENT[i]);
+            if (value != environment_[i])
+                now[std::string("the variable ") + ENVIRONMENT[i] + " changed (ScopedEnvironment)"] = value.value_or("");
         }
-        for (auto& what : left) ADD_FAILURE() << "The test left " << what << " installed";
-        if (left.empty()) return;
+        return now;
+    }
+
+    static void report(const std::string& who, const std::vector<std::string>& left) {
+        for (auto& what : left) ADD_FAILURE() << who << what << " installed";
+    }
+
+    // Everything back as the process began, for the tests to come.
+    void putBack() {
         Analytics::install(nullptr);
         Random::install({});
         Links::install({});
+        Links::installSchemeQuery({});
         ExtensionContexts::install(nullptr);
         screen_.reset();
         screen_.emplace();
         StoreBase::connection.reset();
         AppConfig::stage = nullptr;
+        for (std::size_t i = 0; i < std::size(ENVIRONMENT); ++i) {
+            if (environment_[i])
+                setenv(ENVIRONMENT[i], environment_[i]->c_str(), 1);
+            else
+                unsetenv(ENVIRONMENT[i]);
+        }
     }
 
-private:
-    std::vector<std::optional<std::string>> environment_;
+    static inline std::vector<std::optional<std::string>> environment_;
+    Installed atStart_;
+    bool audioOpenAtStart_ = false;
     // The figures as they are before any test: not yet fitted.
     std::optional<ScreenSize::Guard> screen_{std::in_place};
 };

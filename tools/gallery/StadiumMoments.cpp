@@ -22,6 +22,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/render/Renderer.hpp"
 #include "sounds/GameSounds.hpp"
+#include "support/FakeClock.hpp"
 
 namespace {
 constexpr int WIDTH = 1280, HEIGHT = 720;
