@@ -4,6 +4,7 @@
 #include "config/ScreenSize.hpp"
 #include "data/Id.hpp"
 #include "data/StoreManager.hpp"
+#include "display/BallAnimator.hpp"
 #include "display/GameDisplay.hpp"
 #include "engine/audio/SoundManager.hpp"
 #include "engine/events/TickProvider.hpp"

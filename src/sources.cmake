@@ -6,6 +6,7 @@
 
 # src/
 target_sources(loftwhack_game PRIVATE
+  src/Game.cpp
   src/Loftwhack.cpp
 )
 
@@ -190,7 +191,11 @@ target_sources(loftwhack_game PRIVATE
 # src/services/
 target_sources(loftwhack_game PRIVATE
   src/services/BaseballSoundProvider.cpp
+  src/services/DeliveryManager.cpp
+  src/services/DeliveryManagerProvider.cpp
   src/services/HelpScreens.cpp
+  src/services/KeyboardShotControl.cpp
+  src/services/TouchShotControl.cpp
 )
 
 # src/sounds/
@@ -204,15 +209,33 @@ target_sources(loftwhack_game PRIVATE
   src/sounds/VendorSounds.cpp
 )
 
+# src/states/
+target_sources(loftwhack_game PRIVATE
+  src/states/Pause.cpp
+)
+
+# src/states/delivery/
+target_sources(loftwhack_game PRIVATE
+  src/states/delivery/BallApproaching.cpp
+  src/states/delivery/BallPassedBat.cpp
+  src/states/delivery/BowlComplete.cpp
+  src/states/delivery/InitBowl.cpp
+  src/states/delivery/InitBowlShort.cpp
+  src/states/delivery/WaitForDeadBall.cpp
+)
+
 # src/states/game/
 target_sources(loftwhack_game PRIVATE
   src/states/game/EndGame.cpp
   src/states/game/GameStats.cpp
+  src/states/game/InitDelivery.cpp
   src/states/game/InitGame.cpp
   src/states/game/InitOver.cpp
   src/states/game/InitSixtySecs.cpp
+  src/states/game/PlaySixtySecs.cpp
   src/states/game/PreGame.cpp
   src/states/game/RestartGame.cpp
+  src/states/game/ResumeGame.cpp
   src/states/game/Splash.cpp
   src/states/game/StartGame.cpp
   src/states/game/Welcome.cpp

@@ -9,6 +9,8 @@
 #include "engine/audio/SoundManager.hpp"
 #include "engine/events/TickProvider.hpp"
 #include "engine/fsm/StateMachine.hpp"
+#include "features/FeatureManager.hpp"
+#include "model/Delivery.hpp"
 #include "model/GameState.hpp"
 #include "support/TestDirectory.hpp"
 #include "platform/display/Stage.hpp"

@@ -8,7 +8,6 @@
 #include "display/ModifyLevelButton.hpp"
 #include "display/StatsScreen.hpp"
 #include "platform/app/Random.hpp"
-#include "platform/crypto/Sha1.hpp"
 #include "states/game/EndGame.hpp"
 #include "states/game/GameStats.hpp"
 #include "states/game/InitSixtySecs.hpp"
@@ -18,6 +17,7 @@
 #include "states/delivery/BowlComplete.hpp"
 #include "engine/fsm/NullState.hpp"
 #include "support/RecordingAnalytics.hpp"
+#include "support/StoreFiles.hpp"
 
 #include <gtest/gtest.h>
 
@@ -195,18 +195,6 @@ std::string run(const std::string& command) {
     return out;
 }
 
-// The coin file's key as 32 hex digits, as the game derives it.
-std::string coinKeyHex() {
-    const auto digest = Sha1::digest(LOFTWHACK_DESKTOP_COINS_PASSPHRASE);
-    static const char* hex = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < 16; ++i) {
-        text += hex[digest[i] >> 4];
-        text += hex[digest[i] & 15];
-    }
-    return text;
-}
-
 }  // namespace
 
 // The child: the game on the folder it is given, reporting after every frame
@@ -337,7 +325,7 @@ TEST(KillAndResume, FiftyKillsKeepEveryBookedBallAndResumeUnderThePauseMenu) {
 
         // Both files are whole after every kill.
         EXPECT_EQ(run("sqlite3 '" + (saves / "loftwhack.db").string() + "' 'PRAGMA integrity_check'"), "ok");
-        EXPECT_EQ(run("printf \"PRAGMA hexkey='" + coinKeyHex() +
+        EXPECT_EQ(run("printf \"PRAGMA hexkey='" + hexKey(LOFTWHACK_DESKTOP_COINS_PASSPHRASE) +
                       "';\\nPRAGMA cipher_page_size=1024;\\nPRAGMA integrity_check;\\n\" | sqlcipher '" +
                       (saves / "loftwhackdata.db").string() + "' | tail -n 1"),
                   "ok");

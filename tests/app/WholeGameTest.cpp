@@ -9,6 +9,7 @@
 #include "display/ModifyLevelButton.hpp"
 #include "display/StatsScreen.hpp"
 #include "features/FeatureManager.hpp"
+#include "platform/app/Random.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "states/delivery/BowlComplete.hpp"
 #include "states/game/EndGame.hpp"

@@ -5,6 +5,8 @@
 #include "features/registerFeatures.hpp"
 #include "platform/app/Input.hpp"
 #include "platform/display/Stage.hpp"
+#include "display/BallAnimator.hpp"
+#include "model/Delivery.hpp"
 #include "services/BaseballSoundProvider.hpp"
 #include "services/DeliveryManager.hpp"
 #include "services/DeliveryManagerProvider.hpp"

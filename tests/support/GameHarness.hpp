@@ -6,6 +6,8 @@
 #include "data/StoreManager.hpp"
 #include "engine/fsm/StateMachine.hpp"
 #include "model/Delivery.hpp"
+#include "display/BallAnimator.hpp"
+#include "model/Delivery.hpp"
 #include "model/GameState.hpp"
 #include "platform/analytics/AnalyticsLogger.hpp"
 #include "platform/display/Stage.hpp"

@@ -4,6 +4,7 @@
 #include "display/GameDisplay.hpp"
 #include "engine/fsm/StateMachine.hpp"
 #include "features/FeatureManager.hpp"
+#include "model/Delivery.hpp"
 #include "model/GameState.hpp"
 #include "services/DeliveryManager.hpp"
 #include "services/DeliveryManagerProvider.hpp"

@@ -1,5 +1,6 @@
 #include "states/FlowStates.hpp"
 
+#include "config/Constant.hpp"
 #include "config/Overs.hpp"
 #include "data/Id.hpp"
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "display/ShotControlButton.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/MouseEvent.hpp"
+#include "platform/events/Signal.hpp"
+#include "services/ShotControl.hpp"
+
+#include <cstdint>
+
+// The two on-screen shot buttons of a touch screen, in the lower corners of
+// the visible design area, sized by the screen's diagonal.
+class TouchShotControl : public ShotControl {
+public:
+    // Insets and scales per screen diagonal, in pixels of a 163-dpi screen.
+    static constexpr double BUTTON_OFFSET_X_SMALL = 60;
+    static constexpr double BUTTON_OFFSET_Y_SMALL = 85;
+    static constexpr double BUTTON_SCALE_SMALL = 1;
+    static constexpr double BUTTON_OFFSET_X_MID = 93;
+    static constexpr double BUTTON_OFFSET_Y_MID = 174;
+    static constexpr double BUTTON_SCALE_MID = 1.5;
+    static constexpr double BUTTON_OFFSET_X_LARGE = 126;
+    static constexpr double BUTTON_OFFSET_Y_LARGE = 263;
+    static constexpr double BUTTON_SCALE_LARGE = 2;
+    // Diagonals in inches up to which the small and the mid row apply.
+    static constexpr double SMALL_SCREEN = 5;
+    static constexpr double MID_SCREEN = 8;
+
+    // The container and the clamped tick outlive the control; the screen
+    // geometry is known and the art registered.
+    TouchShotControl(DisplayObjectContainer& container, Signal<double>& tick);
+    TouchShotControl(const TouchShotControl&) = delete;
+    TouchShotControl& operator=(const TouchShotControl&) = delete;
+
+    Signal<int>& playShot() override { return playShot_; }
+    bool running() const override { return running_; }
+    void start() override;
+    void stop() override;
+    void initialise() override;
+    void cleanUp() override;
+    void showPlayText() override;
+    void hidePlayText() override;
+
+    DisplayObjectContainer& container;
+    Signal<double>& tick;
+    ShotControlButton leftButton;
+    ShotControlButton rightButton;
+    // Holds taken and not yet given back.
+    std::int32_t runCount = 0;
+
+private:
+    void leftPressed(MouseEvent& event);
+    void rightPressed(MouseEvent& event);
+    void goDead();
+
+    Signal<int> playShot_;
+    bool running_ = false;
+    Connection leftPress_;
+    Connection rightPress_;
+};
