@@ -1,6 +1,7 @@
 #include "Loftwhack.hpp"
 
 #include "Game.hpp"
+#include "art/Art.hpp"
 #include "config/AppConfig.hpp"
 #include "config/Platform.hpp"
 #include "config/ScreenSize.hpp"
@@ -37,6 +38,8 @@ Loftwhack::Loftwhack(Runtime& runtime, Stage& stage, AnalyticsLogger& analytics,
     // The desktop window keeps its landscape shape: nothing to turn.
     connections_.push_back(runtime_.uncaughtError.connect(this, &Loftwhack::uncaughtErrorHandler));
     stage_.addChild(this);
+    // The editor library: the splash is the first thing shown.
+    Art::registerAll();
     showSplash();
 }
 

@@ -174,6 +174,8 @@ TEST(Loftwhack, TheSilentSoundStopsOnTheTwelfthFrame) {
     {
         RecordingAnalytics analytics;
         App a(analytics, Platform::android);
+        a.rt.focusLost();
+        a.rt.frame(16);
         const std::size_t before = AudioDevice::activePlays();
         a.rt.focusGained();
         a.rt.frame(16);  // the activation, and the first frame event after it

@@ -34,7 +34,6 @@ public:
     FlowFixture() : screen(1280, 720) {
         Art::registerAll();
         GameSounds::define();
-        stores.init(testDirectory("flow"));
         root.addChild(&pauseButton);
     }
     ~FlowFixture() { fsm.removeStates(nullState); }
@@ -63,6 +62,8 @@ public:
     ScreenSizeGuard screen;
     RecordingAnalytics analytics;
     StoreManager stores{"desktop"};
+    // Open before anything that keeps a store.
+    bool storesOpen = (stores.init(testDirectory("flow")), true);
     FakeClock clock;
     FrameSource frames{clock};
     TickProvider tickProvider{frames};

@@ -88,9 +88,8 @@ public:
         stadiumDone();
         tvDone();
         tvDone();
-        seconds(0.25);
+        seconds(0.375);
         tvDone();
-        seconds(0.25);
         tvDone();
     }
     // A press of a shot button, which dismisses a help.

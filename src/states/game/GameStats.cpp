@@ -85,6 +85,8 @@ void GameStats::exit() {
 void GameStats::newFader(void (GameStats::*then)()) {
     fader = std::make_unique<Fader>(fixedTick_, 0x000000, ScreenSize::stageWidth, ScreenSize::stageHeight);
     fader->setAlpha(0);
+    // Only a picture: the pointer goes through to what lies beneath.
+    fader->setMouseEnabled(false);
     faded_ = fader->complete.connect(this, then);
     root_.addChild(fader.get());
     fader->fadeIn(1);

@@ -35,6 +35,8 @@ void StartGame::playGame() {
     dropFader();
     fader = std::make_unique<Fader>(fixedTick_, 0x000000, ScreenSize::stageWidth, ScreenSize::stageHeight);
     fader->setAlpha(0);
+    // Only a picture: the pointer goes through to what lies beneath.
+    fader->setMouseEnabled(false);
     faded_ = fader->complete.connect(this, &StartGame::crossOver);
     root_.addChild(fader.get());
     fader->fadeIn(1);

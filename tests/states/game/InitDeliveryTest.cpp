@@ -37,7 +37,7 @@ TEST_F(InitDeliveryTest, EachBallIsPlayedByTheSameManagerAndTheOverEndsAfterTheS
     playFrom(0, 0);
     DeliveryManager* first = &ballInPlay();
     for (int ball = 1; ball <= 5; ++ball) {
-        bookBall(ballInPlay(), 2);
+        bookBall(ballInPlay(), 4);
         ASSERT_TRUE(in<InitDelivery>()) << ball;
         EXPECT_EQ(&ballInPlay(), first);
     }

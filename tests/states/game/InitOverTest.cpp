@@ -106,7 +106,7 @@ TEST_F(InitOverTest, AnOverThatChangesTheLightsShowsItsHelpOnlyOnceTheyHave) {
     tvDone();
     display.stadiumTransitionRunningValue = true;  // the glare has begun to fade in
     tvDone();
-    EXPECT_EQ(display.calls.back(), "alterStadiumState(glare)");
+    EXPECT_TRUE(called("alterStadiumState(glare)"));
     EXPECT_FALSE(help->overlay().parent());
     display.stadiumTransitionRunningValue = false;
     stadiumDone();

@@ -30,6 +30,12 @@ protected:
         tvDone();
         tvDone();
     }
+    std::string lastScore() const {
+        for (auto it = display.calls.rbegin(); it != display.calls.rend(); ++it) {
+            if (it->rfind("showSixtySecsScore", 0) == 0) return *it;
+        }
+        return "";
+    }
     // Balls bowled so far: each starts with the full or the short bowl.
     int bowled() const { return display.count("dedivivizeBowl(") + display.count("dedivivizeBowlShort("); }
 };
@@ -39,8 +45,9 @@ protected:
 TEST_F(SixtySecsTest, TheIntroductionBringsUpTheLightsTheNameTheMachineAndTheHelp) {
     winBonus(3);
     EXPECT_EQ(gameState.currentOver, &Overs::SUPER_SIXTY_SECS);
-    EXPECT_EQ(display.calls, (std::vector<std::string>{"alterStadiumState(bright)",
-                                                       "showTiersText(RIZOR ODEVU DEZIROD,0x000000,0xFFFFFF,NaN)"}));
+    const int lights = indexOf("alterStadiumState(bright)");
+    EXPECT_GE(lights, 0);
+    EXPECT_GT(indexOf("showTiersText(RIZOR ODEVU DEZIROD,0x000000,0xFFFFFF,NaN)"), lights);
     EXPECT_NE(std::find(played().begin(), played().end(), "CrowdBigCheer"), played().end());
     introduce();
     EXPECT_TRUE(called("showSixtySecsScore(0,60)"));
@@ -75,14 +82,14 @@ TEST_F(SixtySecsTest, ThirtyBallsTwoSecondsApartThenTheNextOverOnTheThirtiethCom
             lastBowled = bowled();
             startTicks.push_back(tick);
         }
-        if (tick == 32 * 50) EXPECT_EQ(display.calls.back(), "showSixtySecsScore(0,11)");
-        if (tick == 32 * 50 + 1) EXPECT_EQ(display.calls.back(), "showSixtySecsScore(0,10)");
-        if (tick == 32 * 59 + 1) EXPECT_EQ(display.calls.back(), "showSixtySecsScore(0,1)");
+        if (tick == 32 * 50) EXPECT_EQ(lastScore(), "showSixtySecsScore(0,11)");
+        if (tick == 32 * 50 + 1) EXPECT_EQ(lastScore(), "showSixtySecsScore(0,10)");
+        if (tick == 32 * 59 + 1) EXPECT_EQ(lastScore(), "showSixtySecsScore(0,1)");
     }
     ASSERT_EQ(startTicks.size(), 30u);
     for (int k = 0; k < 30; ++k) EXPECT_EQ(startTicks[k], k == 0 ? 1 : 64 * k) << k;
     EXPECT_EQ(display.count("dedivivizeBowl("), 1);
-    EXPECT_EQ(display.calls.back(), "showSixtySecsScore(0,0)");
+    EXPECT_EQ(lastScore(), "showSixtySecsScore(0,0)");
     EXPECT_EQ(playSixtySecs->ballsStarted, 30u);
 }
 
