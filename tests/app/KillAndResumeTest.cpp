@@ -14,6 +14,7 @@
 #include "states/game/PlaySixtySecs.hpp"
 #include "states/game/ResumeGame.hpp"
 #include "states/game/Splash.hpp"
+#include "states/game/StartGame.hpp"
 #include "states/delivery/BowlComplete.hpp"
 #include "engine/fsm/NullState.hpp"
 #include "support/RecordingAnalytics.hpp"
@@ -21,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <poll.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -98,13 +101,22 @@ public:
             wait_ = pick(20, 80);
             return;
         }
-        if (h_.in<GameStats>() && g.gameStats->statsScreen && !g.gameStats->fader) {
+        // The statistics after a game, or the main menu: play (again).
+        StatsScreen* menu = h_.in<GameStats>() && !g.gameStats->fader ? g.gameStats->statsScreen.get()
+                            : h_.in<StartGame>() && !g.startGame->fader ? g.startGame->statsScreen.get()
+                                                                       : nullptr;
+        if (menu) {
             if (wait_-- > 0) return;
-            h_.click(*g.gameStats->statsScreen->playButton);
+            h_.click(*menu->playButton);
             wait_ = pick(20, 80);
             return;
         }
         if (h_.helpUp()) {
+            // A new help is read for a moment first.
+            if (!helpSeen_) {
+                helpSeen_ = true;
+                wait_ = pick(10, 60);
+            }
             if (wait_-- > 0) return;
             HelpScreens& help = *g.helpScreens;
             if (!shopped_ && help.overlay().contains(&help.modButton()) && coin(0.5)) {
@@ -119,16 +131,16 @@ public:
             }
             h_.rt.press(KeyCode::Left);
             shopped_ = false;
-            wait_ = pick(20, 80);
             return;
         }
+        helpSeen_ = false;
         if (g.gameState->playing && g.pauseButton->visible() && coin(0.004)) {
             h_.click(*g.pauseButton);
             wait_ = pick(20, 120);
             return;
         }
         batter_.play([&](DeliveryManager&) {
-            if (g.gameState->overs >= 4 && !g.gameState->sixtySecs && coin(0.3)) return Batter::Aim::Out;
+            if (g.gameState->overs >= 4 && !g.gameState->sixtySecs && coin(0.5)) return Batter::Aim::Out;
             return Batter::Aim::Six;
         });
         for (DeliveryManager* m : h_.ballsApproaching()) seen_.insert(m);
@@ -150,6 +162,7 @@ private:
     std::mt19937 rng_;
     int wait_ = 0;
     bool shopped_ = false;
+    bool helpSeen_ = false;
     std::set<DeliveryManager*> seen_;
 };
 
@@ -229,108 +242,194 @@ TEST(KillAndResumeChild, DISABLED_Play) {
     }
 }
 
-TEST(KillAndResume, FiftyKillsKeepEveryBookedBallAndResumeUnderThePauseMenu) {
-    const auto saves = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "killed";
-    std::filesystem::remove_all(saves);
-    std::filesystem::create_directories(saves);
-    const std::string home = saves.string();
+namespace {
 
-    // The moments to kill at, in the order the game comes to them.
-    const std::string cycle = "HBPBSBHEBPSHBPE";
-    std::mt19937 rng(12345);
-    std::map<char, int> killedIn;
-    Report last;
-    bool haveLast = false;
+// One line of kills on one save folder: a child at a time, each killed at a
+// moment of its target kind and followed by the next on the same files.
+class KillChain {
+public:
+    static constexpr int KILLS = 10;
+    static constexpr int FRAME_LIMIT = 12000;
 
-    for (int k = 0; k < 50; ++k) {
-        SCOPED_TRACE("kill " + std::to_string(k));
-        const char target = cycle[k % cycle.size()];
+    KillChain(int index, std::filesystem::path saves) : index_(index), saves_(std::move(saves)), rng_(12345 + index) {
+        std::filesystem::remove_all(saves_);
+        std::filesystem::create_directories(saves_);
+    }
+
+    bool done() const { return kills_ >= KILLS && pid_ < 0; }
+    int fd() const { return pid_ >= 0 ? reports_ : -1; }
+
+    void start() {
         int toReport[2], toChild[2];
-        ASSERT_EQ(pipe(toReport), 0);
-        ASSERT_EQ(pipe(toChild), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        if (pipe(toReport) != 0 || pipe(toChild) != 0) {
+            ADD_FAILURE() << "no pipe";
+            kills_ = KILLS;
+            return;
+        }
+        const std::string seed = std::to_string(1000 + 100 * index_ + kills_);
+        pid_ = fork();
+        if (pid_ == 0) {
             close(toReport[0]);
             close(toChild[1]);
-            setenv("LOFTWHACK_KILL_HOME", home.c_str(), 1);
+            setenv("LOFTWHACK_KILL_HOME", saves_.c_str(), 1);
             setenv("LOFTWHACK_KILL_REPORT", std::to_string(toReport[1]).c_str(), 1);
             setenv("LOFTWHACK_KILL_GO", std::to_string(toChild[0]).c_str(), 1);
-            setenv("LOFTWHACK_KILL_SEED", std::to_string(1000 + k).c_str(), 1);
+            setenv("LOFTWHACK_KILL_SEED", seed.c_str(), 1);
             execl("/proc/self/exe", "loftwhack_tests", "--gtest_filter=KillAndResumeChild.DISABLED_Play",
                   "--gtest_also_run_disabled_tests", "--gtest_brief=1", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(toReport[1]);
         close(toChild[0]);
-        FILE* reports = fdopen(toReport[0], "r");
-        ASSERT_NE(reports, nullptr);
-
-        bool checkedStart = false;
-        int countdown = std::uniform_int_distribution<int>(0, 40)(rng);
-        int frames = 0;
-        Report now;
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, reports)) {
-            now = Report::parse(buffer);
-            ++frames;
-            if (now.state >= 2 && !checkedStart) {
-                checkedStart = true;
-                if (haveLast) {
-                    // The saved game is back as it was when the child was killed.
-                    const bool resumable = last.inProgress == 1 && last.lives > 0 &&
-                                           (last.overs > 0 || last.balls > 0 || last.bought != 0);
-                    if (last.inProgress == 1 && last.lives == 0) {
-                        EXPECT_EQ(now.games, last.games + 1) << "the finished game is booked once";
-                        EXPECT_EQ(now.points, last.points + last.score);
-                        EXPECT_EQ(now.coins, last.coins + last.score / 10);
-                        EXPECT_EQ(now.inProgress, 0);
-                    } else {
-                        EXPECT_EQ(now.games, last.games);
-                        EXPECT_EQ(now.points, last.points);
-                        EXPECT_EQ(now.coins, last.coins);
-                    }
-                    if (resumable) {
-                        EXPECT_EQ(now.state, 2) << "a saved game resumes under the pause menu";
-                        EXPECT_EQ(now.score, last.score);
-                        EXPECT_EQ(now.lives, last.lives);
-                        EXPECT_EQ(now.overs, last.overs);
-                        EXPECT_EQ(now.balls, last.balls);
-                        EXPECT_EQ(now.bought, last.bought);
-                        EXPECT_EQ(now.inProgress, 1);
-                        if (last.inBonus && last.bonusBalls < 30) EXPECT_EQ(now.bonusBalls, last.bonusBalls);
-                    } else {
-                        EXPECT_EQ(now.state, 3);
-                    }
-                }
-            }
-            // The child now waits with everything of this frame written.
-            if (checkedStart) {
-                last = now;
-                haveLast = true;
-            }
-            const bool inTarget = now.phase == target && checkedStart;
-            if ((inTarget && countdown-- <= 0) || frames > 12000) {
-                killedIn[frames > 12000 ? 'X' : target]++;
-                kill(child, SIGKILL);
-                break;
-            }
-            ASSERT_EQ(write(toChild[1], "g", 1), 1);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        fclose(reports);
-        close(toChild[1]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself";
-
-        // Both files are whole after every kill.
-        EXPECT_EQ(run("sqlite3 '" + (saves / "loftwhack.db").string() + "' 'PRAGMA integrity_check'"), "ok");
-        EXPECT_EQ(run("printf \"PRAGMA hexkey='" + hexKey(LOFTWHACK_DESKTOP_COINS_PASSPHRASE) +
-                      "';\\nPRAGMA cipher_page_size=1024;\\nPRAGMA integrity_check;\\n\" | sqlcipher '" +
-                      (saves / "loftwhackdata.db").string() + "' | tail -n 1"),
-                  "ok");
+        reports_ = toReport[0];
+        go_ = toChild[1];
+        buffer_.clear();
+        frames_ = 0;
+        checkedStart_ = false;
+        target_ = CYCLE[kills_ % CYCLE.size()];
+        countdown_ = std::uniform_int_distribution<int>(0, 40)(rng_);
     }
-    // Every kind of moment was hit.
+
+    // Reads what the child has reported and answers it.
+    void serve() {
+        char chunk[512];
+        const ssize_t n = read(reports_, chunk, sizeof chunk);
+        if (n <= 0) {
+            ADD_FAILURE() << "chain " << index_ << ": the child ended by itself";
+            finishChild(false);
+            return;
+        }
+        buffer_.append(chunk, static_cast<std::size_t>(n));
+        std::size_t end;
+        while (pid_ >= 0 && (end = buffer_.find('\n')) != std::string::npos) {
+            const std::string line = buffer_.substr(0, end + 1);
+            buffer_.erase(0, end + 1);
+            handle(Report::parse(line));
+        }
+    }
+
+    std::map<char, int> killedIn;
+
+private:
+    static inline const std::string CYCLE = "HBPBHPBSBE";
+
+    void handle(const Report& now) {
+        ++frames_;
+        SCOPED_TRACE("chain " + std::to_string(index_) + ", kill " + std::to_string(kills_));
+        if (now.state >= 2 && !checkedStart_) {
+            checkedStart_ = true;
+            if (haveLast_) checkRestart(now);
+        }
+        // The child now waits, with everything of this frame written.
+        if (checkedStart_) {
+            last_ = now;
+            haveLast_ = true;
+        }
+        const bool inTarget = checkedStart_ && now.phase == target_;
+        if ((inTarget && countdown_-- <= 0) || frames_ > FRAME_LIMIT) {
+            killedIn[frames_ > FRAME_LIMIT ? 'X' : target_]++;
+            kill(pid_, SIGKILL);
+            finishChild(true);
+            return;
+        }
+        if (write(go_, "g", 1) != 1) ADD_FAILURE() << "cannot answer the child";
+    }
+
+    // The saved game is back as it was when the child was killed.
+    void checkRestart(const Report& now) {
+        const Report& last = last_;
+        const bool resumable =
+            last.inProgress == 1 && last.lives > 0 && (last.overs > 0 || last.balls > 0 || last.bought != 0);
+        if (last.inProgress == 1 && last.lives == 0) {
+            EXPECT_EQ(now.games, last.games + 1) << "the finished game is booked once";
+            EXPECT_EQ(now.points, last.points + last.score);
+            EXPECT_EQ(now.coins, last.coins + last.score / 10);
+            EXPECT_EQ(now.inProgress, 0);
+        } else {
+            EXPECT_EQ(now.games, last.games);
+            EXPECT_EQ(now.points, last.points);
+            EXPECT_EQ(now.coins, last.coins);
+        }
+        if (resumable) {
+            EXPECT_EQ(now.state, 2) << "a saved game resumes under the pause menu";
+            EXPECT_EQ(now.score, last.score);
+            EXPECT_EQ(now.lives, last.lives);
+            EXPECT_EQ(now.overs, last.overs);
+            EXPECT_EQ(now.balls, last.balls);
+            EXPECT_EQ(now.bought, last.bought);
+            EXPECT_EQ(now.inProgress, 1);
+            if (last.inBonus && last.bonusBalls < 30) {
+                EXPECT_EQ(now.bonusBalls, last.bonusBalls);
+            }
+        } else {
+            EXPECT_EQ(now.state, 3);
+        }
+    }
+
+    void finishChild(bool killed) {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        if (killed) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "chain " << index_;
+        }
+        close(reports_);
+        close(go_);
+        pid_ = -1;
+        ++kills_;
+        // Both files are whole after every kill.
+        EXPECT_EQ(runCommand("sqlite3 '" + (saves_ / "loftwhack.db").string() + "' 'PRAGMA integrity_check'").second,
+                  "ok\n");
+        const auto coins = runCommand("printf \"PRAGMA hexkey='" + hexKey(LOFTWHACK_DESKTOP_COINS_PASSPHRASE) +
+                                      "';\\nPRAGMA cipher_page_size=1024;\\nPRAGMA integrity_check;\\n\" | sqlcipher '" +
+                                      (saves_ / "loftwhackdata.db").string() + "' | tail -n 1");
+        EXPECT_EQ(coins.second, "ok\n");
+        if (kills_ < KILLS) start();
+    }
+
+    int index_;
+    std::filesystem::path saves_;
+    std::mt19937 rng_;
+    pid_t pid_ = -1;
+    int reports_ = -1, go_ = -1;
+    std::string buffer_;
+    int kills_ = 0, frames_ = 0, countdown_ = 0;
+    char target_ = 'B';
+    bool checkedStart_ = false, haveLast_ = false;
+    Report last_;
+};
+
+}  // namespace
+
+// Five lines of ten kills each, side by side on folders of their own.
+TEST(KillAndResume, FiftyKillsKeepEveryBookedBallAndResumeUnderThePauseMenu) {
+    const auto home = std::filesystem::path(std::getenv("XDG_DATA_HOME"));
+    std::vector<std::unique_ptr<KillChain>> chains;
+    for (int i = 0; i < 5; ++i) chains.push_back(std::make_unique<KillChain>(i, home / ("killed" + std::to_string(i))));
+    for (auto& c : chains) c->start();
+    for (;;) {
+        std::vector<pollfd> fds;
+        std::vector<KillChain*> owners;
+        for (auto& c : chains) {
+            if (c->fd() < 0) continue;
+            fds.push_back({c->fd(), POLLIN, 0});
+            owners.push_back(c.get());
+        }
+        if (fds.empty()) break;
+        ASSERT_GT(poll(fds.data(), fds.size(), 60000), 0) << "the children stopped reporting";
+        for (std::size_t i = 0; i < fds.size(); ++i) {
+            if (fds[i].revents & (POLLIN | POLLHUP)) owners[i]->serve();
+        }
+    }
+    std::map<char, int> killedIn;
+    int total = 0;
+    for (auto& c : chains) {
+        for (auto [phase, n] : c->killedIn) {
+            killedIn[phase] += n;
+            total += n;
+        }
+    }
+    EXPECT_EQ(total, 50);
+    // Every kind of moment was hit: a ball, the bonus, a help, the pause menu, the end of a game.
     for (char phase : std::string("BSHPE")) EXPECT_GT(killedIn[phase], 0) << phase;
-    EXPECT_EQ(killedIn['X'], 0);
+    EXPECT_EQ(killedIn['X'], 0) << "some moments never came";
 }

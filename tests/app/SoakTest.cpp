@@ -3,6 +3,7 @@
 #include "data/Id.hpp"
 #include "platform/app/Random.hpp"
 #include "states/delivery/BowlComplete.hpp"
+#include "states/game/Splash.hpp"
 #include "support/RecordingAnalytics.hpp"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,10 @@ TEST(Soak, TwentyMinutesOfRandomInputKeepTheFiguresConsistent) {
         if (chance(0.003)) h.rt.focusGained();
         if (chance(0.001)) h.rt.minimise();
         if (chance(0.001)) h.rt.restore();
-        const bool close = chance(0.0006);
+        const bool close = chance(0.0004);
         if (close) h.rt.closeWindow();
 
-        const std::int64_t ms = std::uniform_int_distribution<int>(10, 250)(rng);
+        const std::int64_t ms = std::uniform_int_distribution<int>(10, 400)(rng);
         fakeMs += ms;
         const bool running = h.frame(ms);
         ASSERT_TRUE(analytics.errors.empty()) << analytics.errors.front().id << " " << analytics.errors.front().message;
@@ -57,7 +58,8 @@ TEST(Soak, TwentyMinutesOfRandomInputKeepTheFiguresConsistent) {
             ++restarts;
             continue;
         }
-        if (!h.built()) continue;
+        // Until the first state is chosen the model is not the saved game's.
+        if (!h.built() || h.in<Splash>()) continue;
         Game& g = h.game();
         GameStatsStore& saved = *h.app->storeManager->gameStatsStore;
 
@@ -94,6 +96,8 @@ TEST(Soak, TwentyMinutesOfRandomInputKeepTheFiguresConsistent) {
         ASSERT_LE(g.gameState->lives, 3);
         ASSERT_LT(h.app->storeManager->coinsStore->get(), 100000000u) << "the coins wrapped below 0";
     }
+    RecordProperty("booked", booked);
+    RecordProperty("restarts", restarts);
     EXPECT_GT(booked, 10);
     EXPECT_GE(restarts, 1);
 }

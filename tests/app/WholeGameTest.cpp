@@ -297,5 +297,31 @@ TEST_F(WholeGameTest, AFirstGameFromTheSplashToPlayAgain) {
     EXPECT_EQ(saved().retrieve(Id::gameScore), 0);
     EXPECT_EQ(saved().retrieve(Id::gameLives), 3);
     EXPECT_TRUE(game().pauseButton->visible());
+    // And on into its first over, whose help comes as before.
+    ASSERT_TRUE(harness.runUntil([&] { return harness.helpUp(); }, 30000)) << "the new game's first over never came";
+    EXPECT_EQ(helpShown(), "HelpPraco");
     EXPECT_TRUE(analytics.errors.empty()) << analytics.errors.front().message;
+}
+
+// A game stopped after its last life but before it was booked: booked at
+// start-up, its statistics shown, and play again leads into a new game.
+TEST(WholeGameAfterACrash, AGameBookedAtStartUpPlaysAgainIntoANewGame) {
+    ScreenSize::Guard screen;
+    RecordingAnalytics analytics;
+    {
+        StoreManager stores;
+        stores.init();
+        stores.gameStatsStore->store(Id::gameInProgress, 1);
+        stores.gameStatsStore->store(Id::gameLives, 0);
+        stores.gameStatsStore->store(Id::gameScore, 57);
+        stores.gameStatsStore->store(Id::gameOvers, 5);
+    }
+    GameHarness harness(analytics);
+    ASSERT_TRUE(harness.runUntil([&] { return harness.in<GameStats>() && harness.game().gameStats->statsScreen &&
+                                              !harness.game().gameStats->fader; }, 20000));
+    EXPECT_EQ(harness.app->storeManager->statsStore->retrieve(Id::statsGamesPlayed), 1);
+    harness.click(*harness.game().gameStats->statsScreen->playButton);
+    ASSERT_TRUE(harness.runUntil([&] { return harness.in<InitGame>(); }, 5000));
+    ASSERT_TRUE(harness.runUntil([&] { return harness.helpUp(); }, 30000)) << "the new game's first over never came";
+    EXPECT_TRUE(analytics.errors.empty());
 }
