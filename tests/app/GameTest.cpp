@@ -13,6 +13,7 @@
 #include "model/Delivery.hpp"
 #include "model/GameState.hpp"
 #include "support/TestDirectory.hpp"
+#include "platform/display/MovieClip.hpp"
 #include "platform/display/Stage.hpp"
 #include "services/DeliveryManager.hpp"
 #include "services/HelpScreens.hpp"
@@ -305,4 +306,40 @@ TEST_F(GameTest, AfterTheLastLifeIsLostThereIsNoPause) {
     game.appDeactivated();
     EXPECT_FALSE(menuOpen());
     EXPECT_EQ(game.soundManager->volume(), 0.0);
+}
+
+// With the sound off, a resumed game stays silent, also after the pause
+// menu's resume; with it on, the resume brings it back.
+TEST_F(GameTest, WithTheSoundOffAResumedGameStaysSilent) {
+    stores.settingsStore->store(Id::settingsVolume, "0");
+    saved({{Id::gameOvers, 1}, {Id::gameBalls, 2}});
+    startUp();
+    throughSplash();
+    ASSERT_TRUE(menuOpen());
+    EXPECT_EQ(game.soundManager->volume(), 0.0);
+    const Rectangle r = game.pauseState->menu->getChildByName("resume")->getBounds(&stage);
+    stage.handlePointerDown(r.x + r.width / 2, r.y + r.height / 2);
+    stage.handlePointerUp(r.x + r.width / 2, r.y + r.height / 2);
+    EXPECT_FALSE(menuOpen());
+    rt.runUntil(rt.now() + 2000);
+    EXPECT_EQ(game.soundManager->volume(), 0.0);
+}
+
+// Deactivated at the end of a game, the sound stays off on the statistics
+// after reactivation, until a new game sets it again.
+TEST_F(GameTest, MutedAtTheEndOfAGameTheSoundStaysOffUntilTheNextGame) {
+    startUp();
+    throughSplash();
+    game.fsm->changeState<InitGame>();
+    game.gameState->lives = 0;
+    game.fsm->changeState<EndGame>();
+    game.appDeactivated();
+    game.appReactivated();
+    EXPECT_EQ(game.soundManager->volume(), 0.0);
+    rt.runUntil(rt.now() + 9000);
+    ASSERT_TRUE(in<GameStats>());
+    EXPECT_EQ(game.soundManager->volume(), 0.0);
+    game.fsm->changeState<InitGame>();
+    rt.runUntil(rt.now() + 1100);
+    EXPECT_EQ(game.soundManager->volume(), 1.0);
 }
