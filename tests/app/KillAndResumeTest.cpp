@@ -197,17 +197,6 @@ Report reportOf(GameHarness& h, bool& chosen) {
     return r;
 }
 
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
-        pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
-
 }  // namespace
 
 // The child: the game on the folder it is given, reporting after every frame

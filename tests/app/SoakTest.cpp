@@ -88,7 +88,9 @@ TEST(Soak, TwentyMinutesOfRandomInputKeepTheFiguresConsistent) {
             expectedRuns += bookedRuns;
             ASSERT_EQ(runs, expectedRuns) << "the score is not the sum of the booked runs";
         }
-        if (saved.retrieve(Id::gameInProgress) == 1) ASSERT_EQ(saved.retrieve(Id::gameScore), runs);
+        if (saved.retrieve(Id::gameInProgress) == 1) {
+            ASSERT_EQ(saved.retrieve(Id::gameScore), runs);
+        }
         const std::int32_t lives = saved.retrieve(Id::gameLives);
         ASSERT_GE(lives, 0);
         ASSERT_LE(lives, 3);

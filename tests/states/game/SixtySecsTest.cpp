@@ -82,9 +82,15 @@ TEST_F(SixtySecsTest, ThirtyBallsTwoSecondsApartThenTheNextOverOnTheThirtiethCom
             lastBowled = bowled();
             startTicks.push_back(tick);
         }
-        if (tick == 32 * 50) EXPECT_EQ(lastScore(), "showSixtySecsScore(0,11)");
-        if (tick == 32 * 50 + 1) EXPECT_EQ(lastScore(), "showSixtySecsScore(0,10)");
-        if (tick == 32 * 59 + 1) EXPECT_EQ(lastScore(), "showSixtySecsScore(0,1)");
+        if (tick == 32 * 50) {
+            EXPECT_EQ(lastScore(), "showSixtySecsScore(0,11)");
+        }
+        if (tick == 32 * 50 + 1) {
+            EXPECT_EQ(lastScore(), "showSixtySecsScore(0,10)");
+        }
+        if (tick == 32 * 59 + 1) {
+            EXPECT_EQ(lastScore(), "showSixtySecsScore(0,1)");
+        }
     }
     ASSERT_EQ(startTicks.size(), 30u);
     for (int k = 0; k < 30; ++k) EXPECT_EQ(startTicks[k], k == 0 ? 1 : 64 * k) << k;
