@@ -16,6 +16,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
   tests/art/BatsmanArtTest.cpp
+  tests/art/BatsmanSightTest.cpp
   tests/art/FlowArtTest.cpp
   tests/art/MachineArtTest.cpp
   tests/art/MenusArtTest.cpp

@@ -324,8 +324,11 @@ void drawHead(Painter& pt, const BatsmanPose& p) {
     const P h = p.head;
     const double look = std::clamp(p.look, -1.0, 1.0);
     const double side = std::abs(look);
-    // Neck, mostly under the helmet and the collar.
-    pt.limb(add(p.chest, P{0, -6}), 3.6, add(h, P{0, 5}), 3.4, Palette::SKIN, SKIN_SHADE, 0.6);
+    // Neck, mostly under the helmet and the collar; it leaves the shoulders
+    // a little forward of the chest's middle, so a head leaning over the
+    // front foot sits on it rather than on a long stalk.
+    const P neckBase = add(add(p.chest, mul(facing(p.shoulderTurn), 3)), P{0, -7});
+    pt.limb(neckBase, 3.6, add(h, P{0, 5}), 3.4, Palette::SKIN, SKIN_SHADE, 0.6);
     // The grille before the face: its bars show below and beside the shell,
     // more of them as he turns his head.
     {

@@ -45,7 +45,9 @@ public:
     // Ends the ball normally and reports `complete`; nothing on an idle manager.
     void endDelivery();
     // Ends the ball without booking it and without `complete`; nothing on an
-    // idle manager. A manager never started is put into its idle state.
+    // idle manager. A manager never started is put into its idle state. A
+    // manager cancelled while it played is never started again: the pool
+    // hands its ball player on to the next manager it makes.
     void cancelDelivery();
     // Idle: never started, or its ball has ended.
     bool idle() const;

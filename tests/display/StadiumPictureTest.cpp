@@ -34,8 +34,9 @@ struct Region {
 // In design units (= pixels at scale 1).
 constexpr Region STUMPS{SP::deliveryOrigin.x + SP::stumpsLeft + 2, SP::deliveryOrigin.y + SP::bailsY + 10,
                         SP::deliveryOrigin.x + SP::stumpsRight - 2, SP::deliveryOrigin.y + SP::stumpsBaseY - 10};
-constexpr Region BATSMAN{SP::deliveryOrigin.x - 20, SP::deliveryOrigin.y + SP::batsmanHeadY + 5,
-                         SP::deliveryOrigin.x + 20, SP::deliveryOrigin.y + SP::batsmanPadsTop};
+// Where he waits: to the leg side of the ball's line, left of the stumps.
+constexpr Region BATSMAN{SP::deliveryOrigin.x - 62, SP::deliveryOrigin.y + SP::batsmanHeadY + 5,
+                         SP::deliveryOrigin.x - 38, SP::deliveryOrigin.y + SP::batsmanPadsTop};
 constexpr Region MACHINE{SP::machineFoot.x - 20, SP::machineFoot.y - 30, SP::machineFoot.x + 20, SP::machineFoot.y - 5};
 constexpr Region TV_RIGHT{SP::tvScreenRight.x + 10, SP::tvScreenRight.y + 10,
                           SP::tvScreenRight.x + SP::tvScreenRight.width - 10,

@@ -1,7 +1,8 @@
 // Contact sheets of the batsman's animations: every frame side by side, over
 // the pitch and under the stumps as the game layers them, and for each stroke
 // a large picture of the frame where the bat meets the ball with the balls of
-// the flights drawn where they are at that moment.
+// the flights drawn where they are at that moment; and the waiting pose with
+// every approach drawn beneath him as the game draws it, to see what he hides.
 #include "BatsmanSheets.hpp"
 
 #include <cairo.h>
@@ -15,6 +16,7 @@
 
 #include "art/SymbolLibrary.hpp"
 #include "config/ShotOutcome.hpp"
+#include "config/StadiumPlaces.hpp"
 #include "config/Strokes.hpp"
 #include "config/Timelines.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
@@ -22,7 +24,7 @@
 namespace {
 
 // The part of the picture a cell shows, in flight units.
-constexpr double LEFT = -80, RIGHT = 80, TOP = -175, BOTTOM = 150;
+constexpr double LEFT = -110, RIGHT = 80, TOP = -175, BOTTOM = 150;
 
 // Where a ball is as the bat meets it: on the bat, on the body, or leaving the bat.
 enum class Kind { Bat, Body, AfterBat };
@@ -133,6 +135,48 @@ std::vector<Ball> ballsOf(const std::string& stroke) {
     return out;
 }
 
+// Every approach as the ball animator draws it, beneath the batsman: filled
+// balls up to 80% of the way to the bat (the part he must leave in sight),
+// and the rest of the way fainter; thin rings over him show what he hides.
+// The machine's eye and mouth are ringed where they stand behind him.
+void approaches(cairo_t* cr, double s, bool rings) {
+    cairo_save(cr);
+    cairo_translate(cr, -LEFT * s, -TOP * s);
+    cairo_scale(cr, s, s);
+    namespace SP = StadiumPlaces;
+    const SP::Point eye = SP::designToFlight(
+        {SP::machineFoot.x + SP::machineEyeFromFoot.x, SP::machineFoot.y + SP::machineEyeFromFoot.y});
+    cairo_set_line_width(cr, 0.6);
+    for (const Timelines::Entry& e : Timelines::entries()) {
+        if (!e.name.starts_with("C_")) continue;
+        const int id = std::stoi(std::string(e.name.substr(2)));
+        const auto& h = Strokes::HIT_START_ARRAY[std::size_t(id / 1000)];
+        const double toBat = h[0] + h[1];
+        for (int k = 0; k <= 20; ++k) {
+            const Ball b = atBat(*e.timeline, toBat * k / 20, Kind::Bat);
+            const bool early = k <= 16;
+            if (rings)
+                cairo_set_source_rgba(cr, 1, 0.2, 0.2, early ? 0.9 : 0.35);
+            else
+                cairo_set_source_rgba(cr, 1, 0.85, 0.2, early ? 0.95 : 0.35);
+            cairo_arc(cr, b.x, b.y, b.w / 2, 0, 2 * M_PI);
+            if (rings)
+                cairo_stroke(cr);
+            else
+                cairo_fill(cr);
+        }
+    }
+    if (rings) {
+        cairo_set_source_rgba(cr, 0.2, 0.9, 1, 0.9);
+        cairo_set_line_width(cr, 1);
+        cairo_arc(cr, eye.x, eye.y, 9, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        cairo_arc(cr, SP::releasePoint.x, SP::releasePoint.y, 3.6, 0, 2 * M_PI);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
 bool write(cairo_surface_t* surface, const std::filesystem::path& file) {
     const bool ok = cairo_surface_write_to_png(surface, file.string().c_str()) == CAIRO_STATUS_SUCCESS;
     if (!ok) std::fprintf(stderr, "gallery: cannot write %s\n", file.string().c_str());
@@ -192,6 +236,20 @@ int writeBatsmanSheets(const std::filesystem::path& out) {
             cairo_destroy(c);
             files += write(check, out / (std::string(name) + "_contact.png"));
             cairo_surface_destroy(check);
+        }
+        if (std::string(name) == "Stance") {
+            const double big = 3;
+            cairo_surface_t* sight =
+                cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int((RIGHT - LEFT) * big), int((BOTTOM - TOP) * big));
+            cairo_t* c = cairo_create(sight);
+            ground(c, 0, 0, big);
+            approaches(c, big, false);
+            figure(c, *clip, 1, 0, 0, big);
+            stumps(c, 0, 0, big);
+            approaches(c, big, true);
+            cairo_destroy(c);
+            files += write(sight, out / "Stance_sight.png");
+            cairo_surface_destroy(sight);
         }
     }
     return files;
