@@ -193,8 +193,6 @@ TEST(StrokesTest, NoRowForOtherNames) {
 }
 
 TEST(StrokesTest, RandomShotIsDrawnByWholePartOfCountTimesR) {
-    // Balls played by earlier tests in the same process leave their choices.
-    Strokes::hit_1133[Strokes::SHOT_RIGHT].selectedShot = {};
     ScriptedRandom random({0.0, 0.49, 0.5, 0.999999});
     ShotOutcome& right = Strokes::hit_1121[Strokes::SHOT_RIGHT];
     EXPECT_EQ(right.getRandomShot(), "Offdrive0");

@@ -12,6 +12,7 @@
 #include "services/DeliveryManagerProvider.hpp"
 #include "services/HelpScreens.hpp"
 #include "states/FlowFixture.hpp"
+#include "states/delivery/DeliveryGame.hpp"
 #include "states/Pause.hpp"
 #include "states/game/EndGame.hpp"
 #include "states/game/GameStats.hpp"
@@ -105,6 +106,7 @@ public:
     }
     DeliveryManager& ballInPlay() { return *initDelivery->deliveryManager; }
 
+    StrokeMemoryGuard strokes;
     Stage stage{1280, 720};
     Sprite container;
     FeatureManager featureManager;

@@ -17,6 +17,7 @@
 #include "states/delivery/BallApproaching.hpp"
 #include "states/game/InitDelivery.hpp"
 #include "states/game/PlaySixtySecs.hpp"
+#include "states/delivery/DeliveryGame.hpp"
 #include "support/TestRuntime.hpp"
 
 #include <cstdint>
@@ -95,6 +96,8 @@ public:
         return found;
     }
 
+    // The balls played leave their strokes in the stroke rows: put back after.
+    StrokeMemoryGuard strokes;
     TestRuntime rt;
     Stage stage;
     std::unique_ptr<Loftwhack> app;
