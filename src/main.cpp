@@ -1,5 +1,6 @@
 #include "Loftwhack.hpp"
 #include "config/AppConfig.hpp"
+#include "data/SaveFolder.hpp"
 #include "platform/analytics/Analytics.hpp"
 #include "platform/analytics/DesktopAnalyticsLogger.hpp"
 #include "platform/app/Runtime.hpp"
@@ -12,6 +13,9 @@
 
 int main() {
     try {
+        // Before anything is written: a save folder that cannot be used, or
+        // that another game holds, stops the start here.
+        SaveFolder saves;
         Runtime::Options options;
         options.title = AppConfig::application;
         options.organisation = AppConfig::organisation;

@@ -66,6 +66,7 @@ target_sources(loftwhack_game PRIVATE
   src/data/GameStatsStore.cpp
   src/data/HelpStore.cpp
   src/data/IntegerTableStore.cpp
+  src/data/SaveFolder.cpp
   src/data/SettingsStore.cpp
   src/data/StatsStore.cpp
   src/data/StoreBase.cpp

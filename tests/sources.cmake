@@ -7,6 +7,7 @@
 target_sources(loftwhack_tests PRIVATE
   tests/app/GameCentreSignInTest.cpp
   tests/app/GameTest.cpp
+  tests/app/HostileStartTest.cpp
   tests/app/KillAndResumeTest.cpp
   tests/app/LoftwhackTest.cpp
   tests/app/SoakTest.cpp
@@ -46,6 +47,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/data/CoinsStoreIosTest.cpp
   tests/data/CoinsStoreTest.cpp
   tests/data/IdDefaultsTest.cpp
+  tests/data/SaveFolderTest.cpp
   tests/data/StoreKillTest.cpp
   tests/data/StoreManagerTest.cpp
   tests/data/TableStoreTest.cpp
@@ -159,6 +161,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/platform/app/LocaleNumbersTest.cpp
   tests/platform/app/RuntimeFrameTest.cpp
   tests/platform/app/RuntimeTest.cpp
+  tests/platform/app/StorageFolderTest.cpp
 )
 
 # tests/platform/audio/

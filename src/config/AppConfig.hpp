@@ -20,6 +20,8 @@ public:
     static const std::string platform;
 
     // The application's private storage folder (created when missing).
+    // Throws Error naming the folder and the reason when it cannot be made
+    // or written: the game keeps its files there or nowhere.
     static std::filesystem::path storageDirectory();
 
     static const std::string rateUrl;

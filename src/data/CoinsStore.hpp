@@ -14,6 +14,14 @@ public:
     virtual bool exists() = 0;
     // Opens or creates the backing store and loads the balance.
     virtual void init() = 0;
+    // Starts a store that did not exist, with the start balance credited:
+    // saved, then announced. By default `init`, then `add`; a store that can
+    // be made whole in one step overrides it, so that no interruption leaves
+    // a store that exists without its start balance.
+    virtual void create(std::uint32_t startBalance) {
+        init();
+        add(startBalance);
+    }
     virtual void add(std::uint32_t amount) = 0;
     // Never below 0.
     virtual void remove(std::uint32_t amount) = 0;

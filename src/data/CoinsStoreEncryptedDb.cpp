@@ -9,7 +9,9 @@
 
 CoinsStoreEncryptedDb::CoinsStoreEncryptedDb(const std::string& passPhrase,
                                              const std::filesystem::path& storageDirectory)
-    : database(storageDirectory / FILENAME), key(encryptionKey(passPhrase)) {}
+    : database(storageDirectory / FILENAME),
+      newDatabase(storageDirectory / NEW_FILENAME),
+      key(encryptionKey(passPhrase)) {}
 
 SQLConnectionOptions CoinsStoreEncryptedDb::options() const {
     SQLConnectionOptions o;
@@ -25,14 +27,61 @@ bool CoinsStoreEncryptedDb::exists() {
 }
 
 void CoinsStoreEncryptedDb::init() {
+    removeUnfinished();
+    if (!exists()) {
+        // Made whole, with the balance of 0 a missing row would be given.
+        coins = 0;
+        makeFile();
+        return;
+    }
     initialiseDatabase();
     primeCache();
+}
+
+void CoinsStoreEncryptedDb::create(std::uint32_t startBalance) {
+    removeUnfinished();
+    coins = added(0, startBalance);
+    makeFile();
+    coinsChanged.dispatch(coins);
+}
+
+void CoinsStoreEncryptedDb::removeUnfinished() {
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal"}) std::filesystem::remove(newDatabase.string() + suffix, ec);
+}
+
+bool CoinsStoreEncryptedDb::makeFile() {
+    try {
+        removeUnfinished();
+        {
+            auto connection = SQLConnection::open(newDatabase, SQLMode::create, options());
+            connection->execute("BEGIN");
+            connection->execute(createScript);
+            SQLStatement replace(connection, "REPLACE INTO data (id, value) VALUES (:id, :value)");
+            replace.setParameter(":id", coinsId);
+            replace.setParameter(":value", static_cast<std::int64_t>(coins));
+            replace.execute();
+            // Written through to the disk before the file takes its name.
+            connection->execute("COMMIT");
+        }
+        std::error_code ec;
+        std::filesystem::rename(newDatabase, database, ec);
+        if (ec)
+            throw Error("Cannot rename \"" + newDatabase.string() + "\" to \"" + database.string() + "\": " +
+                            ec.message(),
+                        ec.value());
+        return true;
+    } catch (const Error& e) {
+        logStoreError(e);
+        removeUnfinished();
+        return false;
+    }
 }
 
 // Runs on every start, so a file left without its table is repaired.
 void CoinsStoreEncryptedDb::initialiseDatabase() {
     try {
-        auto connection = SQLConnection::open(database, exists() ? SQLMode::update : SQLMode::create, options());
+        auto connection = SQLConnection::open(database, SQLMode::update, options());
         connection->execute(createScript);
     } catch (const Error& e) {
         logStoreError(e);
@@ -63,6 +112,11 @@ void CoinsStoreEncryptedDb::primeCache() {
 
 void CoinsStoreEncryptedDb::saveCoins() {
     if (savesBlocked) return;
+    // Not there (its first build failed): built whole now, with the balance.
+    if (!exists()) {
+        makeFile();
+        return;
+    }
     try {
         auto connection = SQLConnection::open(database, SQLMode::update, options());
         SQLStatement replace(connection, "REPLACE INTO data (id, value) VALUES (:id, :value)");

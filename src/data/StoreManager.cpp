@@ -7,9 +7,14 @@
 #include "data/CoinsStoreIos.hpp"
 #include "data/Id.hpp"
 #include "data/logStoreError.hpp"
+#include "platform/db/SQLStatement.hpp"
+
+#include <cctype>
 
 // IF NOT EXISTS on every start repairs a file whose first start died half-way;
 // SQLite keeps the plain CREATE TABLE text in the schema.
+const char* const StoreManager::TABLES[4] = {"settings", "help", "stats", "currentGame"};
+
 const char* const StoreManager::CREATE_STATEMENTS[4] = {
     "CREATE TABLE IF NOT EXISTS settings ( id CHARACTER(20) PRIMARY KEY, value CHARACTER(50) )",
     "CREATE TABLE IF NOT EXISTS help ( id CHARACTER(20) PRIMARY KEY, value INT )",
@@ -75,7 +80,13 @@ void StoreManager::checkDatabase(const std::filesystem::path& file, bool clean) 
         const bool existed = std::filesystem::exists(file, ec);
         if (!existed) createDatabase(file);
         connection = SQLConnection::open(file, SQLMode::update, connectionOptions());
-        if (existed) createTables(*connection);
+        tablesFound_ = existed ? tablesIn(connection) : std::set<std::string>{};
+        if (existed) {
+            // Before anything is made beside a table of the wrong shape.
+            checkTables(connection, false);
+            createTables(*connection);
+        }
+        checkTables(connection, true);
     } catch (...) {
         connection.reset();
         throw;
@@ -99,6 +110,49 @@ void StoreManager::createTables(SQLConnection& connection) {
     }
 }
 
+std::set<std::string> StoreManager::tablesIn(const std::shared_ptr<SQLConnection>& connection) {
+    std::set<std::string> names;
+    try {
+        SQLStatement select(connection, "SELECT lower(name) FROM sqlite_master WHERE type='table'");
+        for (auto& row : select.execute().rows) names.insert(toText(row[0]));
+    } catch (const Error& e) {
+        logStoreError(e);
+    }
+    return names;
+}
+
+// The stores read and write only `id` and `value` of their own four tables:
+// anything else in their place would be worked around in silence, with
+// nothing in it ever read or saved.
+void StoreManager::checkTables(const std::shared_ptr<SQLConnection>& connection, bool allMade) {
+    auto fail = [](const std::string& why) { throw Error(why, SQLConnection::SCHEMA_ERROR); };
+    for (const char* table : TABLES) {
+        const std::string name = table;
+        SQLStatement kind(connection,
+                          "SELECT type FROM sqlite_master WHERE lower(name)=lower(:name) AND type<>'trigger'");
+        kind.setParameter(":name", name);
+        const auto found = kind.execute().rows;
+        if (found.empty()) {
+            if (!allMade) continue;
+            fail("the table \"" + name + "\" is missing and could not be made");
+        }
+        const std::string type = toText(found.front()[0]);
+        if (type != "table")
+            fail("the table \"" + name + "\" is not the game's: it is " + (type == "index" ? "an " : "a ") + type);
+        SQLStatement info(connection, "PRAGMA table_info(\"" + name + "\")");
+        std::set<std::string> columns;
+        std::string listed;
+        for (auto& row : info.execute().rows) {
+            std::string column = toText(row[1]);
+            listed += (listed.empty() ? "" : ", ") + column;
+            for (char& c : column) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            columns.insert(column);
+        }
+        if (columns != std::set<std::string>{"id", "value"})
+            fail("the table \"" + name + "\" is not the game's: its columns are (" + listed + "), not (id, value)");
+    }
+}
+
 std::unique_ptr<CoinsStore> StoreManager::makeCoinsStore(const std::filesystem::path& storageDirectory) const {
     if (platform_ == Platform::ios) return std::make_unique<CoinsStoreIos>();
     if (platform_ == Platform::android) return std::make_unique<CoinsStoreAndroid>(storageDirectory, screenDpi_);
@@ -107,11 +161,15 @@ std::unique_ptr<CoinsStore> StoreManager::makeCoinsStore(const std::filesystem::
 }
 
 void StoreManager::initCoinsStore() {
-    const bool existed = coinsStore->exists();
-    coinsStore->init();
-    if (!existed) coinsStore->add(initialCoins);
+    if (coinsStore->exists())
+        coinsStore->init();
+    else
+        coinsStore->create(initialCoins);
 }
 
 void StoreManager::checkFirstTime() {
-    if (statsStore->retrieve(Id::statsGamesPlayed) == 0) helpStore->resetAll();
+    // Statistics that were lost (their table made again at this start) say
+    // nothing about the help the player has seen: those flags stay.
+    const bool statsLost = !tablesFound_.count("stats") && tablesFound_.count("help");
+    if (statsStore->retrieve(Id::statsGamesPlayed) == 0 && !statsLost) helpStore->resetAll();
 }

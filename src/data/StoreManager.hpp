@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 // Opens the settings database at start-up (creating it on a first start),
@@ -34,8 +35,10 @@ public:
     StoreManager& operator=(const StoreManager&) = delete;
 
     // Opens the stores in `storageDirectory`; `clean` deletes the settings
-    // database first. Throws `Error` when the database cannot be opened: the
-    // stores are then not built and `connection` is none. A second init opens
+    // database first. Throws `Error` when the database cannot be opened or
+    // written, or when one of its four tables is not the game's (a view, other
+    // columns): the message names the file or the table, the stores are then
+    // not built and `connection` is none. A second init opens
     // the same store objects again (on the new file, or the same one): every
     // reference to them stays good. Stores already held when an init fails
     // keep answering from their caches and write nothing until an init works.
@@ -50,12 +53,17 @@ public:
     std::unique_ptr<CoinsStore> coinsStore;
 
     // The four tables, in the order they are made.
+    static const char* const TABLES[4];
     static const char* const CREATE_STATEMENTS[4];
 
 private:
     void checkDatabase(const std::filesystem::path& file, bool clean);
     void createDatabase(const std::filesystem::path& file);
     static void createTables(SQLConnection& connection);
+    static std::set<std::string> tablesIn(const std::shared_ptr<SQLConnection>& connection);
+    // Throws Error naming the first of the four tables that is not the game's
+    // shape; `allMade`: a missing one too.
+    static void checkTables(const std::shared_ptr<SQLConnection>& connection, bool allMade);
     std::unique_ptr<CoinsStore> makeCoinsStore(const std::filesystem::path& storageDirectory) const;
     void initCoinsStore();
     void checkFirstTime();
@@ -64,6 +72,8 @@ private:
     double screenDpi_;
     std::string version_;
     std::filesystem::path coinsDirectory_;
+    // The tables the file held before this start made the missing ones.
+    std::set<std::string> tablesFound_;
     // The shared connection this manager opened, and the one before its first init.
     std::weak_ptr<SQLConnection> opened_;
     std::weak_ptr<SQLConnection> previous_;

@@ -11,10 +11,12 @@ target_sources(loftwhack_platform PRIVATE
 
 # src/platform/app/
 target_sources(loftwhack_platform PRIVATE
+  src/platform/app/FolderLock.cpp
   src/platform/app/KeyMapping.cpp
   src/platform/app/LocaleNumbers.cpp
   src/platform/app/Random.cpp
   src/platform/app/Runtime.cpp
+  src/platform/app/StorageFolder.cpp
   src/platform/app/SystemClock.cpp
 )
 

@@ -10,6 +10,7 @@
 #include "platform/app/Error.hpp"
 #include "support/TestDirectory.hpp"
 #include "support/FakeExtensions.hpp"
+#include "support/FullDiskVfs.hpp"
 #include "support/RecordingAnalytics.hpp"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,10 @@ protected:
     // What the store manager does at start-up.
     std::unique_ptr<CoinsStoreEncryptedDb> start(const std::string& passPhrase = "right phrase") {
         auto s = store(passPhrase);
-        bool existed = s->exists();
-        s->init();
-        if (!existed) s->add(StoreManager::initialCoins);
+        if (s->exists())
+            s->init();
+        else
+            s->create(StoreManager::initialCoins);
         return s;
     }
     void writeTable(const std::string& sql, const std::string& passPhrase = "right phrase") {
@@ -221,4 +223,60 @@ TEST(CoinsStoreAndroidTest, TheStoreAsksForTheDeviceIdOnceWhenBuilt) {
     EXPECT_EQ(toInteger(tableRows(dir / "loftwhackdata.db", "data",
                                   coinFileOptions(std::string(LOFTWHACK_ANDROID_COINS_PASSPHRASE) + "a1b2320"))["coins"]),
               250);
+}
+
+// A new player's coins are in the file from the moment it exists: it is built
+// whole under another name and renamed into place, so no stop at any moment
+// leaves a file that exists without them.
+TEST_F(CoinsStoreTest, ANewFileExistsOnlyWithTheStartBalanceInIt) {
+    auto s = store();
+    ASSERT_FALSE(s->exists());
+    std::vector<std::int32_t> heard;
+    s->coinsChanged.add([&](std::int32_t coins) {
+        heard.push_back(coins);
+        EXPECT_EQ(toInteger(rows()["coins"]), coins);
+    });
+    s->create(StoreManager::initialCoins);
+    EXPECT_EQ(s->get(), 250u);
+    EXPECT_EQ(heard, (std::vector<std::int32_t>{250}));
+    EXPECT_EQ(rows(), (std::map<std::string, SQLValue>{{"coins", std::int64_t{250}}}));
+    EXPECT_FALSE(std::filesystem::exists(dir / CoinsStoreEncryptedDb::NEW_FILENAME));
+    EXPECT_TRUE(analytics.errors.empty());
+    // It exists now: the next start reads it and gives nothing more.
+    EXPECT_EQ(start()->get(), 250u);
+}
+
+TEST_F(CoinsStoreTest, WhatAStoppedBuildLeftIsRemovedAtTheNextStart) {
+    const auto leftover = dir / CoinsStoreEncryptedDb::NEW_FILENAME;
+    const auto leftoverJournal = leftover.string() + "-journal";
+    for (bool fileThere : {false, true}) {
+        writeBytes(leftover, std::string(2048, 'q'));
+        writeBytes(leftoverJournal, std::string(512, 'j'));
+        EXPECT_EQ(start()->get(), 250u) << fileThere;
+        EXPECT_FALSE(std::filesystem::exists(leftover)) << fileThere;
+        EXPECT_FALSE(std::filesystem::exists(leftoverJournal)) << fileThere;
+        EXPECT_EQ(toInteger(rows()["coins"]), 250) << fileThere;
+    }
+    EXPECT_TRUE(analytics.errors.empty());
+}
+
+// A full disk at the first start: the credit holds for the run, nothing is
+// left behind, and the first save that works builds the file with the whole
+// balance, so the credit is given once and nothing earned meanwhile is lost.
+TEST_F(CoinsStoreTest, AFirstStartOnAFullDiskKeepsTheCreditUntilASaveWorks) {
+    FullDiskVfs fullDisk(CoinsStoreEncryptedDb::FILENAME);
+    auto s = start();
+    EXPECT_GT(fullDisk.refused, 0);
+    EXPECT_EQ(s->get(), 250u);
+    ASSERT_FALSE(analytics.errors.empty());
+    EXPECT_EQ(analytics.errors.back().id, std::to_string(SQLITE_FULL));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(dir / CoinsStoreEncryptedDb::NEW_FILENAME));
+    s->add(4);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    fullDisk.failing = false;
+    s->add(1);
+    EXPECT_EQ(toInteger(rows()["coins"]), 255);
+    EXPECT_EQ(start()->get(), 255u);
 }

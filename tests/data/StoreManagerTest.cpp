@@ -283,3 +283,89 @@ TEST(LogStoreErrorTest, ReportsTheIdAndTheShortenedTraceOrTheMessage) {
     EXPECT_EQ(analytics.errors[0].message, "disk I/O error");
     EXPECT_EQ(analytics.errors[1].message, shortenStackTrace(trace));
 }
+
+namespace {
+struct WrongShape {
+    const char* name;
+    const char* table;
+    // Makes the wrong one in place of the table.
+    const char* sql;
+    // What the message says of it.
+    const char* says;
+    friend void PrintTo(const WrongShape& c, std::ostream* os) { *os << c.name; }
+};
+
+class WrongShapeTest : public StoreManagerTest, public ::testing::WithParamInterface<WrongShape> {};
+}  // namespace
+
+// A table the stores cannot use would be worked around in silence, nothing in
+// it ever read or saved: the start stops instead, naming it, and writes
+// nothing.
+TEST_P(WrongShapeTest, StopsTheStartNamingTheTableAndWritesNothing) {
+    const WrongShape& c = GetParam();
+    // A table of the game's beside it, with a row that must stay as it is.
+    const std::string kept = std::string(c.table) == "settings" ? "help" : "settings";
+    {
+        auto db = SQLConnection::open(settingsFile, SQLMode::create, StoreBase::connectionOptions());
+        for (const char* table : StoreManager::TABLES)
+            if (std::string(table) != c.table)
+                db->execute(std::string("CREATE TABLE ") + table + " ( id CHARACTER(20) PRIMARY KEY, value INT )");
+        db->execute("INSERT INTO " + kept + " VALUES ('soundVolume', 3)");
+        db->execute(c.sql);
+    }
+    StoreManager manager("desktop");
+    try {
+        manager.init(dir);
+        FAIL() << "init did not fail";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.errorID, SQLConnection::SCHEMA_ERROR);
+        EXPECT_NE(e.message().find(std::string("\"") + c.table + "\""), std::string::npos) << e.message();
+        EXPECT_NE(e.message().find(c.says), std::string::npos) << e.message();
+    }
+    EXPECT_EQ(StoreBase::connection, nullptr);
+    EXPECT_EQ(manager.settingsStore, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(coinFile));
+    EXPECT_EQ(tableRows(settingsFile, kept), (std::map<std::string, SQLValue>{{"soundVolume", std::int64_t{3}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, WrongShapeTest,
+    ::testing::Values(
+        WrongShape{"AnExtraColumn", "stats", "CREATE TABLE stats ( id CHARACTER(20) PRIMARY KEY, value INT, note TEXT )",
+                   "its columns are (id, value, note), not (id, value)"},
+        WrongShape{"OtherColumns", "help", "CREATE TABLE help ( name TEXT PRIMARY KEY, shown INT )",
+                   "its columns are (name, shown)"},
+        WrongShape{"AView", "currentGame", "CREATE VIEW currentGame AS SELECT id, value FROM stats", "it is a view"},
+        WrongShape{"AnIndex", "settings",
+                   "CREATE TABLE prefs ( id TEXT, value TEXT ); CREATE INDEX settings ON prefs (id)", "it is an index"}),
+    [](const ::testing::TestParamInfo<WrongShape>& info) { return info.param.name; });
+
+TEST_F(StoreManagerTest, TheGamesOwnShapeInAnyLetterCaseServes) {
+    {
+        auto db = SQLConnection::open(settingsFile, SQLMode::create);
+        db->execute("CREATE TABLE STATS ( ID CHARACTER(20) PRIMARY KEY, Value INT )");
+    }
+    auto manager = start();
+    EXPECT_EQ(tableRows(settingsFile, "stats").size(), 23u);
+}
+
+// Lost statistics say nothing of the help a player has seen: the start that
+// makes the table again keeps the help flags, and every other table's rows.
+TEST_F(StoreManagerTest, AMissingStatisticsTableIsMadeWithItsDefaultsAndTheHelpFlagsStay) {
+    {
+        auto manager = start();
+        manager->statsStore->store(Id::statsGamesPlayed, 5);
+        manager->helpStore->setShown(Id::helpLifeLost);
+        manager->gameStatsStore->store(Id::gameScore, 77);
+        manager->settingsStore->store(Id::settingsVolume, "0");
+    }
+    SQLConnection::open(settingsFile, SQLMode::update)->execute("DROP TABLE stats");
+    auto manager = start();
+    EXPECT_TRUE(analytics.errors.empty());
+    EXPECT_EQ(tableRows(settingsFile, "stats").size(), 23u);
+    EXPECT_EQ(manager->statsStore->retrieve(Id::statsGamesPlayed), 0);
+    EXPECT_TRUE(manager->helpStore->retrieve(Id::helpLifeLost));
+    EXPECT_EQ(tableRows(settingsFile, "help")[Id::helpLifeLost], SQLValue{std::int64_t{1}});
+    EXPECT_EQ(manager->gameStatsStore->retrieve(Id::gameScore), 77);
+    EXPECT_EQ(manager->settingsStore->retrieve(Id::settingsVolume), "0");
+}

@@ -1,8 +1,12 @@
 #include "platform/analytics/DesktopAnalyticsLogger.hpp"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Length of the well-formed UTF-8 sequence at s[i], or 0 if there is none.
@@ -128,15 +132,29 @@ void DesktopAnalyticsLogger::logError(const std::string& id, const std::string& 
 void DesktopAnalyticsLogger::append(const std::string& fields) noexcept {
     try {
         const std::string line = "{\"time\":\"" + timestamp() + "\"," + fields + "}\n";
-        std::error_code ec;
-        const std::uintmax_t size = std::filesystem::file_size(path_, ec);
-        if (!ec && size > 0 && size + line.size() > rotateAt_) {
-            std::filesystem::rename(path_, previousPath(), ec);
+        // Only a regular file is written (or made): opening a pipe or a device
+        // in its place could wait for ever, or do something else entirely.
+        struct stat info {};
+        if (lstat(path_.c_str(), &info) == 0) {
+            if (!S_ISREG(info.st_mode)) return;
+            if (info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) + line.size() > rotateAt_) {
+                std::error_code ec;
+                std::filesystem::rename(path_, previousPath(), ec);
+            }
         }
-        if (std::FILE* file = std::fopen(path_.c_str(), "ab")) {
-            std::fwrite(line.data(), 1, line.size(), file);
-            std::fclose(file);
+        // Never waits, even if a pipe was put there after the look above.
+        const int fd = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) return;
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+            std::size_t done = 0;
+            while (done < line.size()) {
+                const ssize_t n = write(fd, line.data() + done, line.size() - done);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                done += static_cast<std::size_t>(n);
+            }
         }
+        close(fd);
     } catch (...) {
     }
 }

@@ -10,7 +10,9 @@
 // "analytics.log" of the given directory. When the file would grow past
 // `rotateAt` bytes it becomes "analytics.log.1" (replacing the one before) and
 // a new file starts. The application key is never written. Writing never
-// throws; a line that cannot be written is lost.
+// throws and never waits; a line that cannot be written is lost. Only a
+// regular file is written: with anything else in its place (a pipe, a
+// device, a link) the game runs without its log.
 class DesktopAnalyticsLogger : public AnalyticsLogger {
 public:
     static constexpr const char* FILE_NAME = "analytics.log";

@@ -6,6 +6,7 @@
 
 #include "platform/app/Error.hpp"
 #include "platform/app/KeyMapping.hpp"
+#include "platform/app/StorageFolder.hpp"
 
 #include <SDL.h>
 
@@ -44,6 +45,9 @@ bool isHeadless() {
 Runtime::Runtime() : Runtime(Options{}) {}
 
 Runtime::Runtime(Options options) {
+    // First: a folder that cannot be used stops the runtime before it opens anything.
+    if (!options.application.empty())
+        storageDirectory_ = storageDirectoryFor(options.organisation, options.application);
     if (options.clock) {
         clock_ = options.clock;
     } else {
@@ -99,8 +103,6 @@ Runtime::Runtime(Options options) {
         refreshRate_ = FALLBACK_REFRESH_RATE;
     }
 
-    if (!options.application.empty())
-        storageDirectory_ = storageDirectoryFor(options.organisation, options.application);
     // Keys come as key events; no text input or input-method window.
     SDL_StopTextInput();
     frameSource_ = std::make_unique<FrameSource>(*clock_);
@@ -134,18 +136,9 @@ void Runtime::setQuality(const std::string& quality) {
 }
 
 std::filesystem::path Runtime::storageDirectoryFor(const std::string& organisation, const std::string& application) {
-    std::string dir;
-    if (char* pref = SDL_GetPrefPath(organisation.c_str(), application.c_str())) {
-        dir = pref;
-        SDL_free(pref);
-    }
-    if (dir.empty()) {
-        std::error_code ec;
-        auto here = std::filesystem::current_path(ec);
-        return ec ? std::filesystem::path(".") : here;
-    }
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    return dir;
+    std::filesystem::path folder = StorageFolder::locate(organisation, application);
+    StorageFolder::prepare(folder);
+    return folder;
 }
 
 void Runtime::showErrorMessage(const std::string& title, const std::string& message) {

@@ -111,9 +111,12 @@ public:
     void setQuality(const std::string& quality);
 
     // Where the application named in the options keeps its files (created
-    // if missing); empty when the options name no application.
+    // if missing); empty when the options name no application. A folder that
+    // cannot be made or written fails the construction (Error).
     const std::filesystem::path& storageDirectory() const { return storageDirectory_; }
-    // The platform's folder for an application's own files, created if missing.
+    // The XDG folder for an application's own files, created if missing.
+    // Throws Error naming the folder and the reason when it cannot be made or
+    // written (StorageFolder): there is no other place.
     static std::filesystem::path storageDirectoryFor(const std::string& organisation, const std::string& application);
 
     // The runtime's hint to collect garbage now; there is no collector here.

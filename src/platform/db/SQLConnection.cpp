@@ -4,6 +4,12 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <cerrno>
+#include <unistd.h>
+
+static_assert(SQLConnection::SCHEMA_ERROR == SQLITE_SCHEMA);
+static_assert(SQLConnection::READ_ONLY == SQLITE_READONLY);
+
 namespace {
 [[noreturn]] void throwFor(sqlite3* db, int code, const std::string& what) {
     std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
@@ -24,11 +30,18 @@ std::shared_ptr<SQLConnection> SQLConnection::open(const std::filesystem::path& 
                                                    const SQLConnectionOptions& options) {
     sqlite3* db = nullptr;
     const std::string what = "Cannot open database \"" + file.string() + "\"";
+    if (mode != SQLMode::read) checkWritable(file, what);
     int rc = sqlite3_open_v2(file.c_str(), &db, flagsFor(mode), nullptr);
     if (rc != SQLITE_OK) {
         std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
         throw Error(what + ": " + reason, rc);
+    }
+    // SQLite quietly opens a file it cannot write for reading only: say so
+    // before the first read, which would leave a log and an index behind.
+    if (mode != SQLMode::read && sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_close_v2(db);
+        throw Error(what + ": read-only", SQLITE_READONLY);
     }
     std::shared_ptr<SQLConnection> connection(new SQLConnection(db, file, mode));
 
@@ -53,6 +66,26 @@ std::shared_ptr<SQLConnection> SQLConnection::open(const std::filesystem::path& 
     if (!options.journalMode.empty()) connection->execute("PRAGMA journal_mode = " + options.journalMode);
     if (!options.synchronous.empty()) connection->execute("PRAGMA synchronous = " + options.synchronous);
     return connection;
+}
+
+void SQLConnection::checkWritable(const std::filesystem::path& file, const std::string& what) {
+    auto cannotWrite = [](const std::filesystem::path& path) {
+        // access() also meets read-only file systems and immutable files,
+        // which stop even the superuser.
+        return access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+    };
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && cannotWrite(file)) throw Error(what + ": read-only", SQLITE_READONLY);
+    // The log, its index and the journal are written beside the file; one
+    // left read-only by an earlier run would fail every later open.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::filesystem::path part = file.string() + suffix;
+        if (std::filesystem::exists(part, ec) && cannotWrite(part))
+            throw Error(what + ": \"" + part.string() + "\" is read-only", SQLITE_READONLY);
+    }
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (std::filesystem::is_directory(folder, ec) && cannotWrite(folder))
+        throw Error(what + ": the folder \"" + folder.string() + "\" is read-only", SQLITE_READONLY);
 }
 
 SQLConnection::SQLConnection(sqlite3* db, std::filesystem::path file, SQLMode mode)

@@ -27,9 +27,16 @@ struct SQLConnectionOptions {
 
 // One connection to a database file. Opening reads the file's header, so a file
 // that is not a database, or one opened with the wrong key, fails here with
-// SQLITE_NOTADB. Every failure is thrown as `Error` with SQLite's result code.
+// SQLITE_NOTADB. Opening to write (create, update) a file, log or folder that
+// cannot be written fails at once with SQLITE_READONLY, before anything is
+// read or made. Every failure is thrown as `Error` with SQLite's result code.
 class SQLConnection {
 public:
+    // Result codes the callers name: a file that cannot be written, and a
+    // database whose tables are not as its users expect.
+    static constexpr int READ_ONLY = 8;
+    static constexpr int SCHEMA_ERROR = 17;
+
     static std::shared_ptr<SQLConnection> open(const std::filesystem::path& file, SQLMode mode,
                                                const SQLConnectionOptions& options = {});
     ~SQLConnection();
@@ -52,6 +59,7 @@ public:
 
 private:
     SQLConnection(sqlite3* db, std::filesystem::path file, SQLMode mode);
+    static void checkWritable(const std::filesystem::path& file, const std::string& what);
 
     sqlite3* db_;
     std::filesystem::path file_;

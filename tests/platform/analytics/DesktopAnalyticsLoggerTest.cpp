@@ -3,12 +3,20 @@
 #include "platform/analytics/Analytics.hpp"
 #include "config/AppConfig.hpp"
 
+#include "support/TestDirectory.hpp"
+#include "support/WaitUntil.hpp"
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -136,4 +144,52 @@ TEST_F(DesktopAnalyticsLoggerTest, AFailureToWriteIsSilent) {
         logger.endSession();
     });
     EXPECT_FALSE(fs::exists(logger.path()));
+}
+
+// A pipe in the log's place would hold the writer until something reads it:
+// the game would never get past its first line. The logger leaves it alone.
+TEST_F(DesktopAnalyticsLoggerTest, APipeInTheLogsPlaceNeitherBlocksNorIsWritten) {
+    DesktopAnalyticsLogger logger(directory);
+    ASSERT_EQ(mkfifo(logger.path().c_str(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        logger.startSession("KEY");
+        logger.logEvent("event");
+        done = true;
+    });
+    const bool returned = waitUntil([&] { return done.load(); }, std::chrono::seconds(5));
+    // Lets a writer that did block go, so the test ends either way.
+    int reader = open(logger.path().c_str(), O_RDONLY | O_NONBLOCK);
+    if (!returned) {
+        char buffer[256];
+        for (int i = 0; i < 100 && !done; ++i) {
+            while (read(reader, buffer, sizeof buffer) > 0) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    writer.join();
+    if (reader >= 0) close(reader);
+    EXPECT_TRUE(returned) << "the logger waited on the pipe";
+    EXPECT_TRUE(fs::is_fifo(logger.path()));
+    EXPECT_FALSE(fs::exists(logger.previousPath()));
+}
+
+// Only a regular file is written: a link in the log's place is not followed
+// (it could lead to a pipe, a device or another program's file), nor is a
+// folder of that name touched.
+TEST_F(DesktopAnalyticsLoggerTest, OnlyARegularFileIsWritten) {
+    DesktopAnalyticsLogger logger(directory);
+    const fs::path elsewhere = directory / "elsewhere.txt";
+    writeBytes(elsewhere, "keep\n");
+    fs::create_symlink(elsewhere, logger.path());
+    logger.logEvent("event");
+    EXPECT_EQ(fileBytes(elsewhere), "keep\n");
+    fs::remove(logger.path());
+    fs::create_directory(logger.path());
+    logger.logEvent("event");
+    EXPECT_TRUE(fs::is_empty(logger.path()));
+    fs::remove(logger.path());
+    logger.logEvent("event");
+    EXPECT_EQ(readLines(logger.path()).size(), 1u);
 }

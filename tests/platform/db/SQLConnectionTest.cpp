@@ -2,10 +2,13 @@
 #include "platform/db/SQLConnection.hpp"
 #include "platform/db/SQLStatement.hpp"
 
+#include "support/OrdinaryUser.hpp"
 #include "support/TestDirectory.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
+
+#include <set>
 
 namespace {
 int errorIdOf(const std::function<void()>& f) {
@@ -129,3 +132,72 @@ TEST(SQLValueTest, ConversionsNeverThrow) {
     EXPECT_EQ(toText(std::int64_t{5}), "5");
     EXPECT_EQ(toText(SQLValue{}), "");
 }
+
+namespace {
+struct ReadOnlyCase {
+    const char* name;
+    // What is made read-only, in the folder ("" for the folder itself); the
+    // message names it.
+    const char* readOnly;
+    friend void PrintTo(const ReadOnlyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SQLConnectionReadOnlyTest : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+}  // namespace
+
+// SQLite opens a file it cannot write for reading only, without a word, and
+// its first read then leaves a log and an index behind that fail every later
+// open. Opening to write says "read-only" at once and makes nothing. The
+// superuser writes through permissions, so the open is tried as an ordinary
+// user.
+TEST_P(SQLConnectionReadOnlyTest, OpeningToWriteFailsAtOnceAndMakesNothing) {
+    const ReadOnlyCase& c = GetParam();
+    SharedTestFolder shared;
+    const auto folder = shared.path() / "saves";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "test.db";
+    {
+        SQLConnectionOptions wal;
+        wal.journalMode = "WAL";
+        auto db = SQLConnection::open(file, SQLMode::create, wal);
+        db->execute("CREATE TABLE t ( id TEXT PRIMARY KEY, value INT )");
+    }
+    const std::string readOnly = c.readOnly;
+    // Left by an earlier run.
+    if (readOnly != "test.db") writeBytes(folder / readOnly, "");
+    const auto user = ordinaryUser();
+    giveTo(shared.path(), user);
+    const auto target = readOnly.empty() ? folder : folder / readOnly;
+    std::filesystem::permissions(target, readOnly.empty() ? std::filesystem::perms(0555) : std::filesystem::perms(0444));
+    const auto before = namesIn(folder);
+
+    for (SQLMode mode : {SQLMode::update, SQLMode::create}) {
+        const std::string answer = answerAs(user, [&]() -> std::string {
+            try {
+                SQLConnection::open(file, mode);
+                return "opened";
+            } catch (const Error& e) {
+                if (e.errorID != SQLConnection::READ_ONLY) return "error " + std::to_string(e.errorID) + ": " + e.message();
+                if (e.message().find("read-only") == std::string::npos) return "no read-only in: " + e.message();
+                if (e.message().find("\"" + target.string() + "\"") == std::string::npos)
+                    return target.string() + " not named in: " + e.message();
+            }
+            return "";
+        });
+        EXPECT_EQ(answer, "");
+        EXPECT_EQ(namesIn(folder), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, SQLConnectionReadOnlyTest,
+                         ::testing::Values(ReadOnlyCase{"TheFile", "test.db"}, ReadOnlyCase{"TheLog", "test.db-wal"},
+                                           ReadOnlyCase{"TheIndex", "test.db-shm"},
+                                           ReadOnlyCase{"TheJournal", "test.db-journal"},
+                                           ReadOnlyCase{"TheFolder", ""}),
+                         [](const ::testing::TestParamInfo<ReadOnlyCase>& info) { return info.param.name; });

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "support/WaitUntil.hpp"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <grp.h>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+// The real game executable in a process of its own: the test's environment
+// with the changes it names, a working folder of its choosing, what it
+// prints kept, and optionally run as another user. A process still running
+// when the object goes is killed.
+class GameProcess {
+public:
+    struct Options {
+        // Variables to set; none unsets one.
+        std::map<std::string, std::optional<std::string>> environment{};
+        std::filesystem::path workingFolder{};
+        // Runs as this user and group (from a test run by the superuser).
+        std::optional<uid_t> user{};
+    };
+
+    explicit GameProcess(const Options& options) {
+        char name[] = "/tmp/loftwhack-output-XXXXXX";
+        output_ = mkstemp(name);
+        if (output_ < 0) throw std::runtime_error("cannot make the output file");
+        unlink(name);
+
+        std::map<std::string, std::string> variables;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            const auto eq = entry.find('=');
+            if (eq != std::string::npos) variables[entry.substr(0, eq)] = entry.substr(eq + 1);
+        }
+        for (auto& [key, value] : options.environment) {
+            if (value)
+                variables[key] = *value;
+            else
+                variables.erase(key);
+        }
+        std::vector<std::string> entries;
+        for (auto& [key, value] : variables) entries.push_back(key + "=" + value);
+        std::vector<char*> envp;
+        for (auto& entry : entries) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string executable = LOFTWHACK_EXECUTABLE;
+        char* argv[] = {executable.data(), nullptr};
+        const std::string folder = options.workingFolder.string();
+
+        pid_ = fork();
+        if (pid_ < 0) throw std::runtime_error("fork failed");
+        if (pid_ == 0) {
+            // Only async-signal-safe calls from here on.
+            dup2(output_, STDOUT_FILENO);
+            dup2(output_, STDERR_FILENO);
+            if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+            if (options.user) {
+                if (setgroups(0, nullptr) != 0 || setgid(*options.user) != 0 || setuid(*options.user) != 0) _exit(125);
+            }
+            execve(executable.c_str(), argv, envp.data());
+            _exit(127);
+        }
+    }
+
+    ~GameProcess() {
+        if (running()) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status_, 0);
+        }
+        close(output_);
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    bool running() {
+        if (ended_) return false;
+        if (waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+        return !ended_;
+    }
+
+    void signal(int sig) {
+        if (running()) kill(pid_, sig);
+    }
+
+    // The wait status once the process has ended within the time, else none.
+    std::optional<int> wait(std::chrono::milliseconds timeout) {
+        const auto until = std::chrono::steady_clock::now() + timeout;
+        while (running()) {
+            if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return status_;
+    }
+
+    // The exit code of a process that ended within the time by exiting; -1
+    // otherwise (still running, or killed by a signal).
+    int exitCode(std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+        auto status = wait(timeout);
+        if (!status || !WIFEXITED(*status)) return -1;
+        return WEXITSTATUS(*status);
+    }
+
+    // Everything it has printed so far, stdout and stderr together.
+    std::string output() const {
+        std::string text;
+        char buffer[4096];
+        off_t at = 0;
+        for (ssize_t n; (n = pread(output_, buffer, sizeof buffer, at)) > 0; at += n) text.append(buffer, n);
+        return text;
+    }
+
+private:
+    int output_ = -1;
+    pid_t pid_ = -1;
+    int status_ = 0;
+    bool ended_ = false;
+};
