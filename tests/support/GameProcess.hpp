@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
@@ -22,6 +23,38 @@
 #include <vector>
 
 extern char** environ;
+
+// The executable as another user can run it: the build's own when every
+// folder above it lets others through, else a copy in a folder of its own
+// under /tmp (a clone under a private home would shut that user out), made
+// once per test process and removed when it ends.
+inline std::string executableForOthers() {
+    namespace fs = std::filesystem;
+    static const std::string path = [] {
+        const fs::path built = LOFTWHACK_EXECUTABLE;
+        bool reachable = true;
+        for (fs::path p = built; !p.empty(); p = p.parent_path()) {
+            struct stat st {};
+            if (stat(p.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) reachable = false;
+            if (p == p.root_path()) break;
+        }
+        if (reachable) return built.string();
+        static std::string copyFolder;
+        char name[] = "/tmp/loftwhack-executable-XXXXXX";
+        if (!mkdtemp(name)) throw std::runtime_error("cannot make a folder for the executable");
+        copyFolder = name;
+        chmod(name, 0755);
+        const fs::path copy = fs::path(name) / built.filename();
+        fs::copy_file(built, copy);
+        chmod(copy.c_str(), 0755);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(copyFolder, ec);
+        });
+        return copy.string();
+    }();
+    return path;
+}
 
 // The real game executable in a process of its own: the test's environment
 // with the changes it names, a working folder of its choosing, what it
@@ -60,7 +93,7 @@ public:
         std::vector<char*> envp;
         for (auto& entry : entries) envp.push_back(entry.data());
         envp.push_back(nullptr);
-        std::string executable = LOFTWHACK_EXECUTABLE;
+        std::string executable = options.user ? executableForOthers() : std::string(LOFTWHACK_EXECUTABLE);
         char* argv[] = {executable.data(), nullptr};
         const std::string folder = options.workingFolder.string();
 
