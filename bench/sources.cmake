@@ -9,6 +9,7 @@ target_sources(loftwhack_bench PRIVATE
   bench/DisplayBench.cpp
   bench/EngineFrameBench.cpp
   bench/FlightsBench.cpp
+  bench/GameBench.cpp
   bench/GameDisplayBench.cpp
   bench/RulesBench.cpp
   bench/StoresBench.cpp
@@ -23,4 +24,9 @@ target_sources(loftwhack_bench PRIVATE
 # bench/sound/
 target_sources(loftwhack_bench PRIVATE
   bench/sound/SoundBench.cpp
+)
+
+# tests/support/: the test runtime, which the game's benchmarks run on
+target_sources(loftwhack_bench PRIVATE
+  tests/support/TestRuntime.cpp
 )

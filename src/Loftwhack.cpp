@@ -1,16 +1,22 @@
 #include "Loftwhack.hpp"
 
+#include "Game.hpp"
+#include "art/Art.hpp"
 #include "config/AppConfig.hpp"
 #include "config/Platform.hpp"
 #include "config/ScreenSize.hpp"
 #include "debug/shortenStackTrace.hpp"
-#include "platform/analytics/Analytics.hpp"
+#include "engine/fsm/NullState.hpp"
+#include "engine/fsm/State.hpp"
+#include "platform/analytics/AnalyticsLogger.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/app/Runtime.hpp"
+#include "platform/audio/Sound.hpp"
+#include "platform/audio/SoundChannel.hpp"
 #include "platform/display/Stage.hpp"
 
-#include <cmath>
 #include <sstream>
+#include <typeinfo>
 
 namespace {
 std::string numberText(double value) {
@@ -20,7 +26,8 @@ std::string numberText(double value) {
 }
 }  // namespace
 
-Loftwhack::Loftwhack(Runtime& runtime, Stage& stage) : runtime_(runtime), stage_(stage) {
+Loftwhack::Loftwhack(Runtime& runtime, Stage& stage, AnalyticsLogger& analytics, std::string platform)
+    : runtime_(runtime), stage_(stage), analytics_(analytics), platform_(std::move(platform)) {
     // No scaling: the game scales its own content. Medium quality until a
     // picture asks for more.
     runtime_.setQuality("medium");
@@ -28,12 +35,17 @@ Loftwhack::Loftwhack(Runtime& runtime, Stage& stage) : runtime_(runtime), stage_
     connections_.push_back(runtime_.deactivate.connect(this, &Loftwhack::deactivate));
     connections_.push_back(runtime_.exiting.connect(this, &Loftwhack::exiting));
     AppConfig::stage = &stage_;
+    // The desktop window keeps its landscape shape: nothing to turn.
     connections_.push_back(runtime_.uncaughtError.connect(this, &Loftwhack::uncaughtErrorHandler));
     stage_.addChild(this);
+    // The editor library: the splash is the first thing shown.
+    Art::registerAll();
     showSplash();
 }
 
 Loftwhack::~Loftwhack() {
+    // The game goes before the stores it uses.
+    game.reset();
     if (AppConfig::stage == &stage_) AppConfig::stage = nullptr;
 }
 
@@ -42,18 +54,20 @@ int Loftwhack::stageHeight() const { return runtime_.screenResolutionY(); }
 
 void Loftwhack::showSplash() {
     ScreenSize::init(stageWidth(), stageHeight(), runtime_.dpi());
-    firstFrame_ = runtime_.frameSource().enterFrame.connect(this, &Loftwhack::initDataStore);
+    // The game's clocks hear the frame event first, before every start-up step.
+    game = std::make_unique<Game>(*this, runtime_, analytics_);
+    startUpStep_ = runtime_.frameSource().enterFrame.connect(this, &Loftwhack::initDataStore);
 }
 
 void Loftwhack::initDataStore() {
-    firstFrame_.disconnect();
+    startUpStep_.disconnect();
     ScreenSize::init(stageWidth(), stageHeight(), runtime_.dpi());
-    Analytics::startSession(AppConfig::analyticsId);
-    Analytics::logEvent("Screen resolution",
+    analytics_.startSession(AppConfig::analyticsId);
+    analytics_.logEvent("Screen resolution",
                         {{"size", std::to_string(stageWidth()) + " x " + std::to_string(stageHeight())},
                          {"dpi", numberText(runtime_.dpi())}});
     // The desktop has no ambient audio mode: sound simply plays.
-    storeManager = std::make_unique<StoreManager>(AppConfig::platform, runtime_.dpi());
+    storeManager = std::make_unique<StoreManager>(platform_, runtime_.dpi());
     try {
         storeManager->init();
     } catch (...) {
@@ -71,24 +85,81 @@ void Loftwhack::initDataStore() {
                                   "The settings database \"" + file + "\" could not be opened: " + reason);
         exitStatus_ = 1;
         runtime_.quit();
+        return;
     }
+    startUpStep_ = runtime_.frameSource().enterFrame.connect(this, &Loftwhack::initGame);
+}
+
+void Loftwhack::initGame() {
+    startUpStep_.disconnect();
+    gameCentre = std::make_unique<GameCentreSignIn<GameCenter>>(*storeManager->settingsStore,
+                                                                *storeManager->statsStore);
+    gameCentre->initGameKit();
+    built_ = game->initialisationComplete.connect(this, &Loftwhack::initGameComplete);
+    game->init(*storeManager, isMobile);
+}
+
+void Loftwhack::initGameComplete() {
+    built_.disconnect();
+    startUpStep_ = runtime_.frameSource().enterFrame.connect(this, &Loftwhack::startGame);
+    runtime_.collectGarbage();
+}
+
+void Loftwhack::startGame() {
+    startUpStep_.disconnect();
+    game->startApp();
 }
 
 void Loftwhack::reactivate() {
-    // Nothing to pass on before the game exists.
+    if (platform_ == Platform::android) {
+        playDummySound();
+        if (game) {
+            analytics_.startSession(AppConfig::analyticsId);
+            game->appReactivated();
+        }
+        return;
+    }
+    if (game) game->appReactivated();
 }
 
-void Loftwhack::deactivate() {}
+void Loftwhack::deactivate() {
+    if (!game) return;
+    game->appDeactivated();
+    if (platform_ == Platform::android) analytics_.endSession();
+}
 
 void Loftwhack::exiting() {
-    if (AppConfig::platform == Platform::android) Analytics::endSession();
+    if (platform_ == Platform::android) analytics_.endSession();
 }
 
-std::string Loftwhack::currentStateName() const { return "null"; }
+void Loftwhack::playDummySound() {
+    Sound silence([](SampleDataEvent& request) { request.data.insert(request.data.end(), 8, 0.0f); });
+    auto channel = silence.play(0);
+    if (!channel) return;
+    auto sound = std::make_unique<DummySound>();
+    sound->channel = std::move(channel);
+    DummySound* held = sound.get();
+    sound->counting = runtime_.frameSource().enterFrame.connect([this, held] {
+        if (held->frames++ <= 10) return;
+        held->channel->stop();
+        held->counting.disconnect();
+        std::erase_if(dummySounds_, [held](const auto& s) { return s.get() == held; });
+    });
+    dummySounds_.push_back(std::move(sound));
+}
+
+std::string Loftwhack::currentStateName() const {
+    State* state = game ? game->currentState() : nullptr;
+    if (!state) return "null";
+    const std::string name = state->className();
+    // Where each state's class lives.
+    if (dynamic_cast<NullState*>(state)) return "engine.fsm::" + name;
+    return "states.game::" + name;
+}
 
 void Loftwhack::uncaughtErrorHandler(std::exception_ptr error) {
     Report report = describeError(error, currentStateName());
-    Analytics::logError(report.id, report.text);
+    analytics_.logError(report.id, report.text);
 }
 
 Loftwhack::Report Loftwhack::describeError(std::exception_ptr error, const std::string& stateName) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "GameCentreSignIn.hpp"
 #include "data/StoreManager.hpp"
+#include "nativeExtensions/gameCenter/GameCenter.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 #include <exception>
@@ -8,18 +10,30 @@
 #include <string>
 #include <vector>
 
+class AnalyticsLogger;
+class Game;
 class Runtime;
+class SoundChannel;
 class Stage;
 
-// The application's entry object and the root of everything drawn. It opens
-// the stores on the first frame and reports every error nothing else caught.
-// The runtime and the stage outlive it.
+// The application's entry object and the root of everything drawn. It makes
+// the game, runs the start-up a step a frame (the stores, then the game's
+// build, then its start), passes the application's activation and
+// deactivation on, and reports every error nothing else caught.
+// The runtime, the stage and the logger outlive it.
 class Loftwhack : public DisplayObjectContainer {
 public:
-    Loftwhack(Runtime& runtime, Stage& stage);
+    // `platform` is the build's (tests give others).
+    Loftwhack(Runtime& runtime, Stage& stage, AnalyticsLogger& analytics,
+              std::string platform = AppConfig::platform);
     ~Loftwhack() override;
 
+    std::unique_ptr<Game> game;
     std::unique_ptr<StoreManager> storeManager;
+
+    // Touch input builds the touch shot control; the desktop plays from the
+    // keyboard.
+    static constexpr bool isMobile = false;
 
     // The screen, not the window: on the desktop the window stands for it.
     int stageWidth() const;
@@ -35,18 +49,36 @@ public:
         std::string text;
     };
     static Report describeError(std::exception_ptr error, const std::string& stateName);
+    // "states.game::InitOver": where the current state's class lives, and its
+    // name; "null" before there is one.
+    std::string currentStateName() const;
+
+    // The game-centre sign-in of this build, made on the second frame.
+    std::unique_ptr<GameCentreSignIn<GameCenter>> gameCentre;
 
 private:
-    void initDataStore();
     void showSplash();
+    void initDataStore();
+    void initGame();
+    void initGameComplete();
+    void startGame();
     void reactivate();
     void deactivate();
     void exiting();
-    std::string currentStateName() const;
+    void playDummySound();
 
     Runtime& runtime_;
     Stage& stage_;
+    AnalyticsLogger& analytics_;
+    std::string platform_;
     int exitStatus_ = 0;
     std::vector<Connection> connections_;
-    Connection firstFrame_;
+    Connection startUpStep_, built_;
+    // The silent sounds of activations still playing, with their frame counts.
+    struct DummySound {
+        std::shared_ptr<SoundChannel> channel;
+        int frames = 0;
+        Connection counting;
+    };
+    std::vector<std::unique_ptr<DummySound>> dummySounds_;
 };

@@ -29,7 +29,7 @@ int main() {
         Stage stage(runtime.stageWidth(), runtime.stageHeight());
         RuntimeDisplay display(runtime, stage);
 
-        Loftwhack app(runtime, stage);
+        Loftwhack app(runtime, stage, analytics);
         runtime.run();
         AudioDevice::close();
         return app.exitStatus();

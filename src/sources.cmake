@@ -6,6 +6,7 @@
 
 # src/
 target_sources(loftwhack_game PRIVATE
+  src/Game.cpp
   src/Loftwhack.cpp
 )
 
@@ -209,6 +210,11 @@ target_sources(loftwhack_game PRIVATE
   src/sounds/VendorSounds.cpp
 )
 
+# src/states/
+target_sources(loftwhack_game PRIVATE
+  src/states/Pause.cpp
+)
+
 # src/states/delivery/
 target_sources(loftwhack_game PRIVATE
   src/states/delivery/BallApproaching.cpp
@@ -217,4 +223,21 @@ target_sources(loftwhack_game PRIVATE
   src/states/delivery/InitBowl.cpp
   src/states/delivery/InitBowlShort.cpp
   src/states/delivery/WaitForDeadBall.cpp
+)
+
+# src/states/game/
+target_sources(loftwhack_game PRIVATE
+  src/states/game/EndGame.cpp
+  src/states/game/GameStats.cpp
+  src/states/game/InitDelivery.cpp
+  src/states/game/InitGame.cpp
+  src/states/game/InitOver.cpp
+  src/states/game/InitSixtySecs.cpp
+  src/states/game/PlaySixtySecs.cpp
+  src/states/game/PreGame.cpp
+  src/states/game/RestartGame.cpp
+  src/states/game/ResumeGame.cpp
+  src/states/game/Splash.cpp
+  src/states/game/StartGame.cpp
+  src/states/game/Welcome.cpp
 )

@@ -5,8 +5,13 @@
 
 # tests/app/
 target_sources(loftwhack_tests PRIVATE
+  tests/app/GameCentreSignInTest.cpp
+  tests/app/GameTest.cpp
   tests/app/HostileStartTest.cpp
+  tests/app/KillAndResumeTest.cpp
   tests/app/LoftwhackTest.cpp
+  tests/app/SoakTest.cpp
+  tests/app/WholeGameTest.cpp
 )
 
 # tests/art/
@@ -214,6 +219,11 @@ target_sources(loftwhack_tests PRIVATE
   tests/sounds/GameSoundsTest.cpp
 )
 
+# tests/states/
+target_sources(loftwhack_tests PRIVATE
+  tests/states/PauseTest.cpp
+)
+
 # tests/states/delivery/
 target_sources(loftwhack_tests PRIVATE
   tests/states/delivery/BallApproachingTest.cpp
@@ -222,6 +232,18 @@ target_sources(loftwhack_tests PRIVATE
   tests/states/delivery/DeliveryMashingTest.cpp
   tests/states/delivery/InitBowlTest.cpp
   tests/states/delivery/RealStadiumDeliveryTest.cpp
+)
+
+# tests/states/game/
+target_sources(loftwhack_tests PRIVATE
+  tests/states/game/EndOfGameTest.cpp
+  tests/states/game/InitDeliveryTest.cpp
+  tests/states/game/InitOverTest.cpp
+  tests/states/game/NewGameTest.cpp
+  tests/states/game/OverIntroductionOnTheStadiumTest.cpp
+  tests/states/game/ResumeGameTest.cpp
+  tests/states/game/SixtySecsTest.cpp
+  tests/states/game/SplashTest.cpp
 )
 
 # tests/support/

@@ -1,6 +1,7 @@
 // The game started against damaged and odd save folders, as a hostile tester
 // would: most cases run the real executable, each on a folder of its own.
 #include "Loftwhack.hpp"
+#include "platform/analytics/Analytics.hpp"
 
 #include "config/AppConfig.hpp"
 #include "config/ScreenSize.hpp"
@@ -37,7 +38,8 @@ struct App {
     ScreenSize::Guard screen;
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
-    Loftwhack app{rt.runtime, stage};
+    // The logger installed when the entry object is made, as main gives it hers.
+    Loftwhack app{rt.runtime, stage, Analytics::logger()};
 };
 
 fs::path savesIn(const fs::path& dataHome) { return dataHome / AppConfig::organisation / AppConfig::application; }

@@ -1,7 +1,11 @@
 #include "Loftwhack.hpp"
 
+#include "Game.hpp"
 #include "config/AppConfig.hpp"
+#include "config/Platform.hpp"
 #include "config/ScreenSize.hpp"
+#include "platform/audio/AudioDevice.hpp"
+#include "states/Pause.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/display/Stage.hpp"
 #include "support/RecordingAnalytics.hpp"
@@ -28,14 +32,16 @@ std::string readFile(const std::filesystem::path& p) {
 // The entry object fits the screen figures: the guard puts them back.
 struct App {
     ScreenSize::Guard screen;
+    explicit App(AnalyticsLogger& analytics, std::string platform = AppConfig::platform)
+        : app(rt.runtime, stage, analytics, std::move(platform)) {}
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
-    Loftwhack app{rt.runtime, stage};
+    Loftwhack app;
 };
 
 TEST(Loftwhack, OpensBothStoresOnTheFirstFrame) {
     RecordingAnalytics analytics;
-    App a;
+    App a(analytics);
     EXPECT_FALSE(a.app.storeManager);
     a.rt.frame(16);
     ASSERT_TRUE(a.app.storeManager);
@@ -59,7 +65,7 @@ TEST(Loftwhack, ASettingsFileThatIsNoDatabaseEndsStartUp) {
     }
     const std::string before = readFile(file);
     RecordingAnalytics analytics;
-    App a;
+    App a(analytics);
     a.rt.frame(16);
     EXPECT_EQ(a.app.exitStatus(), 1);
     EXPECT_TRUE(a.rt.runtime.isExiting() || !a.rt.frame(16));
@@ -90,7 +96,7 @@ TEST(Loftwhack, EscapingErrorsAreReportedWithIdAndText) {
 
 TEST(Loftwhack, AnErrorInAFrameIsReportedAndTheLoopGoesOn) {
     RecordingAnalytics analytics;
-    App a;
+    App a(analytics);
     a.rt.frame(16);
     int later = 0;
     auto h = a.rt.runtime.frameSource().enterFrame.add([] { throw Error("boom", 5); });
@@ -100,8 +106,86 @@ TEST(Loftwhack, AnErrorInAFrameIsReportedAndTheLoopGoesOn) {
     a.rt.frame(16);
     ASSERT_FALSE(analytics.errors.empty());
     EXPECT_EQ(analytics.errors.back().id, "5");
-    EXPECT_EQ(analytics.errors.back().message, "boom in state null");
+    EXPECT_EQ(analytics.errors.back().message, "boom in state states.game::Splash");
     EXPECT_EQ(later, 1);
+}
+
+// Start-up a step a frame: the ticks first, the stores on the first frame,
+// the game's build from the second, its start on the frame after the build.
+TEST(Loftwhack, StartUpRunsAStepAFrame) {
+    RecordingAnalytics analytics;
+    App a(analytics);
+    ASSERT_TRUE(a.app.game);
+    EXPECT_EQ(a.app.currentStateName(), "states.game::Splash");
+    EXPECT_FALSE(a.app.storeManager);
+    a.rt.frame(16);
+    ASSERT_TRUE(a.app.storeManager);
+    EXPECT_FALSE(a.app.game->gameState);
+    a.rt.frame(16);
+    EXPECT_TRUE(a.app.game->gameState);
+    EXPECT_TRUE(a.app.game->display);
+    int frames = 0;
+    while (!a.app.game->pauseState && frames < 100) {
+        a.rt.frame(16);
+        ++frames;
+    }
+    ASSERT_TRUE(a.app.game->pauseState);
+    // The display's 23 steps, and the frame that finds none left.
+    EXPECT_GE(frames, 23);
+    a.rt.runUntil(7200);
+    EXPECT_NE(a.app.currentStateName(), "states.game::Splash");
+    EXPECT_TRUE(analytics.errors.empty());
+}
+
+// On Android the activation plays a silent sound and starts a session before
+// the game hears of it; a deactivation tells the game, then ends the session.
+// Elsewhere these events start and end nothing.
+TEST(Loftwhack, OnAndroidActivationsStartSessionsAndDeactivationsEndThem) {
+    RecordingAnalytics analytics;
+    App a(analytics, Platform::android);
+    a.rt.frames(3);
+    ASSERT_EQ(analytics.sessions.size(), 1u);
+    a.rt.focusLost();
+    a.rt.frame(16);
+    EXPECT_EQ(analytics.sessionsEnded, 1);
+    a.rt.focusGained();
+    a.rt.frame(16);
+    EXPECT_EQ(analytics.sessions.size(), 2u);
+    a.rt.closeWindow();
+    a.rt.frame(16);
+    EXPECT_EQ(analytics.sessionsEnded, 2);
+
+    RecordingAnalytics desktopAnalytics;
+    App d(desktopAnalytics, Platform::desktop);
+    d.rt.frames(3);
+    d.rt.focusLost();
+    d.rt.frame(16);
+    d.rt.focusGained();
+    d.rt.frame(16);
+    d.rt.closeWindow();
+    d.rt.frame(16);
+    EXPECT_EQ(desktopAnalytics.sessions.size(), 1u);
+    EXPECT_EQ(desktopAnalytics.sessionsEnded, 0);
+}
+
+// The silent sound of an activation is stopped on the twelfth frame event.
+TEST(Loftwhack, TheSilentSoundStopsOnTheTwelfthFrame) {
+    ASSERT_TRUE(AudioDevice::open());
+    {
+        RecordingAnalytics analytics;
+        App a(analytics, Platform::android);
+        a.rt.focusLost();
+        a.rt.frame(16);
+        const std::size_t before = AudioDevice::activePlays();
+        a.rt.focusGained();
+        a.rt.frame(16);  // the activation, and the first frame event after it
+        EXPECT_EQ(AudioDevice::activePlays(), before + 1);
+        a.rt.frames(10);
+        EXPECT_EQ(AudioDevice::activePlays(), before + 1);
+        a.rt.frame(16);
+        EXPECT_EQ(AudioDevice::activePlays(), before);
+    }
+    AudioDevice::close();
 }
 
 // The real executable, started on a broken settings file, ends with a failing

@@ -20,7 +20,8 @@ public:
     void update(double seconds) {
         if (countdown_ <= 0) return;  // waits for nothing
         countdown_ -= seconds;
-        if (countdown_ <= 0) {
+        // Rounding of the summed frame times alone does not hold a step back.
+        if (countdown_ <= 1e-9) {
             auto step = std::move(pending_);
             pending_ = nullptr;
             if (step) step();

@@ -12,6 +12,10 @@
 // order, not sorted: a step waits for every step before it.
 class StateSchedule {
 public:
+    // Frame times summed up miss a step's time by rounding alone (140 clamped
+    // frames of 0.05 s come to just under 7 s): that much early still counts.
+    static constexpr double ROUNDING = 1e-9;
+
     // The clock, in seconds since `start`.
     double countUp = 0;
 
@@ -31,7 +35,7 @@ public:
         // The list is tested again before every step: a step may clear or restart it.
         // A list started by a step (the state entered again) waits for the next update.
         const std::uint64_t run = starts_;
-        while (run == starts_ && !events_.empty() && events_.front().time <= countUp) {
+        while (run == starts_ && !events_.empty() && events_.front().time <= countUp + ROUNDING) {
             StateEvent step = std::move(events_.front());
             events_.pop_front();
             step.func();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/events/Signal.hpp"
+#include "engine/fsm/TimedState.hpp"
+
+#include <memory>
+
+class DeferredDestruction;
+class DisplayObject;
+class DisplayObjectContainer;
+class Fader;
+class GameDisplay;
+class GameState;
+class ShotControl;
+class SoundManager;
+class StateMachine;
+class StatsScreen;
+class StoreManager;
+
+// After a game: a fade to black, the statistics of the game over the reset
+// stadium, the coins counted up; play again fades out and back into a new game.
+class GameStats : public TimedState {
+public:
+    // Everything given outlives the state. `retired` destroys the screen and
+    // the faders once the dispatch that let them go has returned.
+    GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotControl, Signal<double>& fixedTick,
+              StoreManager& storeManager, GameDisplay& display, DisplayObjectContainer& root,
+              DisplayObject& pauseButton, SoundManager& soundManager, DeferredDestruction& retired);
+    ~GameStats() override;
+
+    void enter() override;
+    void exit() override;
+    void update(double) override {}
+
+    void crossOver();
+    void removeFader();
+    void newGame();
+    void crossOver2();
+    void startGame();
+
+    std::unique_ptr<StatsScreen> statsScreen;
+    std::unique_ptr<Fader> fader;
+
+private:
+    void newFader(void (GameStats::*then)());
+    void dropScreen();
+    void dropFader();
+
+    StateMachine& fsm_;
+    GameState& gameState_;
+    ShotControl& shotControl_;
+    Signal<double>& fixedTick_;
+    StoreManager& storeManager_;
+    GameDisplay& display_;
+    DisplayObjectContainer& root_;
+    DisplayObject& pauseButton_;
+    SoundManager& soundManager_;
+    DeferredDestruction& retired_;
+    Connection play_, faded_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/events/Signal.hpp"
+#include "engine/fsm/TimedState.hpp"
+
+#include <memory>
+
+class DisplayObject;
+class DisplayObjectContainer;
+class StateMachine;
+
+// The studio's picture for 2 seconds, then the game's for 5, timed on the
+// absolute tick so that slow start-up frames cannot shorten them. Then
+// `complete` goes out on every absolute tick until the state is left; when it
+// is left it takes itself out of the machine.
+class Splash : public TimedState {
+public:
+    // The machine, the tick and the root outlive the state.
+    Splash(StateMachine& fsm, Signal<double>& absoluteTick, DisplayObjectContainer& root);
+    ~Splash() override;
+
+    void enter() override;
+    void exit() override;
+    void update(double) override {}
+
+    void absoluteUpdate(double seconds);
+    void showSplash2();
+
+    Signal<> complete;
+    double countdown = 0;
+    // The picture on screen, or none.
+    std::unique_ptr<DisplayObject> splash;
+
+private:
+    void show(const char* symbol, double seconds);
+    void takeDown();
+
+    StateMachine& fsm_;
+    Signal<double>& absoluteTick_;
+    DisplayObjectContainer& root_;
+    bool secondShown_ = false;
+    Connection ticking_;
+};
