@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <cstdlib>
 
 #include "art/Art.hpp"
 #include "config/Constant.hpp"
@@ -86,6 +87,7 @@ struct Stadium1080 {
             const auto t0 = Clock::now();
             frames.enterFrame.dispatch();
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            if (std::getenv("STEPS")) std::fprintf(stderr, "%-26s %8.1f ms  rss %.1f MB  tex %.1f MB\n", step.c_str(), ms, residentMegabytes(), renderer->textures().bytes() / 1048576.0);
             if (ms > slowestStepMs) {
                 slowestStepMs = ms;
                 slowestStep = step;

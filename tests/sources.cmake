@@ -199,6 +199,8 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/platform/render/
 target_sources(loftwhack_tests PRIVATE
+  tests/platform/render/CompositorTest.cpp
+  tests/platform/render/PieceCutterTest.cpp
   tests/platform/render/RendererTest.cpp
   tests/platform/render/RuntimeDisplayTest.cpp
 )

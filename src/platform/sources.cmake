@@ -66,6 +66,8 @@ target_sources(loftwhack_platform PRIVATE
 # src/platform/render/
 target_sources(loftwhack_platform PRIVATE
   src/platform/render/CairoRasteriser.cpp
+  src/platform/render/Compositor.cpp
+  src/platform/render/PieceCutter.cpp
   src/platform/render/Renderer.cpp
   src/platform/render/RuntimeDisplay.cpp
   src/platform/render/TextureStore.cpp

@@ -18,6 +18,7 @@ public:
     Rectangle contentBounds() const override { return data_ ? data_->rect() : Rectangle{}; }
     bool hasContent() const override { return data_ != nullptr; }
     std::uint64_t contentVersion() const override { return data_ ? data_->version() ^ (data_->renderId() << 32) : 0; }
+    std::uint64_t contentKey() const override { return contentVersion() * 2 + (smoothing ? 1 : 0); }
     bool hitTestContent(double x, double y) const override { return data_ && data_->rect().containsPoint(x, y); }
 
 protected:

@@ -46,6 +46,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
         throw Error("BitmapData: invalid size " + std::to_string(width) + " x " + std::to_string(height));
     if (!transparent_) fillColor |= 0xFF000000u;
     pixels_.assign(static_cast<std::size_t>(width_) * height_, fillColor);
+    blank_ = fillColor == 0;
 }
 
 BitmapData::~BitmapData() {
@@ -64,6 +65,7 @@ void BitmapData::ensurePixels() const {
 
 void BitmapData::touched() {
     version_ = nextRenderId();
+    blank_ = false;
 }
 
 const std::uint32_t* BitmapData::pixels() const {
@@ -162,30 +164,28 @@ cairo_surface_t* BitmapData::cairoSurface() const {
 }
 
 namespace {
-// Runs `paint` on a Cairo context over this picture, then takes the result back.
+// Runs `paint` on a Cairo context drawing straight onto the picture's own
+// pixels, premultiplied for the time of the drawing. `blank`: every pixel is
+// 0, which is already premultiplied.
 template <typename F>
-void paintOver(std::vector<std::uint32_t>& pixels, int w, int h, F&& paint) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    fillSurface(s, pixels, w, h);
+void paintOver(std::vector<std::uint32_t>& pixels, int w, int h, bool blank, F&& paint) {
+    const std::size_t n = std::size_t(w) * std::size_t(h);
+    if (!blank) premultiply(pixels.data(), n);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
     cairo_t* cr = cairo_create(s);
     paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-        unpremultiply(row, std::size_t(w));
-        std::memcpy(pixels.data() + std::ptrdiff_t(y) * w, row, std::size_t(w) * 4);
-    }
     cairo_surface_destroy(s);
+    unpremultiply(pixels.data(), n);
 }
 }  // namespace
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool smoothing, StageQuality quality,
                       const ColorTransform* colorTransform) {
     ensurePixels();
-    paintOver(pixels_, width_, height_, [&](cairo_t* cr) {
+    paintOver(pixels_, width_, height_, blank_, [&](cairo_t* cr) {
         CairoRasteriser::paintObject(cr, source, matrix, colorTransform ? *colorTransform : ColorTransform{}, smoothing,
                                      quality);
     });
@@ -197,7 +197,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool sm
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoothing, StageQuality quality) {
     ensurePixels();
     cairo_surface_t* src = source.cairoSurface();
-    paintOver(pixels_, width_, height_, [&](cairo_t* cr) {
+    paintOver(pixels_, width_, height_, blank_ && &source != this, [&](cairo_t* cr) {
         cairo_matrix_t m{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
         cairo_transform(cr, &m);
         cairo_set_source_surface(cr, src, 0, 0);
@@ -233,10 +233,12 @@ void BitmapData::moveToGpu() {
         pixels_.clear();
         pixels_.shrink_to_fit();
         gpuOnly_ = true;
+        blank_ = false;
     }
 }
 
 void BitmapData::restorePixels(std::vector<std::uint32_t> pixels) {
     pixels_ = std::move(pixels);
     gpuOnly_ = false;
+    blank_ = false;
 }

@@ -85,6 +85,8 @@ private:
     bool transparent_;
     mutable std::vector<std::uint32_t> pixels_;
     mutable bool gpuOnly_ = false;
+    // Every pixel 0 (as made, not yet drawn on).
+    bool blank_ = false;
     std::uint64_t version_ = 1;
     std::uint64_t renderId_;
     mutable cairo_surface_t* surface_ = nullptr;

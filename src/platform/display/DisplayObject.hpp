@@ -98,6 +98,10 @@ public:
     virtual bool hasContent() const { return false; }
     // Changes whenever the own drawing does.
     virtual std::uint64_t contentVersion() const { return 0; }
+    // A hash of what the own drawing shows: objects that draw alike have the
+    // same key, and a drawing that comes back to an earlier look gets its
+    // earlier key again. Render caches keep pictures by it.
+    virtual std::uint64_t contentKey() const { return renderId_ << 20 ^ contentVersion(); }
     virtual bool hitTestContent(double localX, double localY) const { return false; }
     // Whether the object itself can be the target of pointer events.
     virtual bool isInteractive() const { return false; }

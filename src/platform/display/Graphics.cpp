@@ -2,7 +2,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/display/ContentHash.hpp"
 
 namespace {
 std::uint64_t nextGraphicsVersion() {
@@ -44,6 +47,70 @@ void ellipsePath(cairo_t* cr, double x, double y, double w, double h) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     cairo_close_path(cr);
+}
+
+// Fills the current path with `pattern` (the path stays). Pixman composites
+// a gradient at a fixed cost per call, and a fill makes a call per row; so
+// the path's coverage is drawn first into a mask of its own, and the pattern
+// goes through the mask in one call.
+void fillThroughMask(cairo_t* cr, cairo_pattern_t* pattern) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+        cairo_set_source(cr, pattern);
+        cairo_fill_preserve(cr);
+        return;
+    }
+    // Where the fill can land, in device pixels.
+    double bx0 = 0, by0 = 0, bx1 = cairo_image_surface_get_width(target), by1 = cairo_image_surface_get_height(target);
+    const auto narrow = [&](double x0, double y0, double x1, double y1) {
+        double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
+        for (double x : {x0, x1})
+            for (double y : {y0, y1}) {
+                double dx = x, dy = y;
+                cairo_user_to_device(cr, &dx, &dy);
+                lx = std::min(lx, dx);
+                ly = std::min(ly, dy);
+                hx = std::max(hx, dx);
+                hy = std::max(hy, dy);
+            }
+        bx0 = std::max(bx0, lx);
+        by0 = std::max(by0, ly);
+        bx1 = std::min(bx1, hx);
+        by1 = std::min(by1, hy);
+    };
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    narrow(x0, y0, x1, y1);
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    narrow(x0, y0, x1, y1);
+    const int left = int(std::floor(bx0)) - 1, top = int(std::floor(by0)) - 1;
+    const int w = int(std::ceil(bx1)) + 1 - left, h = int(std::ceil(by1)) + 1 - top;
+    if (!(bx1 > bx0 && by1 > by0) || w <= 0 || h <= 0) return;
+
+    // The path in device space, moved by whole pixels: the mask's coverage
+    // is exactly what the fill's would be.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_restore(cr);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* mc = cairo_create(mask);
+    cairo_set_antialias(mc, cairo_get_antialias(cr));
+    cairo_set_tolerance(mc, cairo_get_tolerance(cr));
+    cairo_set_fill_rule(mc, cairo_get_fill_rule(cr));
+    cairo_translate(mc, -left, -top);
+    cairo_append_path(mc, path);
+    cairo_set_source_rgb(mc, 1, 1, 1);
+    cairo_fill(mc);
+    cairo_destroy(mc);
+    cairo_path_destroy(path);
+
+    cairo_save(cr);
+    cairo_set_source(cr, pattern);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, mask, left, top);
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
 }
 
 // Extremes of a Bezier coordinate on [0, 1].
@@ -207,6 +274,27 @@ Rectangle Graphics::bounds() const {
     return bounds_;
 }
 
+std::uint64_t Graphics::contentHash() const {
+    if (hashVersion_ == version_) return hash_;
+    ContentHash h(0x47524150ull);
+    for (const Command& c : commands_) {
+        h.add(std::uint64_t(c.op)).add(std::uint64_t(c.color)).add(c.alpha);
+        for (double v : c.v) h.add(v);
+        if (const GradientFill* g = c.gradient.get()) {
+            h.add(std::uint64_t(g->radial)).add(g->x0).add(g->y0).add(g->x1).add(g->y1).add(g->radius);
+            h.add(std::uint64_t(g->colors.size()));
+            for (std::uint32_t rgb : g->colors) h.add(std::uint64_t(rgb));
+            h.add(std::uint64_t(g->alphas.size()));
+            for (double a : g->alphas) h.add(a);
+            h.add(std::uint64_t(g->ratios.size()));
+            for (double r : g->ratios) h.add(r);
+        }
+    }
+    hash_ = h.value();
+    hashVersion_ = version_;
+    return hash_;
+}
+
 void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit) const {
     const Command* fill = nullptr;
     double lineWidth = 0;
@@ -234,8 +322,7 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
                             cairo_pattern_add_color_stop_rgba(p, r, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
                                                               (rgb & 0xFF) / 255.0, a);
                         }
-                        cairo_set_source(cr, p);
-                        cairo_fill_preserve(cr);
+                        fillThroughMask(cr, p);
                         cairo_pattern_destroy(p);
                     }
                 }

@@ -50,6 +50,8 @@ public:
 
     // Changes whenever the commands do.
     std::uint64_t version() const { return version_; }
+    // A hash of the commands: equal for drawings made of the same commands.
+    std::uint64_t contentHash() const;
 
 private:
     // The drawing objects replay the commands; Cairo is the platform's own.
@@ -74,4 +76,6 @@ private:
     std::uint64_t version_ = 0;
     mutable std::uint64_t boundsVersion_ = ~0ull;
     mutable Rectangle bounds_;
+    mutable std::uint64_t hashVersion_ = ~0ull;
+    mutable std::uint64_t hash_ = 0;
 };

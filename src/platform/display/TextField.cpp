@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "platform/display/ContentHash.hpp"
+
 namespace {
 PangoLayout* makeLayout(PangoContext* context, const TextField& f, double width) {
     PangoLayout* layout = pango_layout_new(context);
@@ -50,6 +52,16 @@ void TextField::measure() const {
     textHeight_ = double(h) / PANGO_SCALE;
     g_object_unref(layout);
     measuredVersion_ = version_;
+}
+
+std::uint64_t TextField::contentKey() const {
+    if (keyVersion_ == version_) return key_;
+    ContentHash h(0x54455854ull);
+    h.add(text_).add(std::uint64_t(color_)).add(size_).add(std::uint64_t(bold_)).add(std::uint64_t(align_));
+    h.add(font_).add(width_).add(height_);
+    key_ = h.value();
+    keyVersion_ = version_;
+    return key_;
 }
 
 double TextField::textWidth() const {

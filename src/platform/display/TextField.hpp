@@ -34,6 +34,7 @@ public:
     Rectangle contentBounds() const override { return {0, 0, width(), height()}; }
     bool hasContent() const override { return true; }
     std::uint64_t contentVersion() const override { return version_; }
+    std::uint64_t contentKey() const override;
     bool hitTestContent(double x, double y) const override { return contentBounds().containsPoint(x, y); }
     bool isInteractive() const override { return true; }
 
@@ -61,4 +62,5 @@ private:
     std::uint64_t version_ = nextRenderId();
     mutable std::uint64_t measuredVersion_ = 0;
     mutable double textWidth_ = 0, textHeight_ = 0;
+    mutable std::uint64_t keyVersion_ = 0, key_ = 0;
 };

@@ -12,6 +12,7 @@ public:
     Rectangle contentBounds() const override { return graphics_.bounds(); }
     bool hasContent() const override { return !graphics_.empty(); }
     std::uint64_t contentVersion() const override { return graphics_.version(); }
+    std::uint64_t contentKey() const override { return graphics_.contentHash(); }
     bool hitTestContent(double x, double y) const override { return graphics_.hitTest(x, y); }
 
 protected:

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/ContentHash.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -19,75 +20,75 @@ bool sane(double v) { return std::isfinite(v) && std::abs(v) < 1e8; }
 
 Uint8 channel(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 255.0) + 0.5); }
 
-// A hash of everything that changes the picture of a subtree.
+// A hash of everything that changes the picture of a subtree drawn as one.
 std::uint64_t signature(const DisplayObject& o) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&](std::uint64_t v) {
-        h ^= v;
-        h *= 1099511628211ull;
-    };
-    auto mixd = [&](double d) {
-        std::uint64_t v;
-        std::memcpy(&v, &d, sizeof v);
-        mix(v);
-    };
-    mix(o.renderId());
-    mix(o.contentVersion());
-    mix(o.filterVersion());
+    ContentHash h(0x54524545ull);
+    h.add(o.hasContent() ? o.contentKey() : 0);
+    for (const ColorMatrixFilter& f : o.filters())
+        for (double d : f.matrix) h.add(d);
     if (auto* c = o.asContainer()) {
         for (const DisplayObject* k : c->children()) {
-            mix(k->visible());
+            h.add(std::uint64_t(k->visible()));
             if (!k->visible()) continue;
             Matrix m = k->transformMatrix();
-            for (double d : {m.a, m.b, m.c, m.d, m.tx, m.ty, k->alpha()}) mixd(d);
+            for (double d : {m.a, m.b, m.c, m.d, m.tx, m.ty, k->alpha()}) h.add(d);
             const ColorTransform& ct = k->colorTransform();
             for (double d : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset,
                              ct.greenOffset, ct.blueOffset, ct.alphaOffset})
-                mixd(d);
+                h.add(d);
+            h.add(std::uint64_t(k->scrollRect().has_value()));
             if (k->scrollRect()) {
                 const Rectangle& r = *k->scrollRect();
-                for (double d : {r.x, r.y, r.width, r.height}) mixd(d);
+                for (double d : {r.x, r.y, r.width, r.height}) h.add(d);
             }
-            mix(signature(*k));
+            h.add(signature(*k));
         }
     }
-    return h;
+    return h.value();
 }
+
+// Rasterisations at least this large are cut to the part that shows when
+// most of them lies off the target.
+constexpr long long LARGE_RASTER = 256 * 256;
+// The part drawn is widened to this grid, so a drawing moving a little does
+// not need drawing again.
+constexpr int WINDOW_GRID = 64;
+// Larger rasterisations get a buffer of their own instead of the kept one.
+constexpr std::size_t SCRATCH_KEPT = 1u << 20;
+
+int floorTo(int v, int grid) { return v >= 0 ? v / grid * grid : -((-v + grid - 1) / grid) * grid; }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), store_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), store_(renderer), compositor_(renderer) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::clear(std::uint32_t rgb) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    clipKnown_ = false;
+    clearPending_ = true;
+    clearColour_ = rgb & 0xFFFFFF;
+}
+
+void Renderer::flush() {
+    if (!clearPending_) return;
+    clearPending_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
+    SDL_SetRenderDrawColor(renderer_, (clearColour_ >> 16) & 0xFF, (clearColour_ >> 8) & 0xFF, clearColour_ & 0xFF, 255);
     SDL_RenderClear(renderer_);
 }
 
 void Renderer::render(const DisplayObject& root) {
-    clipKnown_ = false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    targetWidth_ = viewport.w;
+    targetHeight_ = viewport.h;
+    compositor_.begin(targetWidth_, targetHeight_);
     Matrix parent;
     if (root.parent()) parent = root.parent()->concatenatedMatrix();
     drawTree(root, parent, ColorTransform{}, Clip{});
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    clipKnown_ = false;
-}
-
-void Renderer::applyClip(const Clip& clip) {
-    if (clipKnown_ && clip.on == current_.on &&
-        (!clip.on || (clip.x == current_.x && clip.y == current_.y && clip.w == current_.w && clip.h == current_.h)))
-        return;
-    if (clip.on) {
-        SDL_Rect r{clip.x, clip.y, clip.w, clip.h};
-        SDL_RenderSetClipRect(renderer_, &r);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
-    current_ = clip;
-    clipKnown_ = true;
+    compositor_.finish(clearPending_, clearColour_);
+    clearPending_ = false;
+    store_.endFrame();
+    if (scratch_.size() > SCRATCH_KEPT) std::vector<std::uint32_t>().swap(scratch_);
 }
 
 void Renderer::drawTree(const DisplayObject& o, const Matrix& parent, const ColorTransform& parentCt, const Clip& clip) {
@@ -126,48 +127,92 @@ void Renderer::drawTree(const DisplayObject& o, const Matrix& parent, const Colo
         for (const DisplayObject* child : cont->children()) drawTree(*child, m, ct, c);
 }
 
-void Renderer::blit(TextureStore::Entry& e, double x, double y, double w, double h, double angle, int flip,
-                    const ColorTransform& ct, const Clip& clip) {
-    if (!e.texture) return;
-    applyClip(clip);
-    SDL_FRect dst{float(x), float(y), float(w), float(h)};
-    SDL_FPoint centre{0, flip & SDL_FLIP_VERTICAL ? float(h) : 0};
-    if (flip & SDL_FLIP_VERTICAL) dst.y -= float(h);
-    Uint8 alpha = channel(ct.alphaMultiplier * 255);
-    bool flat = ct.redMultiplier == 0 && ct.greenMultiplier == 0 && ct.blueMultiplier == 0;
-    auto copy = [&](SDL_Texture* t) {
-        if (angle == 0 && flip == 0)
-            SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-        else
-            SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, &centre, SDL_RendererFlip(flip));
-    };
-    if (!flat) {
-        SDL_SetTextureColorMod(e.texture, channel(ct.redMultiplier * 255), channel(ct.greenMultiplier * 255),
-                               channel(ct.blueMultiplier * 255));
-        SDL_SetTextureAlphaMod(e.texture, alpha);
-        SDL_SetTextureBlendMode(e.texture, e.opaque && alpha == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        copy(e.texture);
-    }
-    if (flat) {
-        // A picture of its own in the colour: SDL blends it without the slow
-        // per-pixel colour modulation.
-        const std::uint32_t rgb = std::uint32_t(channel(ct.redOffset)) << 16 |
-                                  std::uint32_t(channel(ct.greenOffset)) << 8 | channel(ct.blueOffset);
-        if (SDL_Texture* t = store_.tinted(e, rgb)) {
-            SDL_SetTextureColorMod(t, 255, 255, 255);
-            SDL_SetTextureAlphaMod(t, alpha);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            copy(t);
-            return;
+void Renderer::blit(TextureStore::Picture& p, std::uint64_t picture, double x, double y, double w, double h,
+                    double angle, int flip, int scaleMode, const ColorTransform& ct, const Clip& clip) {
+    if (p.empty() || p.width <= 0 || p.height <= 0) return;
+    const double kx = w / p.width, ky = h / p.height;
+    const bool unscaled = kx == 1 && ky == 1;
+    const bool turned = angle != 0 || flip != 0;
+    const Uint8 alpha = channel(ct.alphaMultiplier * 255);
+    const bool flat = ct.redMultiplier == 0 && ct.greenMultiplier == 0 && ct.blueMultiplier == 0;
+    const Uint8 mr = channel(ct.redMultiplier * 255), mg = channel(ct.greenMultiplier * 255),
+                mb = channel(ct.blueMultiplier * 255);
+    const bool offsets = ct.redOffset > 0 || ct.greenOffset > 0 || ct.blueOffset > 0;
+    const std::uint32_t colour = std::uint32_t(channel(ct.redOffset)) << 16 |
+                                 std::uint32_t(channel(ct.greenOffset)) << 8 | channel(ct.blueOffset);
+    // A picture of its own in a flat colour: SDL blends it without the slow
+    // per-pixel colour modulation.
+    const bool tinted = flat && store_.tint(p, colour);
+    const bool whole = !clip.on || (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= targetWidth_ &&
+                                    clip.y + clip.h >= targetHeight_);
+
+    Compositor::Copy c;
+    c.angle = angle;
+    c.flip = flip;
+    c.scaleMode = scaleMode;
+    c.scaled = !unscaled;
+    c.clipped = clip.on;
+    c.clip = {clip.x, clip.y, clip.w, clip.h};
+    for (std::size_t i = 0; i < p.pieces.size(); ++i) {
+        const TextureStore::Piece& piece = p.pieces[i];
+        if (!piece.texture) continue;
+        double x0, y0, x1, y1;
+        if (unscaled) {
+            x0 = x + piece.x;
+            x1 = x0 + piece.width;
+            y0 = flip & SDL_FLIP_VERTICAL ? y - piece.y - piece.height : y + piece.y;
+            y1 = y0 + piece.height;
+        } else {
+            // Scaled pieces meet at rounded edges, so none overlaps another.
+            const auto edge = [&](double k, int v) { return turned ? v * k : std::round(v * k); };
+            const double top = edge(ky, piece.y), bottom = edge(ky, piece.y + piece.height);
+            x0 = x + edge(kx, piece.x);
+            x1 = x + edge(kx, piece.x + piece.width);
+            // Turned upside down, the picture's rows run up from y.
+            y0 = y + (flip & SDL_FLIP_VERTICAL ? -bottom : top);
+            y1 = y + (flip & SDL_FLIP_VERTICAL ? -top : bottom);
         }
-    }
-    if (flat || ct.redOffset > 0 || ct.greenOffset > 0 || ct.blueOffset > 0) {
-        SDL_Texture* s = store_.silhouette(e);
-        if (!s) return;
-        SDL_SetTextureColorMod(s, channel(ct.redOffset), channel(ct.greenOffset), channel(ct.blueOffset));
-        SDL_SetTextureAlphaMod(s, alpha);
-        SDL_SetTextureBlendMode(s, flat ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD);
-        copy(s);
+        if (x1 <= x0 || y1 <= y0) continue;
+        c.x = float(x0);
+        c.y = float(y0);
+        c.w = float(x1 - x0);
+        c.h = float(y1 - y0);
+        c.centreX = float(x - x0);
+        c.centreY = float(y - y0);
+        const auto add = [&](SDL_Texture* t, int pass, SDL_BlendMode blend, Uint8 r, Uint8 g, Uint8 b) {
+            c.texture = t;
+            c.blend = blend;
+            c.r = r;
+            c.g = g;
+            c.b = b;
+            c.a = alpha;
+            ContentHash k(picture);
+            k.add(std::uint64_t(i)).add(std::uint64_t(pass)).add(std::uint64_t(tinted ? colour : 0));
+            k.add(double(c.x)).add(double(c.y)).add(double(c.w)).add(double(c.h)).add(angle);
+            k.add(std::uint64_t(flip)).add(std::uint64_t(blend)).add(std::uint64_t(scaleMode));
+            k.add(std::uint64_t(r) << 24 | std::uint64_t(g) << 16 | std::uint64_t(b) << 8 | alpha);
+            k.add(std::uint64_t(clip.on));
+            if (clip.on) k.add(std::uint64_t(clip.x)).add(std::uint64_t(clip.y)).add(std::uint64_t(clip.w)).add(std::uint64_t(clip.h));
+            c.key = k.value();
+            c.coversTarget = blend == SDL_BLENDMODE_NONE && r == 255 && g == 255 && b == 255 && whole && !turned &&
+                             unscaled && x0 <= 0 && y0 <= 0 && x1 >= targetWidth_ && y1 >= targetHeight_ &&
+                             std::floor(x0) == x0 && std::floor(y0) == y0;
+            compositor_.add(c);
+        };
+        if (tinted) {
+            add(p.tinted[i], 0, piece.opaque && alpha == 255 && !turned ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, 255,
+                255, 255);
+            continue;
+        }
+        if (!flat)
+            add(piece.texture, 1, piece.opaque && alpha == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+                mr, mg, mb);
+        if (flat || offsets) {
+            SDL_Texture* s = store_.silhouette(p, i);
+            if (!s) continue;
+            add(s, 2, flat ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD, channel(ct.redOffset), channel(ct.greenOffset),
+                channel(ct.blueOffset));
+        }
     }
 }
 
@@ -191,61 +236,103 @@ void Renderer::drawBitmap(const Bitmap& b, const Matrix& m, const ColorTransform
             h = std::round(h);
         }
     }
-    SDL_SetTextureScaleMode(e.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    blit(e, x, y, w, h, angle, flip, ct, clip);
+    const std::uint64_t picture = ContentHash(data.renderId()).add(e.version).value();
+    blit(e.picture, picture, x, y, w, h, angle, flip, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest, ct, clip);
 }
 
 void Renderer::drawVector(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Clip& clip,
                           bool subtree) {
     Rectangle local = subtree ? o.getBounds(&o) : o.contentBounds();
     if (local.width <= 0 && local.height <= 0) return;
+    if (!sane(m.tx) || !sane(m.ty)) return;
     Matrix linear = m;
     linear.tx = linear.ty = 0;
-    std::uint64_t version = subtree ? signature(o) : o.contentVersion();
-    TextureStore::Entry& e = store_.entry(o.renderId());
-    bool same = e.texture && e.version == version && e.key[0] == m.a && e.key[1] == m.b && e.key[2] == m.c &&
-                e.key[3] == m.d;
-    if (!same) {
-        Rectangle dev = linear.transformRect(local);
-        if (!sane(dev.x) || !sane(dev.y) || !sane(dev.right()) || !sane(dev.bottom()) || dev.width > 16384 ||
-            dev.height > 16384)
-            return;
-        int ox = int(std::floor(dev.x)) - 1, oy = int(std::floor(dev.y)) - 1;
-        int w = int(std::ceil(dev.right())) - ox + 1, h = int(std::ceil(dev.bottom())) - oy + 1;
-        if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return;
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    const Rectangle dev = linear.transformRect(local);
+    if (!sane(dev.x) || !sane(dev.y) || !sane(dev.right()) || !sane(dev.bottom()) || dev.width > 16384 ||
+        dev.height > 16384)
+        return;
+    // The whole drawing's pixels, relative to the object's pixel origin.
+    const int ox = int(std::floor(dev.x)) - 1, oy = int(std::floor(dev.y)) - 1;
+    const int w = int(std::ceil(dev.right())) - ox + 1, h = int(std::ceil(dev.bottom())) - oy + 1;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return;
+    const long px = std::lround(m.tx), py = std::lround(m.ty);
+
+    // What of it can show: the target, within the clip.
+    long vx0 = -px, vy0 = -py, vx1 = targetWidth_ - px, vy1 = targetHeight_ - py;
+    if (clip.on) {
+        vx0 = std::max(vx0, long(clip.x) - px);
+        vy0 = std::max(vy0, long(clip.y) - py);
+        vx1 = std::min(vx1, long(clip.x + clip.w) - px);
+        vy1 = std::min(vy1, long(clip.y + clip.h) - py);
+    }
+    if (vx1 <= ox || vy1 <= oy || vx0 >= ox + w || vy0 >= oy + h || vx1 <= vx0 || vy1 <= vy0) return;
+    int wx = ox, wy = oy, ww = w, wh = h;
+    if (static_cast<long long>(w) * h >= LARGE_RASTER) {
+        const int gx0 = ox + floorTo(int(std::max<long>(vx0, ox)) - ox, WINDOW_GRID);
+        const int gy0 = oy + floorTo(int(std::max<long>(vy0, oy)) - oy, WINDOW_GRID);
+        const int gx1 = std::min(ox + w, ox + floorTo(int(std::min<long>(vx1, ox + w)) - ox + WINDOW_GRID - 1, WINDOW_GRID));
+        const int gy1 = std::min(oy + h, oy + floorTo(int(std::min<long>(vy1, oy + h)) - oy + WINDOW_GRID - 1, WINDOW_GRID));
+        if (static_cast<long long>(gx1 - gx0) * (gy1 - gy0) * 5 < static_cast<long long>(w) * h * 3) {
+            wx = gx0;
+            wy = gy0;
+            ww = gx1 - gx0;
+            wh = gy1 - gy0;
+        }
+    }
+
+    TextureStore::RasterKey key;
+    key.content = subtree ? signature(o) : o.contentKey();
+    key.a = float(m.a);
+    key.b = float(m.b);
+    key.c = float(m.c);
+    key.d = float(m.d);
+    key.windowX = wx;
+    key.windowY = wy;
+    key.windowWidth = ww;
+    key.windowHeight = wh;
+    TextureStore::Raster* raster = store_.findRaster(key);
+    if (!raster) {
+        const std::size_t n = std::size_t(ww) * std::size_t(wh);
+        std::vector<std::uint32_t> own;
+        std::vector<std::uint32_t>& buffer = n <= SCRATCH_KEPT ? scratch_ : own;
+        if (buffer.size() < n) buffer.resize(n);
+        std::uint32_t* px0 = buffer.data();
+        std::fill(px0, px0 + n, 0u);
+        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(px0),
+                                                                 CAIRO_FORMAT_ARGB32, ww, wh, ww * 4);
         cairo_t* cr = cairo_create(s);
         Matrix at = linear;
-        at.translate(-ox, -oy);
+        at.translate(-wx, -wy);
         if (subtree)
             CairoRasteriser::paintObject(cr, o, at, ColorTransform{}, true, quality);
         else
             CairoRasteriser::paintContent(cr, o, at, ColorTransform{}, true, quality);
         cairo_destroy(cr);
         cairo_surface_flush(s);
-        std::vector<std::uint32_t> px(std::size_t(w) * h);
-        unsigned char* data = cairo_image_surface_get_data(s);
-        int stride = cairo_image_surface_get_stride(s);
-        for (int y = 0; y < h; ++y)
-            std::memcpy(px.data() + std::size_t(y) * w, data + std::ptrdiff_t(y) * stride, std::size_t(w) * 4);
         cairo_surface_destroy(s);
-        unpremultiply(px.data(), px.size());
-        if (subtree)
+        std::vector<PieceCutter::Piece> pieces;
+        if (subtree && !o.filters().empty()) {
+            unpremultiply(px0, n);
             for (auto& f : o.filters())
-                for (auto& p : px)
-                    if (p) p = f.apply(p);
-        bool needSilhouette = (ct.redMultiplier == 0 && ct.greenMultiplier == 0 && ct.blueMultiplier == 0) ||
-                              ct.hasOffsets();
-        store_.upload(e, px.data(), w, h, needSilhouette);
-        e.version = version;
-        e.key[0] = m.a;
-        e.key[1] = m.b;
-        e.key[2] = m.c;
-        e.key[3] = m.d;
-        e.originX = ox;
-        e.originY = oy;
+                for (std::size_t i = 0; i < n; ++i)
+                    if (px0[i]) px0[i] = f.apply(px0[i]);
+            pieces = PieceCutter::cut(px0, ww, wh, ww);
+        } else {
+            // Only the kept pieces need straight alpha.
+            pieces = PieceCutter::cut(px0, ww, wh, ww);
+            for (const PieceCutter::Piece& p : pieces)
+                for (int y = p.y; y < p.y + p.height; ++y) unpremultiply(px0 + std::size_t(y) * ww + p.x, std::size_t(p.width));
+        }
+        const bool needSilhouette = (ct.redMultiplier == 0 && ct.greenMultiplier == 0 && ct.blueMultiplier == 0) ||
+                                    ct.hasOffsets();
+        raster = &store_.addRaster(key, px0, ww, wh, ww, pieces, wx, wy, needSilhouette);
         ++rasterisations_;
     }
-    if (!sane(m.tx) || !sane(m.ty)) return;
-    blit(e, std::lround(m.tx) + e.originX, std::lround(m.ty) + e.originY, e.width, e.height, 0, 0, ct, clip);
+    const std::uint64_t picture = ContentHash(key.content)
+                                      .add(double(key.a)).add(double(key.b)).add(double(key.c)).add(double(key.d))
+                                      .add(std::uint64_t(std::uint32_t(wx))).add(std::uint64_t(std::uint32_t(wy)))
+                                      .add(std::uint64_t(ww)).add(std::uint64_t(wh))
+                                      .value();
+    blit(raster->picture, picture, double(px + raster->originX), double(py + raster->originY), raster->picture.width,
+         raster->picture.height, 0, 0, SDL_ScaleModeNearest, ct, clip);
 }

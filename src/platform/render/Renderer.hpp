@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/display/ColorTransform.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/display/StageQuality.hpp"
+#include "platform/render/Compositor.hpp"
 #include "platform/render/TextureStore.hpp"
 
 class DisplayObject;
@@ -15,9 +17,12 @@ struct SDL_Rect;
 
 // Draws the display list through an SDL renderer. Bitmaps are textures drawn
 // at whole pixels; vector drawings and text are rasterised by Cairo at their
-// screen scale into cached textures, again only when they change. Colour
-// multipliers become colour mod, offsets a second additive pass of the
-// texture's white silhouette (a flat colour: the silhouette alone).
+// screen scale into textures kept by what they show, so a drawing is
+// rasterised again only when it shows something not seen lately. A large
+// drawing mostly outside the screen is rasterised only where it shows.
+// Colour multipliers become colour mod, offsets a second additive pass of the
+// texture's white silhouette (a flat colour: a copy painted that colour).
+// The copies are made by the compositor once the whole list is walked.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* renderer);
@@ -26,9 +31,14 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Draws `root` and everything on it over the current target (root's own
-    // transform applies). Does not clear or present.
+    // transform applies). Does not present.
     void render(const DisplayObject& root);
+    // Fills the target with the colour. The fill is made by the next render
+    // (left out when that render's first picture covers the whole target with
+    // opaque pixels) or by `flush`.
     void clear(std::uint32_t rgb = 0);
+    // Makes a pending clear.
+    void flush();
 
     // Anti-aliasing of vector content.
     StageQuality quality = StageQuality::HIGH;
@@ -37,6 +47,8 @@ public:
     TextureStore& textures() { return store_; }
     // How many vector drawings have been rasterised so far.
     std::uint64_t rasterisations() const { return rasterisations_; }
+    // The frame's copies are made through it.
+    Compositor& compositor() { return compositor_; }
 
 private:
     struct Clip {
@@ -46,13 +58,18 @@ private:
     void drawTree(const DisplayObject& o, const Matrix& parent, const ColorTransform& parentCt, const Clip& clip);
     void drawBitmap(const Bitmap& b, const Matrix& m, const ColorTransform& ct, const Clip& clip);
     void drawVector(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Clip& clip, bool subtree);
-    void blit(TextureStore::Entry& e, double x, double y, double w, double h, double angle, int flip,
-              const ColorTransform& ct, const Clip& clip);
-    void applyClip(const Clip& clip);
+    // Records the copies of a picture's pieces; `picture` tells what the
+    // picture shows.
+    void blit(TextureStore::Picture& p, std::uint64_t picture, double x, double y, double w, double h, double angle,
+              int flip, int scaleMode, const ColorTransform& ct, const Clip& clip);
 
     SDL_Renderer* renderer_;
     TextureStore store_;
+    Compositor compositor_;
     std::uint64_t rasterisations_ = 0;
-    Clip current_;
-    bool clipKnown_ = false;
+    bool clearPending_ = false;
+    std::uint32_t clearColour_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    // Where Cairo draws, kept between rasterisations.
+    std::vector<std::uint32_t> scratch_;
 };

@@ -4,31 +4,63 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/PieceCutter.hpp"
+
 class BitmapData;
 struct SDL_Renderer;
 struct SDL_Texture;
 
-// The textures of one SDL renderer, by render id (of a bitmap or of a display
-// object's vector drawing). Textures hold straight alpha; each may carry a
-// white silhouette of itself for colour offsets and flat colours.
+// The textures of one SDL renderer. A picture is kept as the textures of its
+// pieces (PieceCutter): its empty regions take no memory and cost nothing to
+// draw, and its opaque regions draw without blending. Textures hold straight
+// alpha; a picture may carry a white silhouette of itself for colour offsets
+// and a copy painted one flat colour.
+//
+// Bitmaps are kept by their render id. Rasterised vector drawings are kept
+// by what they show (`RasterKey`), so a clip that comes back to a frame, or
+// two objects that show the same drawing at the same scale, share one
+// rasterisation; they are dropped, least recently drawn first, once they
+// hold more than `rasterBudget` bytes.
 class TextureStore {
 public:
-    struct Entry {
+    struct Piece {
         SDL_Texture* texture = nullptr;
-        SDL_Texture* silhouette = nullptr;
-        // The picture painted one flat colour (0xRRGGBB in `tintColour`),
-        // kept so a flat colour blits without per-pixel colour modulation.
-        SDL_Texture* tinted = nullptr;
+        int x = 0, y = 0, width = 0, height = 0;  // in the picture
+        bool opaque = false;
+    };
+    struct Picture {
+        std::vector<Piece> pieces;
+        // Per piece, made when first needed.
+        std::vector<SDL_Texture*> silhouettes;
+        std::vector<SDL_Texture*> tinted;
         std::uint32_t tintColour = 0;
         int width = 0, height = 0;
-        // Every pixel fully opaque: drawn without blending when nothing fades it.
-        bool opaque = false;
+        // A single opaque piece covering the whole picture.
+        bool opaque() const;
+        bool empty() const { return pieces.empty(); }
+        // The pixels held, in bytes (4 a pixel, silhouettes and tints included).
+        std::size_t bytes() const;
+    };
+    struct Entry {
+        Picture picture;
         std::uint64_t version = 0;
-        // Vector drawings: the linear transform they were rasterised at and
-        // where their pixel (0, 0) lies relative to the object's origin.
-        double key[4] = {0, 0, 0, 0};
+        const BitmapData* owner = nullptr;  // bitmaps whose only copy is these textures
+    };
+    // What a rasterisation shows: the drawing, the linear part of the matrix
+    // it was drawn through (at float precision: closer matrices draw alike),
+    // and the window of it that was drawn, relative to its pixel origin.
+    struct RasterKey {
+        std::uint64_t content = 0;
+        float a = 0, b = 0, c = 0, d = 0;
+        int windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;
+        bool operator==(const RasterKey&) const = default;
+    };
+    struct Raster {
+        Picture picture;
+        // Where the picture's pixel (0, 0) lies relative to the object's
+        // origin, in whole pixels.
         int originX = 0, originY = 0;
-        const BitmapData* owner = nullptr;  // bitmaps whose only copy is this texture
+        std::uint64_t lastUsed = 0;
     };
 
     explicit TextureStore(SDL_Renderer* renderer);
@@ -36,20 +68,38 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
-    // The texture of a bitmap, uploaded again when its pixels changed.
+    // The textures of a bitmap, uploaded again when its pixels changed.
     Entry& bitmap(const BitmapData& data);
     Entry* find(std::uint64_t id);
-    Entry& entry(std::uint64_t id) { return entries_[id]; }
-    // Replaces the entry's textures with the given straight-alpha pixels.
-    void upload(Entry& e, const std::uint32_t* pixels, int width, int height, bool withSilhouette);
-    // The entry's silhouette, made from the texture itself when missing.
-    SDL_Texture* silhouette(Entry& e);
-    // The entry painted flat in that colour, made once per colour change.
-    SDL_Texture* tinted(Entry& e, std::uint32_t rgb);
-    bool readBack(Entry& e, std::vector<std::uint32_t>& out);
+
+    // A kept rasterisation, or null; a found one counts as drawn this frame.
+    Raster* findRaster(const RasterKey& key);
+    // Keeps a rasterisation of straight-alpha pixels (`stride` in pixels)
+    // cut into `pieces`.
+    Raster& addRaster(const RasterKey& key, const std::uint32_t* pixels, int width, int height, int stride,
+                      const std::vector<PieceCutter::Piece>& pieces, int originX, int originY, bool withSilhouette);
+    // Ends a frame: drops the least recently drawn rasterisations over budget.
+    void endFrame();
+    std::uint64_t frame() const { return frame_; }
+    std::size_t rasterBytes() const { return rasterBytes_; }
+    std::size_t rasterBudget = 64u << 20;
+    // Rasterisations kept at most, however small.
+    std::size_t rasterCountLimit = 4096;
+
+    // Replaces a picture's textures with the given straight-alpha pixels.
+    void upload(Picture& p, const std::uint32_t* pixels, int width, int height, int stride,
+                const std::vector<PieceCutter::Piece>& pieces, bool withSilhouette);
+    // A piece's silhouette, made from its texture when missing.
+    SDL_Texture* silhouette(Picture& p, std::size_t piece);
+    // Paints the picture's pieces flat in that colour, once per colour change;
+    // false when that cannot be done.
+    bool tint(Picture& p, std::uint32_t rgb);
+    // The whole picture's pixels, transparent where it has no piece.
+    bool readBack(const Picture& p, std::vector<std::uint32_t>& out);
     void forget(std::uint64_t id);
-    std::size_t size() const { return entries_.size(); }
-    // The pixels held, in bytes (4 a pixel, silhouettes included).
+    // Bitmaps and rasterisations kept.
+    std::size_t size() const { return entries_.size() + rasters_.size(); }
+    // The pixels held, in bytes.
     std::size_t bytes() const;
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -60,10 +110,24 @@ public:
     static bool readBackAnywhere(std::uint64_t id, int width, int height, std::vector<std::uint32_t>& out);
 
 private:
+    struct KeyHash {
+        std::size_t operator()(const RasterKey& k) const;
+    };
     static void forgetEverywhere(std::uint64_t id);
-    static void destroy(Entry& e);
+    // Textures replaced while a frame's copies are being recorded are kept
+    // until the frame is made.
+    void retire(SDL_Texture* t);
+    void retireAll(std::vector<SDL_Texture*>& textures);
+    void destroyRetired();
+    void destroy(Picture& p);
+    void dropTints(Picture& p);
+    bool readBack(SDL_Texture* texture, int width, int height, std::vector<std::uint32_t>& out);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Entry> entries_;
+    std::unordered_map<RasterKey, Raster, KeyHash> rasters_;
+    std::vector<SDL_Texture*> retired_;
+    std::size_t rasterBytes_ = 0;
+    std::uint64_t frame_ = 1;
     static inline std::vector<TextureStore*> stores_;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
+#include "platform/display/MovieClip.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
@@ -343,5 +344,126 @@ TEST_F(Picture, UnmeasurableDrawingsDrawNothingAndDoNotFail) {
     stage.addChild(&faraway);
     draw();
     EXPECT_EQ(px(5, 5), 0u);
+}
+}  // namespace
+
+namespace {
+TEST_F(Picture, DrawingsThatLookAlikeAreRasterisedOnce) {
+    Shape a, b;
+    square(a.graphics(), 0x00FF00, 0.5, 0, 0, 10);
+    square(b.graphics(), 0x00FF00, 0.5, 0, 0, 10);
+    b.setX(30);
+    stage.addChild(&a);
+    stage.addChild(&b);
+    const auto n = renderer->rasterisations();
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n + 1);
+    EXPECT_EQ(px(5, 5), px(35, 5));
+}
+
+TEST_F(Picture, AClipBackOnAFrameItShowedIsNotRasterisedAgain) {
+    MovieClip clip(3, [](MovieClip& m, int frame) {
+        m.graphics().clear();
+        square(m.graphics(), 0xFFFFFF, 1, 0, 0, 4.0 * frame);
+    });
+    stage.addChild(&clip);
+    const auto n = renderer->rasterisations();
+    for (int round = 0; round < 3; ++round)
+        for (int frame = 1; frame <= 3; ++frame) {
+            clip.gotoAndStop(frame);
+            draw();
+            EXPECT_EQ(px(4 * frame - 1, 0), 0xFFFFFFu);
+            EXPECT_EQ(px(4 * frame, 0), 0u);
+        }
+    EXPECT_EQ(renderer->rasterisations(), n + 3);
+}
+
+TEST_F(Picture, RasterisationsOverTheBudgetGoLeastRecentlyDrawnFirst) {
+    renderer->textures().rasterBudget = 3 * 20 * 20 * 4;
+    Shape s;
+    stage.addChild(&s);
+    for (int i = 0; i < 6; ++i) {
+        s.graphics().clear();
+        square(s.graphics(), 0x010101 * std::uint32_t(i + 1), 1, 0, 0, 20);
+        draw();
+    }
+    EXPECT_LE(renderer->textures().rasterBytes(), renderer->textures().rasterBudget);
+    // The last drawn is still kept; the first is drawn again.
+    auto n = renderer->rasterisations();
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n);
+    s.graphics().clear();
+    square(s.graphics(), 0x010101, 1, 0, 0, 20);
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n + 1);
+    EXPECT_EQ(px(5, 5), 0x010101u);
+}
+
+TEST_F(Picture, ALargeDrawingMostlyOffTheTargetIsRasterisedWhereItShows) {
+    Shape bar;
+    GradientFill g;
+    g.colors = {0xFF0000, 0x0000FF};
+    g.alphas = {1, 1};
+    g.ratios = {0, 1};
+    g.x0 = 0;
+    g.x1 = 3000;
+    bar.graphics().beginGradientFill(g);
+    bar.graphics().drawRect(0, 0, 3000, 200);
+    bar.graphics().endFill();
+    bar.setX(-1500);
+    stage.addChild(&bar);
+    draw();
+    EXPECT_LT(renderer->textures().rasterBytes(), 3000u * 200 * 4 / 8);
+    // What shows is the bar's middle, as Cairo draws it (within rounding).
+    BitmapData reference(64, 64, true, 0);
+    Matrix m;
+    m.translate(-1500, 0);
+    reference.draw(bar, m, true);
+    for (int x = 0; x < 64; x += 9) {
+        const std::uint32_t got = px(x, 30), want = reference.getPixel32(x, 30) & 0xFFFFFF;
+        for (int shift : {0, 8, 16}) EXPECT_NEAR(int(got >> shift & 0xFF), int(want >> shift & 0xFF), 3) << x;
+    }
+}
+
+TEST_F(Picture, APictureInPiecesDrawsAsTheWholeTexture) {
+    // Transparent, translucent and opaque regions, drawn over a pattern.
+    BitmapData picture(60, 50, true, 0);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 60; ++x) {
+            std::uint32_t a = x < 10 ? 0 : x < 30 ? std::uint32_t(40 + 5 * y) : 255;
+            if (y > 40 && x > 45) a = 0;
+            picture.setPixel32(x, y, a << 24 | std::uint32_t(x * 4) << 16 | std::uint32_t(y * 5) << 8 | 0x77);
+        }
+    BitmapData pattern(64, 64, false, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) pattern.setPixel32(x, y, (x / 8 + y / 8) % 2 ? 0xFF204060u : 0xFFC0A080u);
+    Bitmap under(&pattern), over(&picture);
+    over.setX(3);
+    over.setY(7);
+    stage.addChild(&under);
+    stage.addChild(&over);
+    draw();
+    // The same through SDL alone, as one texture.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    const auto upload = [&](const BitmapData& d) {
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, d.width(), d.height());
+        SDL_UpdateTexture(t, nullptr, d.pixels(), d.width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    SDL_Texture* a = upload(pattern);
+    SDL_Texture* b = upload(picture);
+    SDL_Rect at{3, 7, 60, 50};
+    SDL_RenderCopy(r, a, nullptr, nullptr);
+    SDL_RenderCopy(r, b, nullptr, &at);
+    SDL_RenderFlush(r);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(px(x, y), static_cast<const std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xFFFFFF) << x << "," << y;
+    SDL_DestroyTexture(a);
+    SDL_DestroyTexture(b);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
 }
 }  // namespace

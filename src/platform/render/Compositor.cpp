@@ -1,0 +1,252 @@
+#include "platform/render/Compositor.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/ContentHash.hpp"
+
+namespace {
+Compositor::Rect intersect(const Compositor::Rect& a, const Compositor::Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+bool empty(const Compositor::Rect& r) { return r.w <= 0 || r.h <= 0; }
+}  // namespace
+
+Compositor::Compositor(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        keepFrames = (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
+Compositor::~Compositor() {
+    if (kept_) SDL_DestroyTexture(kept_);
+}
+
+std::size_t Compositor::bytes() const { return kept_ ? std::size_t(keptWidth_) * std::size_t(keptHeight_) * 4 : 0; }
+
+void Compositor::begin(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    tilesX_ = (width_ + TILE - 1) / TILE;
+    tilesY_ = (height_ + TILE - 1) / TILE;
+    copies_.clear();
+}
+
+Compositor::Rect Compositor::visible(const Copy& c) const {
+    double x0 = c.x, y0 = c.y, x1 = double(c.x) + c.w, y1 = double(c.y) + c.h;
+    if (c.angle != 0) {
+        // The turned rectangle's bounds, with a pixel to spare.
+        const double a = c.angle * M_PI / 180, cs = std::cos(a), sn = std::sin(a);
+        const double ox = c.x + c.centreX, oy = c.y + c.centreY;
+        x0 = y0 = 1e18;
+        x1 = y1 = -1e18;
+        for (double px : {double(c.x), double(c.x) + c.w})
+            for (double py : {double(c.y), double(c.y) + c.h}) {
+                const double dx = px - ox, dy = py - oy;
+                const double qx = ox + dx * cs - dy * sn, qy = oy + dx * sn + dy * cs;
+                x0 = std::min(x0, qx - 1);
+                y0 = std::min(y0, qy - 1);
+                x1 = std::max(x1, qx + 1);
+                y1 = std::max(y1, qy + 1);
+            }
+    }
+    const auto whole = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
+    Rect r{whole(std::floor(x0)), whole(std::floor(y0)), 0, 0};
+    r.w = whole(std::ceil(x1)) - r.x;
+    r.h = whole(std::ceil(y1)) - r.y;
+    r = intersect(r, {0, 0, width_, height_});
+    if (c.clipped) r = intersect(r, c.clip);
+    return r;
+}
+
+void Compositor::add(const Copy& copy) {
+    if (!copy.texture || empty(visible(copy))) return;
+    copies_.push_back(copy);
+}
+
+void Compositor::setClip(const Rect* r) {
+    if (clipKnown_ && clipOn_ == (r != nullptr) &&
+        (!r || (r->x == clipNow_.x && r->y == clipNow_.y && r->w == clipNow_.w && r->h == clipNow_.h)))
+        return;
+    if (r) {
+        const SDL_Rect s{r->x, r->y, r->w, r->h};
+        SDL_RenderSetClipRect(renderer_, &s);
+        clipNow_ = *r;
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    clipOn_ = r != nullptr;
+    clipKnown_ = true;
+}
+
+void Compositor::make(const Copy& c, const Rect* within) {
+    Rect clip;
+    const Rect* use = nullptr;
+    if (c.clipped && within) {
+        clip = intersect(c.clip, *within);
+        if (empty(clip)) return;
+        use = &clip;
+    } else if (c.clipped) {
+        use = &c.clip;
+    } else if (within) {
+        use = within;
+    }
+    setClip(use);
+    SDL_SetTextureBlendMode(c.texture, SDL_BlendMode(c.blend));
+    SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(c.texture, c.a);
+    SDL_SetTextureScaleMode(c.texture, SDL_ScaleMode(c.scaleMode));
+    const SDL_FRect dst{c.x, c.y, c.w, c.h};
+    if (c.angle == 0 && c.flip == 0) {
+        SDL_RenderCopyF(renderer_, c.texture, nullptr, &dst);
+    } else {
+        const SDL_FPoint centre{c.centreX, c.centreY};
+        SDL_RenderCopyExF(renderer_, c.texture, nullptr, &dst, c.angle, &centre, SDL_RendererFlip(c.flip));
+    }
+    ++copiesMade_;
+}
+
+void Compositor::drawPlain(bool clear, std::uint32_t rgb) {
+    if (clear && (copies_.empty() || !copies_[0].coversTarget)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (const Copy& c : copies_) make(c, nullptr);
+}
+
+std::vector<Compositor::Rect> Compositor::rects(const Tiles& tiles) const {
+    std::vector<Rect> done, open, next;
+    const auto on = [&](int tx, int ty) {
+        const std::size_t bit = std::size_t(ty) * tilesX_ + tx;
+        return bool(tiles[bit / 64] >> (bit % 64) & 1);
+    };
+    for (int ty = 0; ty < tilesY_; ++ty) {
+        next.clear();
+        for (int tx = 0; tx < tilesX_;) {
+            if (!on(tx, ty)) {
+                ++tx;
+                continue;
+            }
+            int end = tx;
+            while (end < tilesX_ && on(end, ty)) ++end;
+            const int x = tx * TILE, w = std::min(width_, end * TILE) - x;
+            const int y = ty * TILE, h = std::min(height_, y + TILE) - y;
+            // A run right under one of the same width lengthens it.
+            auto same = std::find_if(open.begin(), open.end(), [&](const Rect& r) { return r.x == x && r.w == w; });
+            if (same != open.end()) {
+                same->h += h;
+                next.push_back(*same);
+                open.erase(same);
+            } else {
+                next.push_back({x, y, w, h});
+            }
+            tx = end;
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        open.swap(next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    return done;
+}
+
+bool Compositor::keptFrameReady() {
+    if (kept_ && keptWidth_ == width_ && keptHeight_ == height_) return true;
+    if (kept_) SDL_DestroyTexture(kept_);
+    keptValid_ = false;
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!kept_) {
+        keepFrames = false;
+        return false;
+    }
+    keptWidth_ = width_;
+    keptHeight_ = height_;
+    return true;
+}
+
+void Compositor::finish(bool clear, std::uint32_t rgb) {
+    copiesMade_ = 0;
+    clipKnown_ = false;
+    bool usable = keepFrames && width_ > 0 && height_ > 0 && !copies_.empty() && copies_[0].coversTarget &&
+                  std::none_of(copies_.begin(), copies_.end(), [](const Copy& c) { return c.scaled; });
+    if (usable) {
+        // The target's coordinates must be the kept frame's.
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(renderer_, &viewport);
+        int lw = 0, lh = 0;
+        SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        usable = viewport.x == 0 && viewport.y == 0 && lw == 0 && lh == 0 && sx == 1 && sy == 1 && keptFrameReady();
+    }
+    if (!usable) {
+        keptValid_ = false;
+        drawPlain(clear, rgb);
+        redrawn_ = 1;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+
+    // Per tile, the copies that touch it, in order.
+    const std::size_t count = std::size_t(tilesX_) * tilesY_;
+    std::vector<std::uint64_t> hashes(count, 0x434F5059ull);
+    std::vector<Rect> seen(copies_.size());
+    for (std::size_t i = 0; i < copies_.size(); ++i) {
+        const Rect v = seen[i] = visible(copies_[i]);
+        for (int ty = v.y / TILE; ty <= (v.y + v.h - 1) / TILE; ++ty)
+            for (int tx = v.x / TILE; tx <= (v.x + v.w - 1) / TILE; ++tx) {
+                std::uint64_t& h = hashes[std::size_t(ty) * tilesX_ + tx];
+                h = ContentHash(h).add(copies_[i].key).value();
+            }
+    }
+    Tiles changed((count + 63) / 64, 0);
+    std::size_t changedTiles = 0;
+    for (std::size_t t = 0; t < count; ++t)
+        if (!keptValid_ || hashes[t] != keptHashes_[t]) {
+            changed[t / 64] |= std::uint64_t(1) << (t % 64);
+            ++changedTiles;
+        }
+    redrawn_ = double(changedTiles) / double(count);
+
+    if (changedTiles > 0) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, kept_);
+        clipKnown_ = false;
+        const auto allChanged = [&](const Rect& v) {
+            for (int ty = v.y / TILE; ty <= (v.y + v.h - 1) / TILE; ++ty)
+                for (int tx = v.x / TILE; tx <= (v.x + v.w - 1) / TILE; ++tx) {
+                    const std::size_t bit = std::size_t(ty) * tilesX_ + tx;
+                    if (!(changed[bit / 64] >> (bit % 64) & 1)) return false;
+                }
+            return true;
+        };
+        const std::vector<Rect> redraw = changedTiles == count ? std::vector<Rect>{} : rects(changed);
+        // Every copy in order: one lying wholly in changed tiles at once,
+        // one reaching tiles that stay only within the changed ones.
+        for (std::size_t i = 0; i < copies_.size(); ++i) {
+            if (changedTiles == count || allChanged(seen[i])) {
+                make(copies_[i], nullptr);
+                continue;
+            }
+            for (const Rect& r : redraw)
+                if (!empty(intersect(seen[i], r))) make(copies_[i], &r);
+        }
+        SDL_SetRenderTarget(renderer_, previous);
+        clipKnown_ = false;
+    }
+    keptHashes_.swap(hashes);
+    keptValid_ = true;
+
+    setClip(nullptr);
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(kept_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(kept_, 255);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    ++copiesMade_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}

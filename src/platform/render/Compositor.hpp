@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+// Makes a frame's texture copies, recorded in drawing order.
+//
+// On a software renderer blending is what a frame costs, and most of a
+// scene looks the same from one frame to the next. There the compositor
+// keeps the last frame it made. A frame tells, tile by tile, which copies
+// touch each tile; only the tiles whose copies differ from the last frame's
+// are drawn again (all of their copies, in order, into the kept frame), and
+// the kept frame then goes to the target. Every pixel is so made by the same
+// copies in the same order as drawing the whole frame. A frame is kept only
+// when its first copy is an opaque picture covering the target, so that
+// nothing of it depends on what was there before; other frames, and frames
+// with a scaled copy, are drawn copy by copy.
+class Compositor {
+public:
+    struct Rect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        float x = 0, y = 0, w = 0, h = 0;  // destination
+        double angle = 0;                  // degrees, about the centre
+        float centreX = 0, centreY = 0;    // relative to the destination
+        int flip = 0;                      // SDL_RendererFlip
+        int blend = 0;                     // SDL_BlendMode
+        int scaleMode = 0;                 // SDL_ScaleMode
+        std::uint8_t r = 255, g = 255, b = 255, a = 255;
+        bool clipped = false;
+        Rect clip;
+        // What the copy draws and how: copies with equal keys draw alike.
+        std::uint64_t key = 0;
+        // Opaque, unblended, unscaled and over the whole target.
+        bool coversTarget = false;
+        bool scaled = false;
+    };
+
+    // Side of the square tiles the compositor tells change by.
+    static constexpr int TILE = 32;
+
+    explicit Compositor(SDL_Renderer* renderer);
+    ~Compositor();
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
+
+    // Starts recording a frame for a target of that size.
+    void begin(int width, int height);
+    void add(const Copy& copy);
+    // Makes the frame's copies; with `clear`, the target is filled with the
+    // colour first unless the first copy covers it.
+    void finish(bool clear, std::uint32_t rgb);
+
+    // Whether frames are kept (on by default on software renderers).
+    bool keepFrames = false;
+
+    // Copies made by the last frame, and the share of its tiles it drew
+    // anew (1 when drawn copy by copy).
+    std::size_t copiesMade() const { return copiesMade_; }
+    double redrawn() const { return redrawn_; }
+    // The kept frame's bytes (0 without one).
+    std::size_t bytes() const;
+
+private:
+    using Tiles = std::vector<std::uint64_t>;
+
+    void make(const Copy& c, const Rect* within);
+    Rect visible(const Copy& c) const;
+    void drawPlain(bool clear, std::uint32_t rgb);
+    void setClip(const Rect* r);
+    std::vector<Rect> rects(const Tiles& tiles) const;
+    bool keptFrameReady();
+
+    SDL_Renderer* renderer_;
+    int width_ = 0, height_ = 0, tilesX_ = 0, tilesY_ = 0;
+    std::vector<Copy> copies_;
+
+    // The kept frame, and per tile a hash of the copies that made it.
+    SDL_Texture* kept_ = nullptr;
+    int keptWidth_ = 0, keptHeight_ = 0;
+    bool keptValid_ = false;
+    std::vector<std::uint64_t> keptHashes_;
+
+    bool clipOn_ = false, clipKnown_ = false;
+    Rect clipNow_;
+    std::size_t copiesMade_ = 0;
+    double redrawn_ = 1;
+};

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/render/Renderer.hpp"
+
+namespace {
+constexpr int W = 240, H = 160;
+
+// A software renderer drawing into a surface of its own.
+struct Target {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(sdl);
+    ~Target() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    void draw(const DisplayObject& root, std::uint32_t background = 0x203040) {
+        renderer->clear(background);
+        renderer->render(root);
+    }
+    std::vector<std::uint32_t> pixels() const {
+        std::vector<std::uint32_t> out(std::size_t(W) * H);
+        for (int y = 0; y < H; ++y)
+            std::memcpy(out.data() + std::size_t(y) * W, static_cast<const char*>(surface->pixels) + y * surface->pitch,
+                        std::size_t(W) * 4);
+        return out;
+    }
+    std::uint32_t px(int x, int y) const {
+        return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+    }
+};
+
+std::string firstDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return "at " + std::to_string(i % W) + "," + std::to_string(i / W) + ": " + std::to_string(a[i]) + " vs " +
+                   std::to_string(b[i]);
+    return "";
+}
+
+// A scene of the kinds the stadium has: an opaque background, still
+// translucent pictures, things that move, appear, change, fade, turn, are
+// tinted or clipped.
+struct Scene {
+    Stage stage{W, H};
+    BitmapData backgroundPixels{W, H, false, 0};
+    Bitmap background{&backgroundPixels};
+    Shape glow, mover, tinted;
+    BitmapData spritePixels{40, 30, true, 0};
+    Bitmap sprite{&spritePixels}, turned{&spritePixels};
+    TextField text;
+    Sprite window;
+    Shape page;
+    std::unique_ptr<MovieClip> clip;
+
+    Scene() {
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) backgroundPixels.setPixel32(x, y, 0xFF000000u | std::uint32_t(x) << 16 | std::uint32_t(y) << 8 | 0x40);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) spritePixels.setPixel32(x, y, (x + y) % 3 ? std::uint32_t(80 + 4 * x) << 24 | 0xFF8000u : 0u);
+        GradientFill g;
+        g.radial = true;
+        g.colors = {0xFFFFEE, 0xFFFFEE};
+        g.alphas = {0.8, 0};
+        g.ratios = {0, 1};
+        g.x0 = 60;
+        g.y0 = 50;
+        g.radius = 55;
+        glow.graphics().beginGradientFill(g);
+        glow.graphics().drawCircle(60, 50, 55);
+        glow.graphics().endFill();
+        mover.graphics().beginFill(0x3366FF, 0.7);
+        mover.graphics().drawEllipse(0, 0, 30, 18);
+        mover.graphics().endFill();
+        tinted.graphics().beginFill(0xFFFFFF, 0.6);
+        tinted.graphics().drawRect(0, 0, 50, 12);
+        tinted.graphics().endFill();
+        tinted.setX(150);
+        tinted.setY(130);
+        text.setText("100");
+        text.setSize(18);
+        text.setTextColor(0xFFFF00);
+        text.setX(170);
+        text.setY(10);
+        page.graphics().beginFill(0xFF0000, 0.5);
+        page.graphics().drawRect(0, 0, 80, 80);
+        page.graphics().endFill();
+        window.addChild(&page);
+        window.setX(20);
+        window.setY(100);
+        window.setScrollRect(Rectangle{0, 0, 60, 40});
+        clip = std::make_unique<MovieClip>(6, [](MovieClip& m, int frame) {
+            Graphics& gr = m.graphics();
+            gr.clear();
+            gr.beginFill(0x00FF88, 0.5);
+            gr.drawCircle(10 + 5 * frame, 10, 8);
+            gr.endFill();
+        });
+        clip->setX(120);
+        clip->setY(70);
+        turned.setX(100);
+        turned.setY(20);
+        for (DisplayObject* o : std::initializer_list<DisplayObject*>{&background, &glow, &window, &sprite, &mover, clip.get(),
+                                                                       &text, &tinted, &turned})
+            stage.addChild(o);
+    }
+
+    // Frame n of a run in which things move, change, come and go.
+    void step(int n) {
+        mover.setX(10 + 7 * (n % 25));
+        mover.setY(30 + (n % 9));
+        sprite.setX(180 - 3 * (n % 30));
+        sprite.setY(60);
+        sprite.setAlpha(n % 12 < 6 ? 1 : 0.5);
+        clip->gotoAndStop(1 + n % 6);
+        text.setText(n % 20 < 10 ? "100" : "250");
+        ColorTransform flat;
+        flat.setColor(n % 16 < 8 ? 0x00FF00 : 0xFF00FF);
+        tinted.setColorTransform(flat);
+        ColorTransform brighter;
+        brighter.redOffset = (n % 10) * 10;
+        glow.setColorTransform(brighter);
+        glow.setVisible(n % 30 < 25);
+        page.setY(-double(n % 40));
+        turned.setRotation(n % 7 == 0 ? 30 : 0);
+        if (n % 20 == 19) backgroundPixels.setPixel32(n % W, n % H, 0xFFFFFFFFu);
+    }
+};
+
+TEST(Compositor, KeptFramesShowWhatDrawingEveryCopyShows) {
+    Scene scene;
+    Target kept, plain;
+    ASSERT_TRUE(kept.renderer->compositor().keepFrames);
+    plain.renderer->compositor().keepFrames = false;
+    bool someKept = false;
+    for (int n = 0; n < 70; ++n) {
+        scene.step(n);
+        kept.draw(scene.stage);
+        plain.draw(scene.stage);
+        ASSERT_EQ(kept.pixels(), plain.pixels()) << "frame " << n << " " << firstDifference(kept.pixels(), plain.pixels());
+        someKept = someKept || kept.renderer->compositor().redrawn() < 0.5;
+    }
+    EXPECT_TRUE(someKept);
+}
+
+TEST(Compositor, AStillFrameIsCopiedWhole) {
+    Scene scene;
+    Target t;
+    scene.step(3);
+    t.draw(scene.stage);
+    t.draw(scene.stage);
+    EXPECT_EQ(t.renderer->compositor().redrawn(), 0);
+    EXPECT_EQ(t.renderer->compositor().copiesMade(), 1u);
+    scene.mover.setX(scene.mover.x() + 1);
+    t.draw(scene.stage);
+    EXPECT_GT(t.renderer->compositor().redrawn(), 0);
+    EXPECT_LT(t.renderer->compositor().redrawn(), 0.2);
+}
+
+TEST(Compositor, AFrameWithoutAnOpaqueBackgroundIsDrawnCopyByCopy) {
+    Scene scene;
+    scene.stage.removeChild(&scene.background);
+    Target kept, plain;
+    plain.renderer->compositor().keepFrames = false;
+    for (int n = 0; n < 3; ++n) {
+        kept.draw(scene.stage, 0x112233);
+        plain.draw(scene.stage, 0x112233);
+        EXPECT_EQ(kept.renderer->compositor().redrawn(), 1);
+        EXPECT_EQ(kept.pixels(), plain.pixels());
+    }
+}
+
+TEST(Compositor, TheClearFillsWhatNothingCovers) {
+    Target t;
+    Stage empty(W, H);
+    t.draw(empty, 0x123456);
+    EXPECT_EQ(t.px(5, 5) & 0xFFFFFF, 0x123456u);
+    Shape square;
+    square.graphics().beginFill(0xFF0000);
+    square.graphics().drawRect(0, 0, 10, 10);
+    square.graphics().endFill();
+    empty.addChild(&square);
+    t.draw(empty, 0x00FF00);
+    EXPECT_EQ(t.px(5, 5) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(t.px(50, 50) & 0xFFFFFF, 0x00FF00u);
+    t.renderer->clear(0x0000FF);
+    t.renderer->flush();
+    EXPECT_EQ(t.px(5, 5) & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST(Compositor, ABackgroundCoveringTheTargetNeedsNoClear) {
+    Scene scene;
+    Target t;
+    t.draw(scene.stage, 0xFF00FF);
+    // The clear colour shows nowhere: the background covers it.
+    for (int y = 0; y < H; y += 7)
+        for (int x = 0; x < W; x += 7) ASSERT_NE(t.px(x, y) & 0xFFFFFF, 0xFF00FFu);
+}
+}  // namespace
