@@ -1,5 +1,7 @@
 #include "display/ShotControlButton.hpp"
 
+#include <algorithm>
+
 ShotControlButton::ShotControlButton(Signal<double>& tick) : tick(tick) {}
 
 void ShotControlButton::prepareClips(const DisplayObject& normal, const DisplayObject& glow,
@@ -43,4 +45,11 @@ void ShotControlButton::showPlay() {
 void ShotControlButton::hidePlay() {
     addChild(&button);
     if (playBtn.parent() == this) removeChild(&playBtn);
+}
+
+double ShotControlButton::sideReach(const ShotControlButton& left, const ShotControlButton& right, double stageWidth) {
+    const Rectangle l = left.getBounds(&left), r = right.getBounds(&right);
+    const double fromLeft = l.isEmpty() ? 0 : left.x() + l.right() * left.scaleX();
+    const double fromRight = r.isEmpty() ? 0 : stageWidth - (right.x() + r.left() * right.scaleX());
+    return std::max({0.0, fromLeft, fromRight});
 }

@@ -11,6 +11,10 @@
 // listens for the presses (or keys) itself.
 class ShotControlButton : public Sprite {
 public:
+    // How far in from the sides of a stage `stageWidth` wide the pair of
+    // buttons reaches, the left one standing left of the right one.
+    static double sideReach(const ShotControlButton& left, const ShotControlButton& right, double stageWidth);
+
     // The tick the glow fades on (the controls pass the clamped tick).
     explicit ShotControlButton(Signal<double>& tick);
 

@@ -1,5 +1,8 @@
 #include "services/HelpScreens.hpp"
 
+#include <algorithm>
+
+#include "art/HelpKit.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "config/Over.hpp"
 #include "config/ScreenSize.hpp"
@@ -94,6 +97,7 @@ void HelpScreens::showOverlay(DisplayObject& picture) {
     countdown_.disconnect();
     if (overlay_.parent() == &container_) container_.removeChild(&overlay_);
     emptyOverlay();
+    setOverlayScale(helpScale());
     overlay_.addChild(&picture);
     shown_ = &picture;
     container_.addChild(&overlay_);
@@ -106,6 +110,21 @@ void HelpScreens::showOverlay(DisplayObject& picture) {
         shotControl_.start();
     }
     gameState_.pauseTimer();
+}
+
+double HelpScreens::helpScale() const {
+    // On a narrow or small window the shot buttons, sized by the screen's
+    // density, would cover the panel's sides: the help shrinks to fit
+    // between them.
+    const double half = (HelpKit::PANEL.width / 2 + HELP_MARGIN) * ScreenSize::scale;
+    const double room = ScreenSize::stageWidth / 2 - shotControl_.sideReach();
+    if (room <= 0 || half <= room) return ScreenSize::scale;
+    return ScreenSize::scale * std::max(MIN_HELP_FIT, room / half);
+}
+
+void HelpScreens::setOverlayScale(double scale) {
+    overlay_.setScaleX(scale);
+    overlay_.setScaleY(scale);
 }
 
 void HelpScreens::emptyOverlay() {
@@ -175,6 +194,7 @@ void HelpScreens::showModifiers(MouseEvent& event) {
     // The shop is for the over about to be played; without one there is nothing to sell.
     if (gameState_.currentOver == nullptr) return;
     emptyOverlay();
+    setOverlayScale(ScreenSize::scale);
     modifiers_->configure(*gameState_.currentOver);
     modifiers_->setX(0);
     modifiers_->setY(0);

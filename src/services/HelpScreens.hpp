@@ -81,7 +81,14 @@ public:
     DisplayObject* helpPicture() const { return shown_; }
 
 private:
+    // Design units kept clear between the panel and a shot button, and the
+    // least a help shrinks to.
+    static constexpr double HELP_MARGIN = 6;
+    static constexpr double MIN_HELP_FIT = 0.5;
+
     bool showHelp(const std::string& id, const std::string& type);
+    double helpScale() const;
+    void setOverlayScale(double scale);
     void showClickToPlay();
     void showOverlay(DisplayObject& picture);
     void emptyOverlay();

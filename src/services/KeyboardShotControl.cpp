@@ -88,3 +88,7 @@ void KeyboardShotControl::keyPressed(const KeyboardInput& key) {
         playShot_.dispatch(Strokes::SHOT_RIGHT);
     }
 }
+
+double KeyboardShotControl::sideReach() const {
+    return ShotControlButton::sideReach(leftButton, rightButton, ScreenSize::stageWidth);
+}

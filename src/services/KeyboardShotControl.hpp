@@ -34,6 +34,7 @@ public:
     void cleanUp() override;
     void showPlayText() override;
     void hidePlayText() override;
+    double sideReach() const override;
 
     DisplayObjectContainer& container;
     Signal<double>& tick;

@@ -21,4 +21,7 @@ public:
     virtual void cleanUp() = 0;
     virtual void showPlayText() = 0;
     virtual void hidePlayText() = 0;
+    // How far in from each side of the stage the buttons reach, in stage
+    // pixels: a help keeps its panel clear of them.
+    virtual double sideReach() const { return 0; }
 };

@@ -98,3 +98,7 @@ void TouchShotControl::hidePlayText() {
 void TouchShotControl::leftPressed(MouseEvent&) { playShot_.dispatch(Strokes::SHOT_LEFT); }
 
 void TouchShotControl::rightPressed(MouseEvent&) { playShot_.dispatch(Strokes::SHOT_RIGHT); }
+
+double TouchShotControl::sideReach() const {
+    return ShotControlButton::sideReach(leftButton, rightButton, ScreenSize::stageWidth);
+}

@@ -1,5 +1,6 @@
 #include "services/HelpScreens.hpp"
 
+#include "art/HelpKit.hpp"
 #include "config/Overs.hpp"
 #include "data/Id.hpp"
 #include "support/StoreFiles.hpp"
@@ -312,3 +313,28 @@ TEST_F(HelpScreensTest, TheButtonFollowsTheCoinBalanceAlsoWhileHidden) {
     showOverHelp(0);
     EXPECT_EQ(help().modButton().coinsText(), "1400");
 }
+
+TEST_F(HelpScreensTest, AHelpShrinksToStandClearOfShotButtonsThatReachItsPanel) {
+    const double panelHalf = HelpKit::PANEL.width / 2;
+    // Buttons far out: the design scale.
+    game.shotControl.reach = 100;
+    help().showIntroHelp();
+    EXPECT_DOUBLE_EQ(help().overlay().scaleX(), ScreenSize::scale);
+    game.shotControl.press(0);
+    ASSERT_FALSE(game.helpUp());
+
+    // Buttons reaching 300 px in from each side of a 1280 px stage.
+    game.shotControl.reach = 300;
+    showOverHelp(1);
+    const double scale = help().overlay().scaleX();
+    EXPECT_LT(scale, ScreenSize::scale);
+    EXPECT_DOUBLE_EQ(help().overlay().scaleY(), scale);
+    EXPECT_LE(640 + panelHalf * scale, 1280 - 300);
+    // The shop keeps the design scale.
+    game.scaledTicks(16);
+    ASSERT_TRUE(game.buttonShown());
+    game.clickOn(help().modButton());
+    ASSERT_TRUE(game.shopShown());
+    EXPECT_DOUBLE_EQ(help().overlay().scaleX(), ScreenSize::scale);
+}
+

@@ -44,6 +44,15 @@ TEST_F(KeyboardShotControlTest, At72DpiTheButtonsAreTwiceTheirSizeAndInsetBy120A
     EXPECT_NEAR(ratio, 2, 0.03);
 }
 
+TEST_F(KeyboardShotControlTest, TheButtonsReachInFromBothSidesAsFarAsTheirPicturesGo) {
+    const Rectangle left = control.leftButton.getBounds(&container);
+    const Rectangle right = control.rightButton.getBounds(&container);
+    ASSERT_FALSE(left.isEmpty());
+    EXPECT_NEAR(control.sideReach(), left.right(), 0.5);
+    // The pair stands symmetric about the middle.
+    EXPECT_NEAR(1280 - right.left(), left.right(), 1.5);
+}
+
 TEST_F(KeyboardShotControlTest, ArrowsPlayTheirSideAfterLightingTheirButton) {
     control.initialise();
     control.start();

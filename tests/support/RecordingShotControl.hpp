@@ -40,12 +40,15 @@ public:
         playText = false;
     }
 
+    double sideReach() const override { return reach; }
+
     // A press of a side: heard only while live, as with the real controls.
     void press(int side) {
         if (running_) playShot_.dispatch(side);
     }
 
     int runCount = 0;
+    double reach = 0;
     bool onScreen = false;
     bool playText = false;
     std::vector<std::string> calls;
