@@ -90,6 +90,7 @@ target_sources(loftwhack_game PRIVATE
   src/display/CoinsBalanceButton.cpp
   src/display/CoinsFaceButton.cpp
   src/display/DedivivizeAnimator.cpp
+  src/display/DragScroll.cpp
   src/display/GameDisplay.cpp
   src/display/GameDisplayInitialiser.cpp
   src/display/InfoScreen.cpp
@@ -192,6 +193,7 @@ target_sources(loftwhack_game PRIVATE
 # src/services/
 target_sources(loftwhack_game PRIVATE
   src/services/BaseballSoundProvider.cpp
+  src/services/ButtonShotControl.cpp
   src/services/DeliveryManager.cpp
   src/services/DeliveryManagerProvider.cpp
   src/services/HelpScreens.cpp

@@ -6,6 +6,7 @@
 #include "art/SymbolLibrary.hpp"
 #include "config/AppConfig.hpp"
 #include "config/ScreenSize.hpp"
+#include "display/DragScroll.hpp"
 #include "platform/analytics/AnalyticsLogger.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/links/Links.hpp"
@@ -131,22 +132,10 @@ void InfoScreen::startTouch() {
 }
 
 void InfoScreen::updateTouch(double seconds) {
-    const double old = touchY;
-    touchY = pointerY();
-    if (!std::isfinite(touchY)) {
+    // A lost pointer ends the drag where it is.
+    if (!DragScroll::follow(rectangle.y, scrollVel, touchY, pointerY(), seconds, maxScroll())) {
         endTouch();
         return;
-    }
-    const double d = old - touchY;
-    // A tick of no length keeps the speed it had.
-    if (seconds > 0) scrollVel = d / seconds;
-    rectangle.y += d;
-    if (rectangle.y < 0) {
-        rectangle.y = 0;
-        scrollVel = 0;
-    } else if (rectangle.y > maxScroll()) {
-        rectangle.y = maxScroll();
-        scrollVel = 0;
     }
     applyWindow();
 }
@@ -159,27 +148,6 @@ void InfoScreen::endTouch() {
 }
 
 void InfoScreen::updateFreeScroll(double seconds) {
-    // The friction is per tick, whatever its length.
-    if (scrollVel >= 0) {
-        scrollVel -= FRICTION;
-        if (scrollVel < 0) {
-            scrollVel = 0;
-            coastStep_.disconnect();
-        }
-    } else {
-        scrollVel += FRICTION;
-        if (scrollVel > 0) {
-            scrollVel = 0;
-            coastStep_.disconnect();
-        }
-    }
-    rectangle.y += scrollVel * seconds;
-    if (rectangle.y < 0) {
-        rectangle.y = 0;
-        coastStep_.disconnect();
-    } else if (rectangle.y > maxScroll()) {
-        rectangle.y = maxScroll();
-        coastStep_.disconnect();
-    }
+    if (!DragScroll::coast(rectangle.y, scrollVel, FRICTION, seconds, maxScroll())) coastStep_.disconnect();
     applyWindow();
 }

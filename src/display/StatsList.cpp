@@ -5,6 +5,7 @@
 
 #include "art/SymbolKit.hpp"
 #include "art/SymbolLibrary.hpp"
+#include "display/DragScroll.hpp"
 #include "engine/format/withCommas.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -135,23 +136,10 @@ void StatsList::startTouch() {
 }
 
 void StatsList::updateTouch(double seconds) {
-    const double old = touchY;
-    touchY = pointerY();
     // A lost pointer ends the drag where it is.
-    if (!std::isfinite(touchY)) {
+    if (!DragScroll::follow(rectangle.y, scrollVel, touchY, pointerY(), seconds, maxOffset())) {
         endTouch();
         return;
-    }
-    const double delta = old - touchY;
-    // A tick of no length keeps the speed it had.
-    if (seconds > 0) scrollVel = delta / seconds;
-    rectangle.y += delta;
-    if (rectangle.y < 0) {
-        rectangle.y = 0;
-        scrollVel = 0;
-    } else if (rectangle.y > maxOffset()) {
-        rectangle.y = maxOffset();
-        scrollVel = 0;
     }
     applyWindow();
 }
@@ -164,27 +152,6 @@ void StatsList::endTouch() {
 }
 
 void StatsList::updateFreeScroll(double seconds) {
-    // The friction is per tick, whatever its length.
-    if (scrollVel >= 0) {
-        scrollVel -= FRICTION;
-        if (scrollVel < 0) {
-            scrollVel = 0;
-            coastStep_.disconnect();
-        }
-    } else {
-        scrollVel += FRICTION;
-        if (scrollVel > 0) {
-            scrollVel = 0;
-            coastStep_.disconnect();
-        }
-    }
-    rectangle.y += scrollVel * seconds;
-    if (rectangle.y < 0) {
-        rectangle.y = 0;
-        coastStep_.disconnect();
-    } else if (rectangle.y > maxOffset()) {
-        rectangle.y = maxOffset();
-        coastStep_.disconnect();
-    }
+    if (!DragScroll::coast(rectangle.y, scrollVel, FRICTION, seconds, maxOffset())) coastStep_.disconnect();
     applyWindow();
 }

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "display/ShotControlButton.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MouseEvent.hpp"
 #include "platform/events/Signal.hpp"
-#include "services/ShotControl.hpp"
-
-#include <cstdint>
+#include "services/ButtonShotControl.hpp"
 
 // The two on-screen shot buttons of a touch screen, in the lower corners of
 // the visible design area, sized by the screen's diagonal.
-class TouchShotControl : public ShotControl {
+class TouchShotControl : public ButtonShotControl {
 public:
     // Insets and scales per screen diagonal, in pixels of a 163-dpi screen.
     static constexpr double BUTTON_OFFSET_X_SMALL = 60;
@@ -29,33 +26,13 @@ public:
     // The container and the clamped tick outlive the control; the screen
     // geometry is known and the art registered.
     TouchShotControl(DisplayObjectContainer& container, Signal<double>& tick);
-    TouchShotControl(const TouchShotControl&) = delete;
-    TouchShotControl& operator=(const TouchShotControl&) = delete;
-
-    Signal<int>& playShot() override { return playShot_; }
-    bool running() const override { return running_; }
-    void start() override;
-    void stop() override;
-    void initialise() override;
-    void cleanUp() override;
-    void showPlayText() override;
-    void hidePlayText() override;
-    double sideReach() const override;
-
-    DisplayObjectContainer& container;
-    Signal<double>& tick;
-    ShotControlButton leftButton;
-    ShotControlButton rightButton;
-    // Holds taken and not yet given back.
-    std::int32_t runCount = 0;
 
 private:
+    void listen() override;
+    void stopListening() override;
     void leftPressed(MouseEvent& event);
     void rightPressed(MouseEvent& event);
-    void goDead();
 
-    Signal<int> playShot_;
-    bool running_ = false;
     Connection leftPress_;
     Connection rightPress_;
 };
