@@ -116,9 +116,9 @@ const AfterBat AFTER_BAT[] = {
     {"SwabTwo2", "0-47", 39, "", 0, "none", "all"},
 };
 
-bool covered(const char* spec, int k, const std::set<int>& keys) {
-    if (std::string_view(spec) == "all") return keys.count(k) > 0;
-    return parseKeys(spec).count(k) > 0;
+bool covered(const char* range, int k, const std::set<int>& keys) {
+    if (std::string_view(range) == "all") return keys.count(k) > 0;
+    return parseKeys(range).count(k) > 0;
 }
 
 bool isStroke(std::string_view name) { return !name.starts_with("Blow"); }

@@ -10,14 +10,14 @@
 namespace flighttest {
 
 // "0-5,19" -> {0, 1, 2, 3, 4, 5, 19}; "none" -> {}; "all" is handled by the caller.
-inline std::set<int> parseKeys(std::string_view spec) {
+inline std::set<int> parseKeys(std::string_view range) {
     std::set<int> out;
-    if (spec == "none") return out;
+    if (range == "none") return out;
     std::size_t pos = 0;
-    while (pos < spec.size()) {
-        std::size_t comma = spec.find(',', pos);
-        if (comma == std::string_view::npos) comma = spec.size();
-        const std::string part(spec.substr(pos, comma - pos));
+    while (pos < range.size()) {
+        std::size_t comma = range.find(',', pos);
+        if (comma == std::string_view::npos) comma = range.size();
+        const std::string part(range.substr(pos, comma - pos));
         const std::size_t dash = part.find('-');
         const int a = std::stoi(part.substr(0, dash));
         const int b = dash == std::string::npos ? a : std::stoi(part.substr(dash + 1));
