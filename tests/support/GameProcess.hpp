@@ -24,36 +24,54 @@
 
 extern char** environ;
 
-// The executable as another user can run it: the build's own when every
+// A file as another user can read (or run) it: the file itself when every
 // folder above it lets others through, else a copy in a folder of its own
 // under /tmp (a clone under a private home would shut that user out), made
 // once per test process and removed when it ends.
-inline std::string executableForOthers() {
+inline std::string fileForOthers(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
-    static const std::string path = [] {
-        const fs::path built = LOFTWHACK_EXECUTABLE;
-        bool reachable = true;
-        for (fs::path p = built; !p.empty(); p = p.parent_path()) {
-            struct stat st {};
-            if (stat(p.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) reachable = false;
-            if (p == p.root_path()) break;
-        }
-        if (reachable) return built.string();
-        static std::string copyFolder;
-        char name[] = "/tmp/loftwhack-executable-XXXXXX";
-        if (!mkdtemp(name)) throw std::runtime_error("cannot make a folder for the executable");
+    struct stat own {};
+    bool reachable = stat(file.c_str(), &own) == 0 && (own.st_mode & S_IROTH) &&
+                     (!(own.st_mode & S_IXUSR) || (own.st_mode & S_IXOTH));
+    for (fs::path p = file.parent_path(); reachable && !p.empty(); p = p.parent_path()) {
+        struct stat st {};
+        if (stat(p.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) reachable = false;
+        if (p == p.root_path()) break;
+    }
+    if (reachable) return file.string();
+    static std::map<std::string, std::string> copies;
+    static std::string copyFolder;
+    if (auto it = copies.find(file.string()); it != copies.end()) return it->second;
+    if (copyFolder.empty()) {
+        char name[] = "/tmp/loftwhack-for-others-XXXXXX";
+        if (!mkdtemp(name)) throw std::runtime_error("cannot make a folder for files others use");
         copyFolder = name;
         chmod(name, 0755);
-        const fs::path copy = fs::path(name) / built.filename();
-        fs::copy_file(built, copy);
-        chmod(copy.c_str(), 0755);
         std::atexit([] {
             std::error_code ec;
             fs::remove_all(copyFolder, ec);
         });
-        return copy.string();
-    }();
-    return path;
+    }
+    const fs::path copy = fs::path(copyFolder) / file.filename();
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    chmod(copy.c_str(), 0755);
+    return copies[file.string()] = copy.string();
+}
+
+inline std::string executableForOthers() { return fileForOthers(LOFTWHACK_EXECUTABLE); }
+
+// The sanitizers' options with any suppressions file in a place another user
+// can read: a sanitized game that cannot read it stops before it starts.
+inline std::string sanitizerOptionsForOthers(std::string options) {
+    const std::string key = "suppressions=";
+    for (std::size_t at = options.find(key); at != std::string::npos; at = options.find(key, at + 1)) {
+        const std::size_t from = at + key.size(), to = options.find(':', from);
+        const std::string file = options.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        if (file.empty() || !std::filesystem::exists(file)) continue;
+        const std::string reachable = fileForOthers(file);
+        options.replace(from, file.size(), reachable);
+    }
+    return options;
 }
 
 // The real game executable in a process of its own: the test's environment
@@ -88,6 +106,10 @@ public:
             else
                 variables.erase(key);
         }
+        if (options.user)
+            for (const char* sanitizer : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+                if (auto it = variables.find(sanitizer); it != variables.end())
+                    it->second = sanitizerOptionsForOthers(it->second);
         std::vector<std::string> entries;
         for (auto& [key, value] : variables) entries.push_back(key + "=" + value);
         std::vector<char*> envp;
