@@ -10,6 +10,24 @@
 #include "platform/render/CairoRasteriser.hpp"
 #include "platform/render/TextureStore.hpp"
 
+namespace {
+// 2^32 / a rounded up: (n * it) >> 32 is n / a exactly for every n below 2^16,
+// as the error stays under 2^-16 and a fraction of n / a is never that near 1.
+struct Reciprocals {
+    std::uint64_t of[256]{};
+    Reciprocals() {
+        for (std::uint64_t a = 1; a < 256; ++a) of[a] = (std::uint64_t(1) << 32) / a + 1;
+    }
+};
+const Reciprocals reciprocals;
+
+// (v * a + 127) / 255 for v, a in 0..255, without the division.
+inline std::uint32_t timesAlpha(std::uint32_t v, std::uint32_t a) {
+    std::uint32_t t = v * a + 128;
+    return (t + (t >> 8)) >> 8;
+}
+}  // namespace
+
 void unpremultiply(std::uint32_t* p, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         std::uint32_t v = p[i];
@@ -17,11 +35,11 @@ void unpremultiply(std::uint32_t* p, std::size_t n) {
         if (a == 0) {
             p[i] = 0;
         } else if (a != 255) {
-            std::uint32_t r = ((v >> 16) & 0xFF) * 255 + a / 2, g = ((v >> 8) & 0xFF) * 255 + a / 2, b = (v & 0xFF) * 255 + a / 2;
-            r = std::min<std::uint32_t>(255, r / a);
-            g = std::min<std::uint32_t>(255, g / a);
-            b = std::min<std::uint32_t>(255, b / a);
-            p[i] = a << 24 | r << 16 | g << 8 | b;
+            const std::uint64_t k = reciprocals.of[a];
+            const auto channel = [&](std::uint32_t c) {
+                return std::min<std::uint32_t>(255, std::uint32_t(((c * 255 + a / 2) * k) >> 32));
+            };
+            p[i] = a << 24 | channel((v >> 16) & 0xFF) << 16 | channel((v >> 8) & 0xFF) << 8 | channel(v & 0xFF);
         }
     }
 }
@@ -33,9 +51,8 @@ void premultiply(std::uint32_t* p, std::size_t n) {
         if (a == 0) {
             p[i] = 0;
         } else if (a != 255) {
-            std::uint32_t r = (((v >> 16) & 0xFF) * a + 127) / 255, g = (((v >> 8) & 0xFF) * a + 127) / 255,
-                          b = ((v & 0xFF) * a + 127) / 255;
-            p[i] = a << 24 | r << 16 | g << 8 | b;
+            p[i] = a << 24 | timesAlpha((v >> 16) & 0xFF, a) << 16 | timesAlpha((v >> 8) & 0xFF, a) << 8 |
+                   timesAlpha(v & 0xFF, a);
         }
     }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
@@ -105,5 +108,23 @@ TEST(BitmapData, DrawingAContainerIncludesVisibleChildrenWithTheirColour) {
     bmp.draw(holder);
     EXPECT_EQ(bmp.getPixel32(3, 1), 0xFF0000FFu);
     EXPECT_EQ(bmp.getPixel32(0, 0), 0u);
+}
+
+// The conversions between straight and premultiplied alpha round as plain
+// integer division would, for every channel value at every alpha.
+TEST(BitmapData, AlphaConversionsRoundLikeDivisionForEveryValue) {
+    for (std::uint32_t a = 0; a < 256; ++a) {
+        std::vector<std::uint32_t> straight(256), premultiplied(256);
+        for (std::uint32_t c = 0; c < 256; ++c) straight[c] = premultiplied[c] = a << 24 | c << 16 | c << 8 | c;
+        premultiply(straight.data(), straight.size());
+        unpremultiply(premultiplied.data(), premultiplied.size());
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            std::uint32_t times = a == 0 ? 0 : a == 255 ? c : (c * a + 127) / 255;
+            std::uint32_t over = a == 0 ? 0 : a == 255 ? c : std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+            std::uint32_t alpha = a == 0 ? 0 : a << 24;
+            ASSERT_EQ(straight[c], alpha | times << 16 | times << 8 | times) << "c " << c << " a " << a;
+            ASSERT_EQ(premultiplied[c], alpha | over << 16 | over << 8 | over) << "c " << c << " a " << a;
+        }
+    }
 }
 }  // namespace
