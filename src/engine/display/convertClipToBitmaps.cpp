@@ -22,6 +22,10 @@ BitmapFrames convertDeepClipToBitmaps(const DisplayObject& container, MovieClip&
     std::unordered_map<std::uint64_t, Drawn> drawn;
     for (int k = 1; k <= n; ++k) {
         clip.gotoAndStop(k);
+        // A label begins a part shown on its own: it shares no picture with
+        // the parts before it, so going to it always shows a picture of its own.
+        for (const auto& l : clip.currentLabels())
+            if (l.frame == k) drawn.clear();
         const std::uint64_t drawing = drawingSignature(container);
         std::shared_ptr<BitmapData> picture;
         double x = 0, y = 0;
@@ -33,7 +37,19 @@ BitmapFrames convertDeepClipToBitmaps(const DisplayObject& container, MovieClip&
             picture = it->second.picture;
             x = it->second.x;
             y = it->second.y;
-        } else {
+        }
+        if (picture && k == n) {
+            // The last frame, which stays when the clip stops, has a picture
+            // of its own: a copy while the one it looks like is at hand.
+            if (picture->onGpuOnly()) {
+                picture = nullptr;
+            } else {
+                auto own = std::make_shared<BitmapData>(picture->width(), picture->height(), true, 0);
+                own->copyPixels(*picture, picture->rect(), {0, 0});
+                picture = std::move(own);
+            }
+        }
+        if (!picture) {
             BitmapFrame made = renderPicture(container, 0, scaleX, scaleY);
             picture = std::move(made.bitmapData);
             x = made.offsetX;
