@@ -26,10 +26,25 @@ inline std::uint32_t timesAlpha(std::uint32_t v, std::uint32_t a) {
     std::uint32_t t = v * a + 128;
     return (t + (t >> 8)) >> 8;
 }
+
+// Eight pixels that either conversion leaves as they are: all opaque, or all
+// clear. Pictures are mostly such runs, and the test goes by eight at once.
+inline bool untouched(const std::uint32_t* p) {
+    std::uint32_t all = 0xFFFFFFFFu, any = 0;
+    for (int k = 0; k < 8; ++k) {
+        all &= p[k];
+        any |= p[k];
+    }
+    return (all >> 24) == 255 || any == 0;
+}
 }  // namespace
 
 void unpremultiply(std::uint32_t* p, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 <= n && untouched(p + i)) {
+            i += 7;
+            continue;
+        }
         std::uint32_t v = p[i];
         std::uint32_t a = v >> 24;
         if (a == 0) {
@@ -46,6 +61,10 @@ void unpremultiply(std::uint32_t* p, std::size_t n) {
 
 void premultiply(std::uint32_t* p, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 <= n && untouched(p + i)) {
+            i += 7;
+            continue;
+        }
         std::uint32_t v = p[i];
         std::uint32_t a = v >> 24;
         if (a == 0) {
