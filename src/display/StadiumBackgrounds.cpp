@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "config/ScreenSize.hpp"
 #include "engine/display/drawWithQuality.hpp"
@@ -34,12 +35,23 @@ void StadiumBackgrounds::prepareClips(const std::map<std::string, const DisplayO
         return o.visible() && o.alpha() == 1 && o.colorTransform().isIdentity() && o.filters().empty() &&
                !o.scrollRect() && o.transformMatrix() == Matrix();
     };
+    // A drawing of layers whose first is placed as it stands, to be drawn from a picture of that first one.
+    const auto layersOf = [&](const DisplayObject& drawing) -> const DisplayObjectContainer* {
+        const DisplayObjectContainer* layers = drawing.asContainer();
+        if (drawing.hasContent() || !layers || layers->numChildren() < 2 || !plainlyPlaced(*layers->getChildAt(0)))
+            return nullptr;
+        for (int i = 1; i < layers->numChildren(); ++i)
+            if (!layers->getChildAt(i)->filters().empty() || layers->getChildAt(i)->scrollRect()) return nullptr;
+        return layers;
+    };
+    // What the others are drawn on (the plain stadium) is drawn whole, not taken apart.
+    std::unordered_set<std::uint64_t> bases;
+    for (const auto& [name, drawing] : clips)
+        if (const DisplayObjectContainer* layers = layersOf(*drawing)) bases.insert(drawingSignature(*layers->getChildAt(0)));
     for (const auto& [name, drawing] : clips) {
         auto picture = std::make_unique<BitmapData>(int(w), int(h), true, 0);
-        const DisplayObjectContainer* layers = drawing->asContainer();
-        bool layered = !drawing->hasContent() && layers && layers->numChildren() > 1 && plainlyPlaced(*layers->getChildAt(0));
-        for (int i = 1; layered && i < layers->numChildren(); ++i)
-            layered = layers->getChildAt(i)->filters().empty() && !layers->getChildAt(i)->scrollRect();
+        const DisplayObjectContainer* layers = bases.count(drawingSignature(*drawing)) ? nullptr : layersOf(*drawing);
+        const bool layered = layers != nullptr;
         if (layered) {
             picture->copyPixels(*pictureOf(*layers->getChildAt(0)), picture->rect(), {0, 0});
             for (int i = 1; i < layers->numChildren(); ++i) {
