@@ -79,7 +79,9 @@ void fillThroughMask(cairo_t* cr, cairo_pattern_t* pattern) {
         by1 = std::min(by1, hy);
     };
     double x0, y0, x1, y1;
-    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    // The path's own box holds the fill's and is had without scanning the
+    // path as the fill's exact box would be; the mask's spare pixels stay clear.
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     narrow(x0, y0, x1, y1);
     cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
     narrow(x0, y0, x1, y1);
