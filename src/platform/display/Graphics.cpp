@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/display/ContentHash.hpp"
 
@@ -182,19 +183,31 @@ bool compositeGradient(cairo_t* cr, const GradientFill& g, cairo_surface_t* mask
     };
     for (int j = j0; j < j1; ++j) {
         const std::uint8_t* mrow = m + std::ptrdiff_t(j) * maskStride;
+        // Only the stretch of the row the mask covers, found eight bytes at a time.
+        int lo = i0, hi = i1;
+        const auto clear8 = [&](int at) {
+            std::uint64_t eight;
+            std::memcpy(&eight, mrow + at, 8);
+            return eight == 0;
+        };
+        while (lo + 8 <= hi && clear8(lo)) lo += 8;
+        while (lo < hi && !mrow[lo]) ++lo;
+        while (hi - 8 >= lo && clear8(hi - 8)) hi -= 8;
+        while (hi > lo && !mrow[hi - 1]) --hi;
+        if (lo >= hi) continue;
         auto* drow = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(top + j + dy) * dstStride) + left + dx;
         // Pixel centres in the gradient's space, stepped along the row.
-        const double px = left + i0 + 0.5, py = top + j + 0.5;
+        const double px = left + lo + 0.5, py = top + j + 0.5;
         double ux = inv.xx * px + inv.xy * py + inv.x0 - g.x0, uy = inv.yx * px + inv.yy * py + inv.y0 - g.y0;
         if (g.radial) {
             const double k = g.radius > 0 ? 1 / g.radius : 0;
-            for (int i = i0; i < i1; ++i, ux += inv.xx, uy += inv.yx)
+            for (int i = lo; i < hi; ++i, ux += inv.xx, uy += inv.yx)
                 if (const std::uint32_t c = mrow[i]) over(drow[i], colours(g.radius > 0 ? std::sqrt(ux * ux + uy * uy) * k : 1), c);
         } else {
             const double k = length2 > 0 ? 1 / length2 : 0;
             double t = (ux * gx + uy * gy) * k;
             const double step = (inv.xx * gx + inv.yx * gy) * k;
-            for (int i = i0; i < i1; ++i, t += step)
+            for (int i = lo; i < hi; ++i, t += step)
                 if (const std::uint32_t c = mrow[i]) over(drow[i], colours(t), c);
         }
     }
