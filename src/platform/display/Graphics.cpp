@@ -68,14 +68,15 @@ public:
                               channel((rgb & 0xFF) / 255.0)});
         }
         std::stable_sort(stops_.begin(), stops_.end(), [](const Stop& a, const Stop& b) { return a.x < b.x; });
-        const int size = int(std::clamp(pixels * 2, 256.0, 4096.0));
+        const int size = pixels * 2 > 256 ? int(std::min(pixels * 2, 4096.0)) : 256;  // NaN gives the least
         table_.resize(std::size_t(size));
         for (int i = 0; i < size; ++i) table_[std::size_t(i)] = at(float(i) / float(size - 1));
         last_ = float(size - 1);
     }
     bool empty() const { return stops_.empty(); }
     std::uint32_t operator()(double t) const {
-        const float k = float(std::clamp(t, 0.0, 1.0)) * last_ + 0.5f;
+        // A place that is no number (a gradient of no size) takes the first colour.
+        const float k = float(t > 0 ? std::min(t, 1.0) : 0.0) * last_ + 0.5f;
         return table_[std::size_t(k)];
     }
 

@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <tuple>
+#include <limits>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -193,6 +195,31 @@ TEST(BitmapData, GradientFillsLandAsCairosOwnWouldWithinAFewLevels) {
         }
         EXPECT_GT(changed, w * h / 3);  // the fill covers much of the picture
         EXPECT_GT(same, int(got.size()) * 4 * 9 / 10);
+    }
+}
+
+
+// A gradient with no length, no radius or a place that is no number fills
+// with one of its colours, and never reads outside its colours.
+TEST(BitmapData, AGradientOfNoSizeFillsWithOneColour) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (auto [radial, x1, radius] : {std::tuple{false, 10.0, 0.0}, std::tuple{true, 10.0, 0.0},
+                                      std::tuple{false, nan, 5.0}, std::tuple{true, 10.0, nan}}) {
+        GradientFill g;
+        g.radial = radial;
+        g.colors = {0xFF0000, 0x0000FF};
+        g.alphas = {1, 1};
+        g.ratios = {0, 1};
+        g.x0 = 10, g.y0 = 10, g.x1 = x1, g.y1 = 10, g.radius = radius;
+        Shape s;
+        s.graphics().beginGradientFill(g);
+        s.graphics().drawRect(0, 0, 20, 20);
+        s.graphics().endFill();
+        BitmapData picture(20, 20, true, 0);
+        picture.draw(s, Matrix(), true, StageQuality::HIGH);
+        const std::uint32_t middle = picture.getPixel32(10, 10);
+        EXPECT_EQ(middle >> 24, 0xFFu) << radial << " " << x1 << " " << radius;
+        EXPECT_TRUE(middle == 0xFFFF0000u || middle == 0xFF0000FFu) << std::hex << middle;
     }
 }
 
