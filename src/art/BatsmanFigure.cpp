@@ -64,13 +64,20 @@ struct Circle {
 
 // The outline around a set of circles, smoothed: rounded flat-art blobs.
 std::vector<P> hull(const std::vector<Circle>& circles) {
-    std::vector<P> pts;
-    const int n = 28;
-    for (const Circle& c : circles)
+    constexpr int n = 28;
+    // The points round a unit circle, worked out once for every blob of every frame.
+    static const std::vector<P> round = [] {
+        std::vector<P> r;
         for (int i = 0; i < n; ++i) {
             const double a = 2 * M_PI * i / n;
-            pts.push_back({c.c.x + c.r * std::cos(a), c.c.y + c.r * std::sin(a)});
+            r.push_back({std::cos(a), std::sin(a)});
         }
+        return r;
+    }();
+    std::vector<P> pts;
+    pts.reserve(circles.size() * n);
+    for (const Circle& c : circles)
+        for (const P& u : round) pts.push_back({c.c.x + c.r * u.x, c.c.y + c.r * u.y});
     std::sort(pts.begin(), pts.end(), [](P a, P b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     auto cross = [](P o, P a, P b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
     std::vector<P> h(2 * pts.size());

@@ -287,8 +287,13 @@ void GameDisplayInitialiser::createLighting() {
     glare->addOwnedChild(SymbolLibrary::create("Floodlights"));
     glare->addOwnedChild(SymbolLibrary::create("Glare"));
     std::unique_ptr<DisplayObject> laser = SymbolLibrary::create("Laser");
+    // The glows reach far past the screen's edges, which the layer, fixed at
+    // the centre, never shows: only the stage is drawn, as for the background.
+    const Rectangle stage{-ScreenSize::offset.x - ScreenSize::centre.x, -ScreenSize::offset.y - ScreenSize::centre.y,
+                          ScreenSize::stageWidth, ScreenSize::stageHeight};
     lighting->prepareClips(
-        {{"spotlights", flare.get()}, {"floodlights", flood.get()}, {"glare", glare.get()}, {"evileye", laser.get()}});
+        {{"spotlights", flare.get()}, {"floodlights", flood.get()}, {"glare", glare.get()}, {"evileye", laser.get()}},
+        stage);
     placeAt(*lighting, ScreenSize::centre);
     display->stadium->lighting = std::move(lighting);
 }

@@ -1,11 +1,14 @@
 #include "display/StadiumBackgrounds.hpp"
 
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "config/ScreenSize.hpp"
 #include "engine/display/drawWithQuality.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/DrawingSignature.hpp"
 
 StadiumBackgrounds::StadiumBackgrounds(Signal<double>& tick) : tick(tick) {}
 
@@ -16,9 +19,51 @@ void StadiumBackgrounds::prepareClips(const std::map<std::string, const DisplayO
     Matrix m;
     m.scale(ScreenSize::scale, ScreenSize::scale);
     m.translate(ScreenSize::offset.x, ScreenSize::offset.y);
+    // The backgrounds share their stadium, each with its own overlay on top:
+    // the stadium is drawn once, and a picture that begins with it starts
+    // from a copy.
+    std::unordered_map<std::uint64_t, std::shared_ptr<const BitmapData>> drawn;
+    const auto pictureOf = [&](const DisplayObject& drawing) {
+        const std::uint64_t key = drawingSignature(drawing);
+        if (auto it = drawn.find(key); it != drawn.end()) return it->second;
+        auto picture = std::make_shared<BitmapData>(int(w), int(h), true, 0);
+        drawWithQuality(*picture, drawing, m, StageQuality::HIGH);
+        drawn.emplace(key, picture);
+        return std::shared_ptr<const BitmapData>(picture);
+    };
+    const auto plainlyPlaced = [](const DisplayObject& o) {
+        return o.visible() && o.alpha() == 1 && o.colorTransform().isIdentity() && o.filters().empty() &&
+               !o.scrollRect() && o.transformMatrix() == Matrix();
+    };
+    // A drawing of layers whose first is placed as it stands, to be drawn from a picture of that first one.
+    const auto layersOf = [&](const DisplayObject& drawing) -> const DisplayObjectContainer* {
+        const DisplayObjectContainer* layers = drawing.asContainer();
+        if (drawing.hasContent() || !layers || layers->numChildren() < 2 || !plainlyPlaced(*layers->getChildAt(0)))
+            return nullptr;
+        for (int i = 1; i < layers->numChildren(); ++i)
+            if (!layers->getChildAt(i)->filters().empty() || layers->getChildAt(i)->scrollRect()) return nullptr;
+        return layers;
+    };
+    // What the others are drawn on (the plain stadium) is drawn whole, not taken apart.
+    std::unordered_set<std::uint64_t> bases;
+    for (const auto& [name, drawing] : clips)
+        if (const DisplayObjectContainer* layers = layersOf(*drawing)) bases.insert(drawingSignature(*layers->getChildAt(0)));
     for (const auto& [name, drawing] : clips) {
         auto picture = std::make_unique<BitmapData>(int(w), int(h), true, 0);
-        drawWithQuality(*picture, *drawing, m, StageQuality::HIGH);
+        const DisplayObjectContainer* layers = bases.count(drawingSignature(*drawing)) ? nullptr : layersOf(*drawing);
+        const bool layered = layers != nullptr;
+        if (layered) {
+            picture->copyPixels(*pictureOf(*layers->getChildAt(0)), picture->rect(), {0, 0});
+            for (int i = 1; i < layers->numChildren(); ++i) {
+                const DisplayObject& layer = *layers->getChildAt(i);
+                if (!layer.visible()) continue;
+                ColorTransform colour = layer.colorTransform();
+                colour.alphaMultiplier *= layer.alpha();
+                picture->draw(layer, m * layer.transformMatrix(), true, StageQuality::HIGH, &colour);
+            }
+        } else {
+            picture->copyPixels(*pictureOf(*drawing), picture->rect(), {0, 0});
+        }
         // A picture shown under the old name now shows the new one.
         if (imageName_ == name) setBitmapData(picture.get());
         if (transitionName_ == name) transitionBitmap_.setBitmapData(picture.get());

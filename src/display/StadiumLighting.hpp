@@ -15,9 +15,11 @@ class StadiumLighting : public Bitmap {
 public:
     explicit StadiumLighting(Signal<double>& tick);
 
-    // Renders each drawing trimmed to its bounds at ScreenSize.scale. A name
-    // given again is replaced.
-    void prepareClips(const std::map<std::string, const DisplayObject*>& clips);
+    // Renders each drawing trimmed to its bounds at ScreenSize.scale, and to
+    // `visible` when given: the part of the screen the layer can show, in
+    // scaled units about its registration point. A name given again is replaced.
+    void prepareClips(const std::map<std::string, const DisplayObject*>& clips,
+                      const std::optional<Rectangle>& visible = std::nullopt);
 
     // Shows the named picture: at once when seconds is 0 (or not positive) or
     // the layer is off the display list, else by a cross-fade.

@@ -46,6 +46,7 @@ target_sources(loftwhack_platform PRIVATE
   src/platform/display/BitmapData.cpp
   src/platform/display/DisplayObject.cpp
   src/platform/display/DisplayObjectContainer.cpp
+  src/platform/display/DrawingSignature.cpp
   src/platform/display/Graphics.cpp
   src/platform/display/MovieClip.cpp
   src/platform/display/Stage.cpp

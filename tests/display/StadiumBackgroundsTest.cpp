@@ -190,3 +190,47 @@ TEST(StadiumBackgroundsRendering, PicturesFillTheScreenWithTheDesignAreaWhereThe
     EXPECT_EQ(p->getPixel32(110, 45), 0xFF3366CCu);
     EXPECT_EQ(p->getPixel32(left + 2, 2), 0xFF3366CCu);
 }
+
+// The stadium under the overlays is drawn once and shared, whichever name
+// comes first: each picture is still exactly the drawing's own, made whole.
+TEST(StadiumBackgroundsRendering, BackgroundsSharingTheirStadiumShowWhatEachDrawnWholeWould) {
+    ScreenSizeGuard screen{300, 170};
+    Signal<double> tick;
+    const auto stadium = [] {
+        auto s = std::make_unique<Sprite>();
+        auto sky = designArea(0x203060);
+        auto stand = std::make_unique<Sprite>();
+        stand->graphics().beginFill(0xC0A060, 0.7);
+        stand->graphics().drawCircle(300.3, 200.6, 120.2);
+        stand->graphics().endFill();
+        s->addOwnedChild(std::move(sky));
+        s->addOwnedChild(std::move(stand));
+        return s;
+    };
+    const auto withOverlay = [&](std::uint32_t colour, double alpha) {
+        auto s = std::make_unique<Sprite>();
+        s->addOwnedChild(stadium());
+        auto veil = std::make_unique<Sprite>();
+        veil->graphics().beginFill(colour, 0.5);
+        veil->graphics().drawRect(100.4, 50.2, 400.5, 200.1);
+        veil->graphics().endFill();
+        veil->setAlpha(alpha);
+        s->addOwnedChild(std::move(veil));
+        return s;
+    };
+    auto plain = stadium();
+    auto dark = withOverlay(0x000010, 0.8), spot = withOverlay(0xFFF0C0, 1);
+    // "aaa" comes before the plain stadium it is drawn on, "zzz" after.
+    StadiumBackgrounds layer(tick);
+    layer.prepareClips({{"aaa", dark.get()}, {"plain", plain.get()}, {"zzz", spot.get()}});
+    Matrix m;
+    m.scale(ScreenSize::scale, ScreenSize::scale);
+    m.translate(ScreenSize::offset.x, ScreenSize::offset.y);
+    for (auto [name, drawing] : {std::pair{"aaa", dark.get()}, std::pair{"plain", plain.get()}, std::pair{"zzz", spot.get()}}) {
+        const BitmapData* p = layer.picture(name);
+        ASSERT_NE(p, nullptr);
+        BitmapData whole(p->width(), p->height(), true, 0);
+        whole.draw(*drawing, m, true, StageQuality::HIGH);
+        EXPECT_EQ(p->compare(whole), 0) << name;
+    }
+}

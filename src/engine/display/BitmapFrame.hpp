@@ -9,7 +9,7 @@
 
 // One pre-rendered picture: when it begins, what it shows and where its
 // top-left corner lies relative to the drawing's registration point (scaled).
-// Consecutive frames of one animation may share a picture.
+// Frames of one animation that look alike share a picture.
 struct BitmapFrame {
     BitmapFrame(double time, std::shared_ptr<BitmapData> bitmapData, double offsetX, double offsetY,
                 std::optional<std::vector<std::string>> events = std::nullopt)

@@ -10,32 +10,75 @@
 #include "platform/render/CairoRasteriser.hpp"
 #include "platform/render/TextureStore.hpp"
 
+namespace {
+// 2^32 / a rounded up: (n * it) >> 32 is n / a exactly for every n below 2^16,
+// as the error stays under 2^-16 and a fraction of n / a is never that near 1.
+struct Reciprocals {
+    std::uint64_t of[256]{};
+    Reciprocals() {
+        for (std::uint64_t a = 1; a < 256; ++a) of[a] = (std::uint64_t(1) << 32) / a + 1;
+    }
+};
+const Reciprocals reciprocals;
+
+// (v * a + 127) / 255 for v, a in 0..255, without the division.
+inline std::uint32_t timesAlpha(std::uint32_t v, std::uint32_t a) {
+    std::uint32_t t = v * a + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Eight pixels that either conversion leaves as they are: all opaque, or all
+// clear. Pictures are mostly such runs, and the test goes by eight at once.
+inline bool untouched(const std::uint32_t* p) {
+    std::uint32_t all = 0xFFFFFFFFu, any = 0;
+    for (int k = 0; k < 8; ++k) {
+        all &= p[k];
+        any |= p[k];
+    }
+    return (all >> 24) == 255 || any == 0;
+}
+}  // namespace
+
 void unpremultiply(std::uint32_t* p, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint32_t v = p[i];
-        std::uint32_t a = v >> 24;
-        if (a == 0) {
-            p[i] = 0;
-        } else if (a != 255) {
-            std::uint32_t r = ((v >> 16) & 0xFF) * 255 + a / 2, g = ((v >> 8) & 0xFF) * 255 + a / 2, b = (v & 0xFF) * 255 + a / 2;
-            r = std::min<std::uint32_t>(255, r / a);
-            g = std::min<std::uint32_t>(255, g / a);
-            b = std::min<std::uint32_t>(255, b / a);
-            p[i] = a << 24 | r << 16 | g << 8 | b;
+    for (std::size_t i = 0; i < n;) {
+        // A run of eight is looked at whole, then stepped over or converted.
+        const std::size_t end = std::min(n, i + 8);
+        if (end == i + 8 && untouched(p + i)) {
+            i = end;
+            continue;
+        }
+        for (; i < end; ++i) {
+            std::uint32_t v = p[i];
+            std::uint32_t a = v >> 24;
+            if (a == 0) {
+                p[i] = 0;
+            } else if (a != 255) {
+                const std::uint64_t k = reciprocals.of[a];
+                const auto channel = [&](std::uint32_t c) {
+                    return std::min<std::uint32_t>(255, std::uint32_t(((c * 255 + a / 2) * k) >> 32));
+                };
+                p[i] = a << 24 | channel((v >> 16) & 0xFF) << 16 | channel((v >> 8) & 0xFF) << 8 | channel(v & 0xFF);
+            }
         }
     }
 }
 
 void premultiply(std::uint32_t* p, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint32_t v = p[i];
-        std::uint32_t a = v >> 24;
-        if (a == 0) {
-            p[i] = 0;
-        } else if (a != 255) {
-            std::uint32_t r = (((v >> 16) & 0xFF) * a + 127) / 255, g = (((v >> 8) & 0xFF) * a + 127) / 255,
-                          b = ((v & 0xFF) * a + 127) / 255;
-            p[i] = a << 24 | r << 16 | g << 8 | b;
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t end = std::min(n, i + 8);
+        if (end == i + 8 && untouched(p + i)) {
+            i = end;
+            continue;
+        }
+        for (; i < end; ++i) {
+            std::uint32_t v = p[i];
+            std::uint32_t a = v >> 24;
+            if (a == 0) {
+                p[i] = 0;
+            } else if (a != 255) {
+                p[i] = a << 24 | timesAlpha((v >> 16) & 0xFF, a) << 16 | timesAlpha((v >> 8) & 0xFF, a) << 8 |
+                       timesAlpha(v & 0xFF, a);
+            }
         }
     }
 }

@@ -10,11 +10,21 @@ struct Segment {
 
 // The segments of one row: runs of inked pixels, short gaps bridged, wide
 // fully opaque runs cut out. Segments of one span touch each other.
+// The first pixel from x on that is not clear; eight at a time through the
+// wide clear stretches most pictures have.
+int pastClear(const std::uint32_t* row, int x, int width) {
+    while (x + 8 <= width &&
+           ((row[x] | row[x + 1] | row[x + 2] | row[x + 3] | row[x + 4] | row[x + 5] | row[x + 6] | row[x + 7]) >> 24) == 0)
+        x += 8;
+    while (x < width && (row[x] >> 24) == 0) ++x;
+    return x;
+}
+
 void rowSegments(const std::uint32_t* row, int width, std::vector<Segment>& out) {
     out.clear();
     int x = 0;
     while (x < width) {
-        while (x < width && (row[x] >> 24) == 0) ++x;
+        x = pastClear(row, x, width);
         if (x == width) break;
         const int start = x;
         int end = x;
@@ -23,8 +33,7 @@ void rowSegments(const std::uint32_t* row, int width, std::vector<Segment>& out)
                 end = ++x;
                 continue;
             }
-            int gap = x;
-            while (gap < width && (row[gap] >> 24) == 0) ++gap;
+            const int gap = pastClear(row, x, width);
             if (gap == width || gap - x >= PieceCutter::GAP) break;
             x = gap;
         }

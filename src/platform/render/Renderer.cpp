@@ -12,6 +12,7 @@
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/DrawingSignature.hpp"
 #include "platform/render/CairoRasteriser.hpp"
 
 namespace {
@@ -19,33 +20,6 @@ namespace {
 bool sane(double v) { return std::isfinite(v) && std::abs(v) < 1e8; }
 
 Uint8 channel(double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 255.0) + 0.5); }
-
-// A hash of everything that changes the picture of a subtree drawn as one.
-std::uint64_t signature(const DisplayObject& o) {
-    ContentHash h(0x54524545ull);
-    h.add(o.hasContent() ? o.contentKey() : 0);
-    for (const ColorMatrixFilter& f : o.filters())
-        for (double d : f.matrix) h.add(d);
-    if (auto* c = o.asContainer()) {
-        for (const DisplayObject* k : c->children()) {
-            h.add(std::uint64_t(k->visible()));
-            if (!k->visible()) continue;
-            Matrix m = k->transformMatrix();
-            for (double d : {m.a, m.b, m.c, m.d, m.tx, m.ty, k->alpha()}) h.add(d);
-            const ColorTransform& ct = k->colorTransform();
-            for (double d : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset,
-                             ct.greenOffset, ct.blueOffset, ct.alphaOffset})
-                h.add(d);
-            h.add(std::uint64_t(k->scrollRect().has_value()));
-            if (k->scrollRect()) {
-                const Rectangle& r = *k->scrollRect();
-                for (double d : {r.x, r.y, r.width, r.height}) h.add(d);
-            }
-            h.add(signature(*k));
-        }
-    }
-    return h.value();
-}
 
 // Rasterisations at least this large are cut to the part that shows when
 // most of them lies off the target.
@@ -281,7 +255,7 @@ void Renderer::drawVector(const DisplayObject& o, const Matrix& m, const ColorTr
     }
 
     TextureStore::RasterKey key;
-    key.content = subtree ? signature(o) : o.contentKey();
+    key.content = subtree ? drawingSignature(o) : o.contentKey();
     key.a = float(m.a);
     key.b = float(m.b);
     key.c = float(m.c);

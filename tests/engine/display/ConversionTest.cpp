@@ -30,6 +30,34 @@ TEST(ConvertDisplayObject, ACentredDrawingGetsNegativeOffsets) {
     EXPECT_EQ(f.bitmapData->getPixel32(40, 20) >> 24, 0u);  // the extra pixel stays clear
 }
 
+// The part within a rectangle is cut from the whole picture at whole pixels:
+// every pixel it keeps is the whole picture's, at the same place on screen.
+TEST(ConvertDisplayObject, APictureWithinARectangleIsThatPartOfTheWholeOne) {
+    Shape s;
+    s.graphics().beginFill(0x3366CC, 0.6);
+    s.graphics().drawCircle(3.3, -2.7, 40.2);
+    s.graphics().endFill();
+    const double scale = 2.634;
+    BitmapFrame whole = convertDisplayObjectToBitmap(s, scale, scale);
+    BitmapFrame part = convertDisplayObjectToBitmapWithin(s, scale, scale, {-30.5, 10.25, 60, 200});
+    const double dx = part.offsetX - whole.offsetX, dy = part.offsetY - whole.offsetY;
+    ASSERT_EQ(dx, std::floor(dx));
+    ASSERT_EQ(dy, std::floor(dy));
+    // From the first pixel reaching into the rectangle to the last, or the picture's edge.
+    EXPECT_DOUBLE_EQ(part.offsetX, std::floor(-30.5 - whole.offsetX) + whole.offsetX);
+    EXPECT_DOUBLE_EQ(part.offsetY, std::floor(10.25 - whole.offsetY) + whole.offsetY);
+    EXPECT_EQ(part.bitmapData->width(), int(std::ceil(29.5 - whole.offsetX) - std::floor(-30.5 - whole.offsetX)));
+    EXPECT_EQ(part.bitmapData->height(), whole.bitmapData->height() - int(dy));
+    int inked = 0;
+    for (int y = 0; y < part.bitmapData->height(); ++y)
+        for (int x = 0; x < part.bitmapData->width(); ++x) {
+            const std::uint32_t p = part.bitmapData->getPixel32(x, y);
+            ASSERT_EQ(p, whole.bitmapData->getPixel32(x + int(dx), y + int(dy))) << x << ", " << y;
+            inked += p != 0;
+        }
+    EXPECT_GT(inked, 1000);
+}
+
 TEST(ConvertDisplayObject, PictureSizeIsTheWholePartOfSizeTimesScalePlusOne) {
     struct Case {
         double width, scale;

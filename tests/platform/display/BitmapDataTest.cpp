@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <tuple>
+#include <limits>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
@@ -106,4 +115,112 @@ TEST(BitmapData, DrawingAContainerIncludesVisibleChildrenWithTheirColour) {
     EXPECT_EQ(bmp.getPixel32(3, 1), 0xFF0000FFu);
     EXPECT_EQ(bmp.getPixel32(0, 0), 0u);
 }
+
+// The conversions between straight and premultiplied alpha round as plain
+// integer division would, for every channel value at every alpha.
+TEST(BitmapData, AlphaConversionsRoundLikeDivisionForEveryValue) {
+    for (std::uint32_t a = 0; a < 256; ++a) {
+        std::vector<std::uint32_t> straight(256), premultiplied(256);
+        for (std::uint32_t c = 0; c < 256; ++c) straight[c] = premultiplied[c] = a << 24 | c << 16 | c << 8 | c;
+        premultiply(straight.data(), straight.size());
+        unpremultiply(premultiplied.data(), premultiplied.size());
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            std::uint32_t times = a == 0 ? 0 : a == 255 ? c : (c * a + 127) / 255;
+            std::uint32_t over = a == 0 ? 0 : a == 255 ? c : std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+            std::uint32_t alpha = a == 0 ? 0 : a << 24;
+            ASSERT_EQ(straight[c], alpha | times << 16 | times << 8 | times) << "c " << c << " a " << a;
+            ASSERT_EQ(premultiplied[c], alpha | over << 16 | over << 8 | over) << "c " << c << " a " << a;
+        }
+    }
+}
+// Gradient fills are composited by the game itself: over a translucent
+// picture, under a turned and stretched matrix, they come out as Cairo's own
+// fill of the same path would: nearly every channel the same, none more than
+// a few levels out (where the two round a colour between stops apart).
+TEST(BitmapData, GradientFillsLandAsCairosOwnWouldWithinAFewLevels) {
+    const int w = 150, h = 110;
+    const std::uint32_t ground = 0x80336699;
+    for (bool radial : {false, true}) {
+        GradientFill g;
+        g.radial = radial;
+        g.colors = {0xFF8000, 0x20C0FF, 0x102030};
+        g.alphas = {0.9, 0.4, 1};
+        g.ratios = {0.1, 0.5, 0.85};
+        g.x0 = 12.5, g.y0 = 8.25, g.x1 = 70, g.y1 = 44, g.radius = 41.5;
+        const std::vector<std::pair<double, double>> outline{{-5.3, -3.1}, {88.4, 2.2}, {71.9, 61.7}, {3.3, 49.2}};
+        Shape s;
+        s.graphics().beginGradientFill(g);
+        s.graphics().moveTo(outline[0].first, outline[0].second);
+        for (std::size_t i = 1; i < outline.size(); ++i) s.graphics().lineTo(outline[i].first, outline[i].second);
+        s.graphics().endFill();
+        Matrix m;
+        m.scale(1.3, 0.9);
+        m.rotate(0.35);
+        m.translate(21.7, 9.4);
+        BitmapData picture(w, h, true, ground);
+        picture.draw(s, m, true, StageQuality::HIGH);
+
+        std::vector<std::uint32_t> expected(std::size_t(w) * h, ground);
+        premultiply(expected.data(), expected.size());
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(expected.data()),
+                                                                       CAIRO_FORMAT_ARGB32, w, h, w * 4);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+        cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+        cairo_set_matrix(cr, &cm);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_move_to(cr, outline[0].first, outline[0].second);
+        for (std::size_t i = 1; i < outline.size(); ++i) cairo_line_to(cr, outline[i].first, outline[i].second);
+        cairo_pattern_t* p = radial ? cairo_pattern_create_radial(g.x0, g.y0, 0, g.x0, g.y0, g.radius)
+                                    : cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1);
+        for (std::size_t i = 0; i < g.colors.size(); ++i)
+            cairo_pattern_add_color_stop_rgba(p, g.ratios[i], ((g.colors[i] >> 16) & 0xFF) / 255.0,
+                                              ((g.colors[i] >> 8) & 0xFF) / 255.0, (g.colors[i] & 0xFF) / 255.0, g.alphas[i]);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+
+        std::vector<std::uint32_t> got(picture.pixels(), picture.pixels() + std::size_t(w) * h);
+        premultiply(got.data(), got.size());
+        int changed = 0, same = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            for (int shift : {0, 8, 16, 24}) {
+                const int apart = std::abs(int((got[i] >> shift) & 0xFF) - int((expected[i] >> shift) & 0xFF));
+                ASSERT_LE(apart, 3) << (radial ? "radial" : "linear") << " at " << i % w << ", " << i / w;
+                same += apart == 0;
+            }
+            changed += expected[i] != expected[0];
+        }
+        EXPECT_GT(changed, w * h / 3);  // the fill covers much of the picture
+        EXPECT_GT(same, int(got.size()) * 4 * 9 / 10);
+    }
+}
+
+
+// A gradient with no length, no radius or a place that is no number fills
+// with one of its colours, and never reads outside its colours.
+TEST(BitmapData, AGradientOfNoSizeFillsWithOneColour) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (auto [radial, x1, radius] : {std::tuple{false, 10.0, 0.0}, std::tuple{true, 10.0, 0.0},
+                                      std::tuple{false, nan, 5.0}, std::tuple{true, 10.0, nan}}) {
+        GradientFill g;
+        g.radial = radial;
+        g.colors = {0xFF0000, 0x0000FF};
+        g.alphas = {1, 1};
+        g.ratios = {0, 1};
+        g.x0 = 10, g.y0 = 10, g.x1 = x1, g.y1 = 10, g.radius = radius;
+        Shape s;
+        s.graphics().beginGradientFill(g);
+        s.graphics().drawRect(0, 0, 20, 20);
+        s.graphics().endFill();
+        BitmapData picture(20, 20, true, 0);
+        picture.draw(s, Matrix(), true, StageQuality::HIGH);
+        const std::uint32_t middle = picture.getPixel32(10, 10);
+        EXPECT_EQ(middle >> 24, 0xFFu) << radial << " " << x1 << " " << radius;
+        EXPECT_TRUE(middle == 0xFFFF0000u || middle == 0xFF0000FFu) << std::hex << middle;
+    }
+}
+
 }  // namespace
