@@ -37,50 +37,43 @@ inline bool untouched(const std::uint32_t* p) {
     }
     return (all >> 24) == 255 || any == 0;
 }
-}  // namespace
 
-void unpremultiply(std::uint32_t* p, std::size_t n) {
+// Clears the clear pixels and gives each translucent one to `convert`; runs
+// of eight that are all opaque or all clear are looked at whole and stepped over.
+template <typename Convert>
+void convertTranslucent(std::uint32_t* p, std::size_t n, Convert convert) {
     for (std::size_t i = 0; i < n;) {
-        // A run of eight is looked at whole, then stepped over or converted.
         const std::size_t end = std::min(n, i + 8);
         if (end == i + 8 && untouched(p + i)) {
             i = end;
             continue;
         }
         for (; i < end; ++i) {
-            std::uint32_t v = p[i];
-            std::uint32_t a = v >> 24;
-            if (a == 0) {
+            const std::uint32_t v = p[i], a = v >> 24;
+            if (a == 0)
                 p[i] = 0;
-            } else if (a != 255) {
-                const std::uint64_t k = reciprocals.of[a];
-                const auto channel = [&](std::uint32_t c) {
-                    return std::min<std::uint32_t>(255, std::uint32_t(((c * 255 + a / 2) * k) >> 32));
-                };
-                p[i] = a << 24 | channel((v >> 16) & 0xFF) << 16 | channel((v >> 8) & 0xFF) << 8 | channel(v & 0xFF);
-            }
+            else if (a != 255)
+                p[i] = convert(v, a);
         }
     }
 }
+}  // namespace
+
+void unpremultiply(std::uint32_t* p, std::size_t n) {
+    convertTranslucent(p, n, [](std::uint32_t v, std::uint32_t a) {
+        const std::uint64_t k = reciprocals.of[a];
+        const auto channel = [&](std::uint32_t c) {
+            return std::min<std::uint32_t>(255, std::uint32_t(((c * 255 + a / 2) * k) >> 32));
+        };
+        return a << 24 | channel((v >> 16) & 0xFF) << 16 | channel((v >> 8) & 0xFF) << 8 | channel(v & 0xFF);
+    });
+}
 
 void premultiply(std::uint32_t* p, std::size_t n) {
-    for (std::size_t i = 0; i < n;) {
-        const std::size_t end = std::min(n, i + 8);
-        if (end == i + 8 && untouched(p + i)) {
-            i = end;
-            continue;
-        }
-        for (; i < end; ++i) {
-            std::uint32_t v = p[i];
-            std::uint32_t a = v >> 24;
-            if (a == 0) {
-                p[i] = 0;
-            } else if (a != 255) {
-                p[i] = a << 24 | timesAlpha((v >> 16) & 0xFF, a) << 16 | timesAlpha((v >> 8) & 0xFF, a) << 8 |
-                       timesAlpha(v & 0xFF, a);
-            }
-        }
-    }
+    convertTranslucent(p, n, [](std::uint32_t v, std::uint32_t a) {
+        return a << 24 | timesAlpha((v >> 16) & 0xFF, a) << 16 | timesAlpha((v >> 8) & 0xFF, a) << 8 |
+               timesAlpha(v & 0xFF, a);
+    });
 }
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
