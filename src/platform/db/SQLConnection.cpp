@@ -44,6 +44,10 @@ std::shared_ptr<SQLConnection> SQLConnection::open(const std::filesystem::path& 
         throw Error(what + ": read-only", SQLITE_READONLY);
     }
     std::shared_ptr<SQLConnection> connection(new SQLConnection(db, file, mode));
+    // Another process's brief lock (one reading the file as the game opens
+    // it, or its last reader closing the log) is waited out, not taken for
+    // a file that cannot be opened.
+    sqlite3_busy_timeout(db, LOCK_WAIT_MS);
 
     if (options.key) {
         rc = sqlite3_key(db, options.key->data(), static_cast<int>(options.key->size()));

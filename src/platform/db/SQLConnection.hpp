@@ -36,6 +36,9 @@ public:
     // database whose tables are not as its users expect.
     static constexpr int READ_ONLY = 8;
     static constexpr int SCHEMA_ERROR = 17;
+    // How long a connection waits for a lock another process holds (a
+    // maintainer's reader, a backup) before it reports the file as locked.
+    static constexpr int LOCK_WAIT_MS = 5000;
 
     static std::shared_ptr<SQLConnection> open(const std::filesystem::path& file, SQLMode mode,
                                                const SQLConnectionOptions& options = {});

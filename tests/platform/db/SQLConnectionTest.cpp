@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace {
 int errorIdOf(const std::function<void()>& f) {
@@ -120,6 +122,37 @@ TEST_F(SQLConnectionTest, AKeyedFileOpensOnlyWithItsKey) {
 
     SQLStatement select(SQLConnection::open(file, SQLMode::read, right), "SELECT v FROM t");
     EXPECT_EQ(toInteger(select.execute().rows[0][0]), 42);
+}
+
+// Another connection's lock, held for a moment, is waited out: the open and
+// the write that meet it go on once it is let go, instead of failing with
+// "database is locked".
+TEST_F(SQLConnectionTest, ABriefLockElsewhereIsWaitedOutNotReported) {
+    SQLConnection::open(file, SQLMode::create)->execute("CREATE TABLE t ( v INT )");
+    auto holder = SQLConnection::open(file, SQLMode::update);
+    holder->execute("BEGIN EXCLUSIVE");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder->execute("COMMIT");
+    });
+    const auto started = std::chrono::steady_clock::now();
+    std::shared_ptr<SQLConnection> waiter;
+    EXPECT_EQ(errorIdOf([&] { waiter = SQLConnection::open(file, SQLMode::update, {.journalMode = "WAL"}); }),
+              SQLITE_OK);
+    release.join();
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
+    ASSERT_TRUE(waiter);
+
+    // Now a write behind another writer's transaction.
+    holder->execute("BEGIN IMMEDIATE");
+    std::thread again([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder->execute("COMMIT");
+    });
+    EXPECT_EQ(errorIdOf([&] { waiter->execute("INSERT INTO t VALUES (1)"); }), SQLITE_OK);
+    again.join();
+    SQLStatement count(waiter, "SELECT count(*) FROM t");
+    EXPECT_EQ(toInteger(count.execute().rows[0][0]), 1);
 }
 
 TEST(SQLValueTest, ConversionsNeverThrow) {
