@@ -30,10 +30,12 @@ run: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target loftwhack
 	./$(BUILD)/loftwhack
 
+# What test-plain and test-asan do, with each one-process pass run beside the
+# next step instead of before it.
 test: deps
 	$(MAKE) --no-print-directory check-layers
-	$(MAKE) --no-print-directory test-plain
-	$(MAKE) --no-print-directory test-asan
+	BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) SHUFFLE_SEED=$(SHUFFLE_SEED) \
+	  CMAKE_FLAGS="$(CMAKE_FLAGS)" ASAN_ENV="$(ASAN_ENV)" bash scripts/run-tests
 
 check-layers:
 	@bash scripts/check-layers
