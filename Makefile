@@ -30,8 +30,8 @@ run: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target loftwhack
 	./$(BUILD)/loftwhack
 
-# What test-plain and test-asan do, with each one-process pass run beside the
-# next step instead of before it.
+# What test-asan and test-plain do, with the one-process passes run beside
+# the other steps instead of after them.
 test: deps
 	$(MAKE) --no-print-directory check-layers
 	BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) SHUFFLE_SEED=$(SHUFFLE_SEED) \
