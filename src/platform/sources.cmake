@@ -68,6 +68,7 @@ target_sources(loftwhack_platform PRIVATE
 target_sources(loftwhack_platform PRIVATE
   src/platform/render/CairoRasteriser.cpp
   src/platform/render/Compositor.cpp
+  src/platform/render/CoverageRaster.cpp
   src/platform/render/PieceCutter.cpp
   src/platform/render/Renderer.cpp
   src/platform/render/RuntimeDisplay.cpp
