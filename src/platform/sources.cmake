@@ -48,6 +48,7 @@ target_sources(loftwhack_platform PRIVATE
   src/platform/display/DisplayObjectContainer.cpp
   src/platform/display/DrawingSignature.cpp
   src/platform/display/Graphics.cpp
+  src/platform/display/GraphicsPainter.cpp
   src/platform/display/MovieClip.cpp
   src/platform/display/Stage.cpp
   src/platform/display/TextField.cpp
