@@ -48,6 +48,7 @@ target_sources(loftwhack_platform PRIVATE
   src/platform/display/DisplayObjectContainer.cpp
   src/platform/display/DrawingSignature.cpp
   src/platform/display/Graphics.cpp
+  src/platform/display/GraphicsPainter.cpp
   src/platform/display/MovieClip.cpp
   src/platform/display/Stage.cpp
   src/platform/display/TextField.cpp
@@ -68,6 +69,7 @@ target_sources(loftwhack_platform PRIVATE
 target_sources(loftwhack_platform PRIVATE
   src/platform/render/CairoRasteriser.cpp
   src/platform/render/Compositor.cpp
+  src/platform/render/CoverageRaster.cpp
   src/platform/render/PieceCutter.cpp
   src/platform/render/Renderer.cpp
   src/platform/render/RuntimeDisplay.cpp

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "platform/display/ContentHash.hpp"
+#include "platform/display/GraphicsPainter.hpp"
 
 namespace {
 std::uint64_t nextGraphicsVersion() {
@@ -48,172 +51,6 @@ void ellipsePath(cairo_t* cr, double x, double y, double w, double h) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     cairo_close_path(cr);
-}
-
-// A gradient's colours as pixman's gradient walker works them out (straight
-// colours interpolated in float, then premultiplied), tabled finely enough
-// that neighbouring entries differ by less than a level per channel.
-class GradientTable {
-public:
-    GradientTable(const GradientFill& g, double pixels) {
-        const std::size_t n = g.colors.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint32_t rgb = g.colors[i];
-            const double a = i < g.alphas.size() ? g.alphas[i] : 1;
-            const double r = i < g.ratios.size() ? g.ratios[i] : double(i) / std::max<std::size_t>(1, n - 1);
-            // Cairo hands pixman 16-bit channels and 16.16 offsets.
-            const auto channel = [](double v) { return float(int(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5)) * (1.0f / 257.0f); };
-            stops_.push_back({float(int(std::clamp(r, 0.0, 1.0) * 65536.0 + 0.5)) * (1.0f / 65536.0f), channel(a),
-                              channel(((rgb >> 16) & 0xFF) / 255.0), channel(((rgb >> 8) & 0xFF) / 255.0),
-                              channel((rgb & 0xFF) / 255.0)});
-        }
-        std::stable_sort(stops_.begin(), stops_.end(), [](const Stop& a, const Stop& b) { return a.x < b.x; });
-        const int size = pixels * 2 > 256 ? int(std::min(pixels * 2, 4096.0)) : 256;  // NaN gives the least
-        table_.resize(std::size_t(size));
-        for (int i = 0; i < size; ++i) table_[std::size_t(i)] = at(float(i) / float(size - 1));
-        last_ = float(size - 1);
-    }
-    bool empty() const { return stops_.empty(); }
-    std::uint32_t operator()(double t) const {
-        // A place that is no number (a gradient of no size) takes the first colour.
-        const float k = float(t > 0 ? std::min(t, 1.0) : 0.0) * last_ + 0.5f;
-        return table_[std::size_t(k)];
-    }
-
-private:
-    struct Stop {
-        float x, a, r, g, b;
-    };
-    std::uint32_t at(float t) const {
-        // Beyond the end stops the colour is padded.
-        std::size_t i = 0;
-        while (i < stops_.size() && stops_[i].x <= t) ++i;
-        const Stop& l = stops_[i == 0 ? 0 : i - 1];
-        const Stop& r = stops_[i == stops_.size() ? i - 1 : i];
-        float a, cr, cg, cb;
-        if (i == 0 || i == stops_.size() || r.x - l.x <= 0) {
-            a = (l.a + r.a) / 2;
-            cr = a * ((l.r + r.r) / 510.0f);
-            cg = a * ((l.g + r.g) / 510.0f);
-            cb = a * ((l.b + r.b) / 510.0f);
-        } else {
-            const float w = 1.0f / (r.x - l.x);
-            a = (r.a - l.a) * w * t + (l.a * r.x - r.a * l.x) * w;
-            const auto mix = [&](float lc, float rc) {
-                return a * ((rc - lc) * w * (1.0f / 255.0f) * t + (lc * r.x - rc * l.x) * w * (1.0f / 255.0f));
-            };
-            cr = mix(l.r, r.r);
-            cg = mix(l.g, r.g);
-            cb = mix(l.b, r.b);
-        }
-        const auto byte = [](float v) { return std::uint32_t(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-        return byte(a) << 24 | byte(cr) << 16 | byte(cg) << 8 | byte(cb);
-    }
-    std::vector<Stop> stops_;
-    std::vector<std::uint32_t> table_;
-    float last_ = 0;
-};
-
-// x * a / 255 on each byte, rounded as pixman rounds.
-inline std::uint32_t timesByte(std::uint32_t x, std::uint32_t a) {
-    std::uint32_t rb = (x & 0xFF00FF) * a + 0x800080;
-    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-    std::uint32_t ag = ((x >> 8) & 0xFF00FF) * a + 0x800080;
-    ag = (ag + ((ag >> 8) & 0xFF00FF)) & 0xFF00FF00;
-    return rb | ag;
-}
-
-// Byte-wise sum, each byte held at 255.
-inline std::uint32_t addSaturated(std::uint32_t x, std::uint32_t y) {
-    std::uint32_t rb = (x & 0xFF00FF) + (y & 0xFF00FF);
-    rb |= 0x1000100 - ((rb >> 8) & 0x10001);
-    std::uint32_t ag = ((x >> 8) & 0xFF00FF) + ((y >> 8) & 0xFF00FF);
-    ag |= 0x1000100 - ((ag >> 8) & 0x10001);
-    return (rb & 0xFF00FF) | ((ag & 0xFF00FF) << 8);
-}
-
-// The gradient laid OVER the target through an A8 mask whose top-left pixel
-// lies at device (left, top): what cairo_mask does, with the colours tabled
-// rather than worked out for every pixel. False, with nothing drawn, unless
-// the target is a plain image and the clip a rectangle of whole pixels.
-bool compositeGradient(cairo_t* cr, const GradientFill& g, cairo_surface_t* mask, int left, int top) {
-    cairo_surface_t* target = cairo_get_group_target(cr);
-    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
-        return false;
-    double sx = 1, sy = 1, ox = 0, oy = 0;
-    cairo_surface_get_device_scale(target, &sx, &sy);
-    cairo_surface_get_device_offset(target, &ox, &oy);
-    if (sx != 1 || sy != 1 || ox != std::floor(ox) || oy != std::floor(oy) || g.colors.empty()) return false;
-    double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
-    cairo_restore(cr);
-    bool plain = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1;
-    if (plain) {
-        const cairo_rectangle_t& r = clips->rectangles[0];
-        cx0 = r.x, cy0 = r.y, cx1 = r.x + r.width, cy1 = r.y + r.height;
-        plain = cx0 == std::floor(cx0) && cy0 == std::floor(cy0) && cx1 == std::floor(cx1) && cy1 == std::floor(cy1);
-    }
-    cairo_rectangle_list_destroy(clips);
-    if (!plain) return false;
-    cairo_matrix_t inv;
-    cairo_get_matrix(cr, &inv);
-    const double stretch = std::sqrt(std::abs(inv.xx * inv.yy - inv.xy * inv.yx));
-    if (cairo_matrix_invert(&inv) != CAIRO_STATUS_SUCCESS) return false;
-    const double gx = g.x1 - g.x0, gy = g.y1 - g.y0, length2 = gx * gx + gy * gy;
-    const GradientTable colours(g, (g.radial ? g.radius : std::sqrt(length2)) * stretch);
-
-    cairo_surface_flush(target);
-    cairo_surface_flush(mask);
-    unsigned char* dst = cairo_image_surface_get_data(target);
-    const int dstStride = cairo_image_surface_get_stride(target);
-    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
-    const unsigned char* m = cairo_image_surface_get_data(mask);
-    const int maskStride = cairo_image_surface_get_stride(mask);
-    const int mw = cairo_image_surface_get_width(mask), mh = cairo_image_surface_get_height(mask);
-    const int dx = int(ox), dy = int(oy);
-    const int i0 = std::max({0, int(cx0) - left, -left - dx}), i1 = std::min({mw, int(cx1) - left, tw - left - dx});
-    const int j0 = std::max({0, int(cy0) - top, -top - dy}), j1 = std::min({mh, int(cy1) - top, th - top - dy});
-    const auto over = [](std::uint32_t& d, std::uint32_t s, std::uint32_t coverage) {
-        if (coverage != 255) s = timesByte(s, coverage);
-        const std::uint32_t alpha = s >> 24;
-        if (alpha == 255) d = s;
-        else if (s) d = addSaturated(timesByte(d, 255 - alpha), s);
-    };
-    for (int j = j0; j < j1; ++j) {
-        const std::uint8_t* mrow = m + std::ptrdiff_t(j) * maskStride;
-        // Only the stretch of the row the mask covers, found eight bytes at a time.
-        int lo = i0, hi = i1;
-        const auto clear8 = [&](int at) {
-            std::uint64_t eight;
-            std::memcpy(&eight, mrow + at, 8);
-            return eight == 0;
-        };
-        while (lo + 8 <= hi && clear8(lo)) lo += 8;
-        while (lo < hi && !mrow[lo]) ++lo;
-        while (hi - 8 >= lo && clear8(hi - 8)) hi -= 8;
-        while (hi > lo && !mrow[hi - 1]) --hi;
-        if (lo >= hi) continue;
-        auto* drow = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(top + j + dy) * dstStride) + left + dx;
-        // Pixel centres in the gradient's space, stepped along the row.
-        const double px = left + lo + 0.5, py = top + j + 0.5;
-        double ux = inv.xx * px + inv.xy * py + inv.x0 - g.x0, uy = inv.yx * px + inv.yy * py + inv.y0 - g.y0;
-        if (g.radial) {
-            const double k = g.radius > 0 ? 1 / g.radius : 0;
-            for (int i = lo; i < hi; ++i, ux += inv.xx, uy += inv.yx)
-                if (const std::uint32_t c = mrow[i]) over(drow[i], colours(g.radius > 0 ? std::sqrt(ux * ux + uy * uy) * k : 1), c);
-        } else {
-            const double k = length2 > 0 ? 1 / length2 : 0;
-            double t = (ux * gx + uy * gy) * k;
-            const double step = (inv.xx * gx + inv.yx * gy) * k;
-            for (int i = lo; i < hi; ++i, t += step)
-                if (const std::uint32_t c = mrow[i]) over(drow[i], colours(t), c);
-        }
-    }
-    cairo_surface_mark_dirty(target);
-    return true;
 }
 
 // Fills the current path with `pattern` (the path stays). Pixman composites
@@ -274,7 +111,7 @@ void fillThroughMask(cairo_t* cr, cairo_pattern_t* pattern, const GradientFill& 
     cairo_destroy(mc);
     cairo_path_destroy(path);
 
-    if (!compositeGradient(cr, gradient, mask, left, top)) {
+    if (!GraphicsPainter::compositeGradient(cr, gradient, mask, left, top)) {
         cairo_save(cr);
         cairo_set_source(cr, pattern);
         cairo_identity_matrix(cr);
@@ -473,6 +310,16 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
     double lineAlpha = 1;
     bool havePath = false;
     cairo_new_path(cr);
+    // Where the game can lay the fills and lines itself; the path flattened
+    // once for both the fill and the line.
+    const std::optional<GraphicsPainter::Canvas> canvas = paintIt ? GraphicsPainter::canvasOf(cr) : std::nullopt;
+    std::vector<GraphicsPainter::Outline> outlines;
+    bool outlinesRead = false;
+    const auto path = [&]() -> const std::vector<GraphicsPainter::Outline>& {
+        if (!outlinesRead) GraphicsPainter::readOutlines(cr, outlines);
+        outlinesRead = true;
+        return outlines;
+    };
     auto flush = [&]() {
         if (havePath) {
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -503,7 +350,7 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
                 cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
                 cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
                 if (hit && cairo_in_stroke(cr, hx, hy)) *hit = true;
-                if (paintIt) {
+                if (paintIt && !(canvas && GraphicsPainter::stroke(*canvas, path(), lineWidth, lineColor, lineAlpha))) {
                     setRgb(cr, lineColor, lineAlpha);
                     cairo_stroke_preserve(cr);
                 }
@@ -511,6 +358,7 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
         }
         cairo_new_path(cr);
         havePath = false;
+        outlinesRead = false;
     };
     for (auto& c : commands_) {
         const double* v = c.v;

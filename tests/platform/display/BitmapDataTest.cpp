@@ -7,6 +7,7 @@
 #include <limits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "platform/display/Bitmap.hpp"
@@ -195,6 +196,156 @@ TEST(BitmapData, GradientFillsLandAsCairosOwnWouldWithinAFewLevels) {
         }
         EXPECT_GT(changed, w * h / 3);  // the fill covers much of the picture
         EXPECT_GT(same, int(got.size()) * 4 * 9 / 10);
+    }
+}
+
+// Round lines are laid by the game itself, through coverage of its own (the
+// area inside each pixel, where Cairo samples fifteen rows of it): over a
+// translucent picture, under a turned and scaled matrix, each comes out as
+// Cairo's own drawing of the same path, nearly every channel the same and
+// none further out than one of those rows' share of a pixel, where the two
+// share an edge pixel out a little apart.
+TEST(BitmapData, LinesLandAsCairosOwnWouldWithinAFewLevels) {
+    const int w = 160, h = 120;
+    const std::uint32_t ground = 0x80336699;
+    struct Case {
+        const char* name;
+        std::function<void(Graphics&)> draw;    // through the game
+        std::function<void(cairo_t*)> cairo;    // the same, straight into Cairo
+    };
+    const auto rgba = [](cairo_t* cr, std::uint32_t rgb, double a) {
+        cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, a);
+    };
+    const auto round = [](cairo_t* cr, double width) {
+        cairo_set_line_width(cr, width);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    };
+    // A smooth closed blob of quadratic curves, as the batsman's are drawn.
+    const std::vector<std::pair<double, double>> blob{{10, 20}, {40, 6}, {75, 14}, {88, 50}, {60, 72}, {22, 64}, {6, 42}};
+    const auto blobPath = [&](auto&& moveTo, auto&& curveTo) {
+        const std::size_t n = blob.size();
+        const auto mid = [&](std::size_t i, std::size_t j) {
+            return std::pair{(blob[i].first + blob[j].first) / 2, (blob[i].second + blob[j].second) / 2};
+        };
+        auto start = mid(n - 1, 0);
+        moveTo(start.first, start.second);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto end = mid(i, (i + 1) % n);
+            curveTo(blob[i].first, blob[i].second, end.first, end.second);
+        }
+    };
+    const auto cairoBlob = [&](cairo_t* cr) {
+        double cx = 0, cy = 0;
+        blobPath([&](double x, double y) { cairo_move_to(cr, x, y), cx = x, cy = y; },
+                 [&](double qx, double qy, double x, double y) {
+                     cairo_curve_to(cr, cx + 2.0 / 3 * (qx - cx), cy + 2.0 / 3 * (qy - cy), x + 2.0 / 3 * (qx - x),
+                                    y + 2.0 / 3 * (qy - y), x, y);
+                     cx = x, cy = y;
+                 });
+    };
+    const Case cases[] = {
+        {"blob with its outline",
+         [&](Graphics& g) {
+             GradientFill f;
+             f.colors = {0xFFFFFF, 0x8090A0};
+             f.alphas = {1, 1};
+             f.ratios = {0, 1};
+             f.x0 = 20, f.y0 = 10, f.x1 = 60, f.y1 = 70;
+             g.lineStyle(2.2, 0x121826, 0.9);
+             g.beginGradientFill(f);
+             blobPath([&](double x, double y) { g.moveTo(x, y); }, [&](double qx, double qy, double x, double y) {
+                 g.curveTo(qx, qy, x, y);
+             });
+             g.endFill();
+         },
+         [&](cairo_t* cr) {
+             cairoBlob(cr);
+             cairo_pattern_t* p = cairo_pattern_create_linear(20, 10, 60, 70);
+             cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+             cairo_pattern_add_color_stop_rgba(p, 1, 0x80 / 255.0, 0x90 / 255.0, 0xA0 / 255.0, 1);
+             cairo_set_source(cr, p);
+             cairo_fill_preserve(cr);
+             cairo_pattern_destroy(p);
+             round(cr, 2.2);
+             rgba(cr, 0x121826, 0.9);
+             cairo_stroke(cr);
+         }},
+        {"straight lines",
+         [](Graphics& g) {
+             g.lineStyle(3.5, 0x20E040, 0.8);
+             g.moveTo(10, 60);
+             g.lineTo(90, 12);
+             g.lineStyle(0.9, 0x000000, 1);
+             g.moveTo(12, 10);
+             g.lineTo(13, 70);
+             g.lineStyle(0);
+         },
+         [&](cairo_t* cr) {
+             cairo_move_to(cr, 10, 60);
+             cairo_line_to(cr, 90, 12);
+             round(cr, 3.5);
+             rgba(cr, 0x20E040, 0.8);
+             cairo_stroke(cr);
+             cairo_move_to(cr, 12, 10);
+             cairo_line_to(cr, 13, 70);
+             round(cr, 0.9);
+             rgba(cr, 0x000000, 1);
+             cairo_stroke(cr);
+         }},
+        {"outlined circle",
+         [](Graphics& g) {
+             g.lineStyle(1.6, 0x4A70D4, 1);
+             g.drawCircle(50, 40, 24);
+             g.lineStyle(0);
+         },
+         [&](cairo_t* cr) {
+             cairo_new_sub_path(cr);
+             cairo_arc(cr, 50, 40, 24, 0, 2 * M_PI);
+             cairo_close_path(cr);
+             round(cr, 1.6);
+             rgba(cr, 0x4A70D4, 1);
+             cairo_stroke(cr);
+         }},
+    };
+    for (const Case& c : cases) {
+        Shape s;
+        c.draw(s.graphics());
+        Matrix m;
+        m.scale(1.45, 1.45);
+        m.rotate(0.3);
+        m.translate(14.2, 3.7);
+        BitmapData picture(w, h, true, ground);
+        picture.draw(s, m, true, StageQuality::HIGH);
+
+        std::vector<std::uint32_t> expected(std::size_t(w) * h, ground);
+        premultiply(expected.data(), expected.size());
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(expected.data()),
+                                                                       CAIRO_FORMAT_ARGB32, w, h, w * 4);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+        cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+        cairo_set_matrix(cr, &cm);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        c.cairo(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+
+        std::vector<std::uint32_t> got(picture.pixels(), picture.pixels() + std::size_t(w) * h);
+        premultiply(got.data(), got.size());
+        int changed = 0, same = 0, apartSum = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            for (int shift : {0, 8, 16, 24}) {
+                const int apart = std::abs(int((got[i] >> shift) & 0xFF) - int((expected[i] >> shift) & 0xFF));
+                ASSERT_LE(apart, 255 / 15) << c.name << " at " << i % w << ", " << i / w;
+                same += apart == 0;
+                apartSum += apart;
+            }
+            changed += expected[i] != expected[0];
+        }
+        EXPECT_GT(changed, 400) << c.name;  // the drawing covers a good part of the picture
+        EXPECT_GT(same, int(got.size()) * 4 * 95 / 100) << c.name;
+        EXPECT_LT(double(apartSum) / changed, 2.5) << c.name;  // levels, over the four channels
     }
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/render/CoverageRaster.hpp"
+
+struct GradientFill;
+
+// Round lines of a drawing laid by the game straight into the picture: the
+// band round a convex outline, or a straight line with its round ends, made
+// as outlines of its own and covered by the game's raster, where Cairo would
+// stroke, step every edge down fifteen times a row and composite row by row.
+// Only where that comes out as Cairo's own would, but for a few levels at
+// the edges: a plain image painted OVER through a clip of whole pixels, and
+// lines that cover no point twice. Anything else is left to Cairo (a false
+// return). Fills keep Cairo's coverage; gradients get the game's colours.
+namespace GraphicsPainter {
+
+// The picture a replay paints into.
+struct Canvas {
+    cairo_surface_t* surface = nullptr;
+    unsigned char* data = nullptr;
+    int stride = 0;
+    int dx = 0, dy = 0;          // device pixel to the surface's
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // where painting lands, in device pixels
+    cairo_matrix_t ctm{};
+    double lineScale = 0;        // lengths' scale when the matrix keeps shapes, else 0
+    double tolerance = 0.1;
+    bool ownCoverage = false;    // antialiased as the game's raster matches
+};
+std::optional<Canvas> canvasOf(cairo_t* cr);
+
+struct Point {
+    double x, y;
+};
+// One piece of a path, flattened as Cairo flattens it, in device pixels.
+struct Outline {
+    std::vector<Point> points;
+    bool closed = false;
+    bool drawn = false;  // a line was drawn in it, if only to where it started
+};
+// The current path of `cr` (which stays).
+void readOutlines(cairo_t* cr, std::vector<Outline>& out);
+
+// Round-capped, round-joined lines `width` wide in user units.
+bool stroke(const Canvas& c, const std::vector<Outline>& path, double width, std::uint32_t rgb, double alpha);
+
+// The gradient laid OVER the target through an A8 mask whose top-left pixel
+// lies at device (left, top), as cairo_mask would; false, with nothing
+// drawn, unless the target is a plain image and the clip whole pixels.
+bool compositeGradient(cairo_t* cr, const GradientFill& g, cairo_surface_t* mask, int left, int top);
+
+}  // namespace GraphicsPainter
