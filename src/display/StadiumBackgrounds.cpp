@@ -51,8 +51,7 @@ void StadiumBackgrounds::prepareClips(const std::map<std::string, const DisplayO
     for (const auto& [name, drawing] : clips) {
         auto picture = std::make_unique<BitmapData>(int(w), int(h), true, 0);
         const DisplayObjectContainer* layers = bases.count(drawingSignature(*drawing)) ? nullptr : layersOf(*drawing);
-        const bool layered = layers != nullptr;
-        if (layered) {
+        if (layers) {
             picture->copyPixels(*pictureOf(*layers->getChildAt(0)), picture->rect(), {0, 0});
             for (int i = 1; i < layers->numChildren(); ++i) {
                 const DisplayObject& layer = *layers->getChildAt(i);

@@ -57,7 +57,8 @@ void ellipsePath(cairo_t* cr, double x, double y, double w, double h) {
 // a gradient at a fixed cost per call, and a fill makes a call per row; so
 // the path's coverage is drawn first into a mask of its own, and the pattern
 // goes through the mask in one call.
-void fillThroughMask(cairo_t* cr, cairo_pattern_t* pattern, const GradientFill& gradient) {
+void fillThroughMask(cairo_t* cr, cairo_pattern_t* pattern, const GradientFill& gradient,
+                     const GraphicsPainter::Canvas* canvas) {
     cairo_surface_t* target = cairo_get_target(cr);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
         cairo_set_source(cr, pattern);
@@ -111,7 +112,7 @@ void fillThroughMask(cairo_t* cr, cairo_pattern_t* pattern, const GradientFill& 
     cairo_destroy(mc);
     cairo_path_destroy(path);
 
-    if (!GraphicsPainter::compositeGradient(cr, gradient, mask, left, top)) {
+    if (!(canvas && GraphicsPainter::compositeGradient(*canvas, gradient, mask, left, top))) {
         cairo_save(cr);
         cairo_set_source(cr, pattern);
         cairo_identity_matrix(cr);
@@ -310,9 +311,16 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
     double lineAlpha = 1;
     bool havePath = false;
     cairo_new_path(cr);
-    // Where the game can lay the fills and lines itself; the path flattened
-    // once for both the fill and the line.
-    const std::optional<GraphicsPainter::Canvas> canvas = paintIt ? GraphicsPainter::canvasOf(cr) : std::nullopt;
+    // Where the game can lay gradients and lines itself: looked up once, when
+    // the first of them is painted.
+    std::optional<GraphicsPainter::Canvas> canvas;
+    bool canvasRead = false;
+    const auto canvasNow = [&]() -> const GraphicsPainter::Canvas* {
+        if (!canvasRead) canvas = GraphicsPainter::canvasOf(cr);
+        canvasRead = true;
+        return canvas ? &*canvas : nullptr;
+    };
+    // The path flattened for the lines, once a path.
     std::vector<GraphicsPainter::Outline> outlines;
     bool outlinesRead = false;
     const auto path = [&]() -> const std::vector<GraphicsPainter::Outline>& {
@@ -340,7 +348,7 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
                             cairo_pattern_add_color_stop_rgba(p, r, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
                                                               (rgb & 0xFF) / 255.0, a);
                         }
-                        fillThroughMask(cr, p, g);
+                        fillThroughMask(cr, p, g, canvasNow());
                         cairo_pattern_destroy(p);
                     }
                 }
@@ -350,7 +358,8 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
                 cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
                 cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
                 if (hit && cairo_in_stroke(cr, hx, hy)) *hit = true;
-                if (paintIt && !(canvas && GraphicsPainter::stroke(*canvas, path(), lineWidth, lineColor, lineAlpha))) {
+                const GraphicsPainter::Canvas* c = paintIt ? canvasNow() : nullptr;
+                if (paintIt && !(c && GraphicsPainter::stroke(*c, path(), lineWidth, lineColor, lineAlpha))) {
                     setRgb(cr, lineColor, lineAlpha);
                     cairo_stroke_preserve(cr);
                 }

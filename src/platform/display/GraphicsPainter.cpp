@@ -435,17 +435,16 @@ bool stroke(const Canvas& c, const std::vector<Outline>& path, double width, std
     return true;
 }
 
-bool compositeGradient(cairo_t* cr, const GradientFill& g, cairo_surface_t* mask, int left, int top) {
-    const std::optional<Canvas> c = canvasOf(cr);
-    if (!c) return false;
-    const GradientRows colours(g, c->ctm);
+bool compositeGradient(const Canvas& c, const GradientFill& g, cairo_surface_t* mask, int left, int top) {
+    const GradientRows colours(g, c.ctm);
     if (!colours.ok()) return false;
+    cairo_surface_flush(c.surface);
     cairo_surface_flush(mask);
     const unsigned char* m = cairo_image_surface_get_data(mask);
     const int maskStride = cairo_image_surface_get_stride(mask);
     const int mw = cairo_image_surface_get_width(mask), mh = cairo_image_surface_get_height(mask);
-    const int i0 = std::max(0, c->x0 - left), i1 = std::min(mw, c->x1 - left);
-    const int j0 = std::max(0, c->y0 - top), j1 = std::min(mh, c->y1 - top);
+    const int i0 = std::max(0, c.x0 - left), i1 = std::min(mw, c.x1 - left);
+    const int j0 = std::max(0, c.y0 - top), j1 = std::min(mh, c.y1 - top);
     for (int j = j0; j < j1; ++j) {
         const std::uint8_t* mrow = m + std::ptrdiff_t(j) * maskStride;
         // Only the stretch of the row the mask covers, found eight bytes at a time.
@@ -460,10 +459,10 @@ bool compositeGradient(cairo_t* cr, const GradientFill& g, cairo_surface_t* mask
         while (hi - 8 >= lo && clear8(hi - 8)) hi -= 8;
         while (hi > lo && !mrow[hi - 1]) --hi;
         if (lo >= hi) continue;
-        auto* drow = reinterpret_cast<std::uint32_t*>(c->data + std::ptrdiff_t(top + j + c->dy) * c->stride) + left + c->dx;
+        auto* drow = reinterpret_cast<std::uint32_t*>(c.data + std::ptrdiff_t(top + j + c.dy) * c.stride) + left + c.dx;
         colours.lay(drow + lo, top + j, left + lo, hi - lo, mrow + lo);
     }
-    cairo_surface_mark_dirty(c->surface);
+    cairo_surface_mark_dirty(c.surface);
     return true;
 }
 

@@ -49,9 +49,10 @@ void readOutlines(cairo_t* cr, std::vector<Outline>& out);
 // Round-capped, round-joined lines `width` wide in user units.
 bool stroke(const Canvas& c, const std::vector<Outline>& path, double width, std::uint32_t rgb, double alpha);
 
-// The gradient laid OVER the target through an A8 mask whose top-left pixel
+// The gradient laid OVER the canvas through an A8 mask whose top-left pixel
 // lies at device (left, top), as cairo_mask would; false, with nothing
-// drawn, unless the target is a plain image and the clip whole pixels.
-bool compositeGradient(cairo_t* cr, const GradientFill& g, cairo_surface_t* mask, int left, int top);
+// drawn, where the gradient has no colours or the drawing's matrix cannot
+// be turned back.
+bool compositeGradient(const Canvas& c, const GradientFill& g, cairo_surface_t* mask, int left, int top);
 
 }  // namespace GraphicsPainter

@@ -8,8 +8,6 @@ struct Segment {
     bool opaque;
 };
 
-// The segments of one row: runs of inked pixels, short gaps bridged, wide
-// fully opaque runs cut out. Segments of one span touch each other.
 // The first pixel from x on that is not clear; eight at a time through the
 // wide clear stretches most pictures have.
 int pastClear(const std::uint32_t* row, int x, int width) {
@@ -20,6 +18,8 @@ int pastClear(const std::uint32_t* row, int x, int width) {
     return x;
 }
 
+// The segments of one row: runs of inked pixels, short gaps bridged, wide
+// fully opaque runs cut out. Segments of one span touch each other.
 void rowSegments(const std::uint32_t* row, int width, std::vector<Segment>& out) {
     out.clear();
     int x = 0;

@@ -134,6 +134,34 @@ TEST(BitmapData, AlphaConversionsRoundLikeDivisionForEveryValue) {
         }
     }
 }
+// A shape drawn by the game, and the same drawing straight into Cairo, each
+// over a picture of `ground` under `m`: both premultiplied, pixel for pixel.
+struct TwoPictures {
+    std::vector<std::uint32_t> got, expected;
+};
+TwoPictures drawnBothWays(const Shape& s, const Matrix& m, int w, int h, std::uint32_t ground,
+                          const std::function<void(cairo_t*)>& cairoDrawing) {
+    BitmapData picture(w, h, true, ground);
+    picture.draw(s, m, true, StageQuality::HIGH);
+    TwoPictures both;
+    both.got.assign(picture.pixels(), picture.pixels() + std::size_t(w) * h);
+    premultiply(both.got.data(), both.got.size());
+
+    both.expected.assign(std::size_t(w) * h, ground);
+    premultiply(both.expected.data(), both.expected.size());
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(both.expected.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairoDrawing(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return both;
+}
+
 // Gradient fills are composited by the game itself: over a translucent
 // picture, under a turned and stretched matrix, they come out as Cairo's own
 // fill of the same path would: nearly every channel the same, none more than
@@ -158,33 +186,19 @@ TEST(BitmapData, GradientFillsLandAsCairosOwnWouldWithinAFewLevels) {
         m.scale(1.3, 0.9);
         m.rotate(0.35);
         m.translate(21.7, 9.4);
-        BitmapData picture(w, h, true, ground);
-        picture.draw(s, m, true, StageQuality::HIGH);
-
-        std::vector<std::uint32_t> expected(std::size_t(w) * h, ground);
-        premultiply(expected.data(), expected.size());
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(expected.data()),
-                                                                       CAIRO_FORMAT_ARGB32, w, h, w * 4);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
-        cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
-        cairo_set_matrix(cr, &cm);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_move_to(cr, outline[0].first, outline[0].second);
-        for (std::size_t i = 1; i < outline.size(); ++i) cairo_line_to(cr, outline[i].first, outline[i].second);
-        cairo_pattern_t* p = radial ? cairo_pattern_create_radial(g.x0, g.y0, 0, g.x0, g.y0, g.radius)
-                                    : cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1);
-        for (std::size_t i = 0; i < g.colors.size(); ++i)
-            cairo_pattern_add_color_stop_rgba(p, g.ratios[i], ((g.colors[i] >> 16) & 0xFF) / 255.0,
-                                              ((g.colors[i] >> 8) & 0xFF) / 255.0, (g.colors[i] & 0xFF) / 255.0, g.alphas[i]);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-
-        std::vector<std::uint32_t> got(picture.pixels(), picture.pixels() + std::size_t(w) * h);
-        premultiply(got.data(), got.size());
+        const auto [got, expected] = drawnBothWays(s, m, w, h, ground, [&](cairo_t* cr) {
+            cairo_move_to(cr, outline[0].first, outline[0].second);
+            for (std::size_t i = 1; i < outline.size(); ++i) cairo_line_to(cr, outline[i].first, outline[i].second);
+            cairo_pattern_t* p = radial ? cairo_pattern_create_radial(g.x0, g.y0, 0, g.x0, g.y0, g.radius)
+                                        : cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1);
+            for (std::size_t i = 0; i < g.colors.size(); ++i)
+                cairo_pattern_add_color_stop_rgba(p, g.ratios[i], ((g.colors[i] >> 16) & 0xFF) / 255.0,
+                                                  ((g.colors[i] >> 8) & 0xFF) / 255.0, (g.colors[i] & 0xFF) / 255.0,
+                                                  g.alphas[i]);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+        });
         int changed = 0, same = 0;
         for (std::size_t i = 0; i < got.size(); ++i) {
             for (int shift : {0, 8, 16, 24}) {
@@ -315,24 +329,7 @@ TEST(BitmapData, LinesLandAsCairosOwnWouldWithinAFewLevels) {
         m.scale(1.45, 1.45);
         m.rotate(0.3);
         m.translate(14.2, 3.7);
-        BitmapData picture(w, h, true, ground);
-        picture.draw(s, m, true, StageQuality::HIGH);
-
-        std::vector<std::uint32_t> expected(std::size_t(w) * h, ground);
-        premultiply(expected.data(), expected.size());
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(expected.data()),
-                                                                       CAIRO_FORMAT_ARGB32, w, h, w * 4);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
-        cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
-        cairo_set_matrix(cr, &cm);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        c.cairo(cr);
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-
-        std::vector<std::uint32_t> got(picture.pixels(), picture.pixels() + std::size_t(w) * h);
-        premultiply(got.data(), got.size());
+        const auto [got, expected] = drawnBothWays(s, m, w, h, ground, c.cairo);
         int changed = 0, same = 0, apartSum = 0;
         for (std::size_t i = 0; i < got.size(); ++i) {
             for (int shift : {0, 8, 16, 24}) {
@@ -348,7 +345,6 @@ TEST(BitmapData, LinesLandAsCairosOwnWouldWithinAFewLevels) {
         EXPECT_LT(double(apartSum) / changed, 2.5) << c.name;  // levels, over the four channels
     }
 }
-
 
 // A gradient with no length, no radius or a place that is no number fills
 // with one of its colours, and never reads outside its colours.
