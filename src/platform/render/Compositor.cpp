@@ -19,15 +19,30 @@ bool empty(const Compositor::Rect& r) { return r.w <= 0 || r.h <= 0; }
 
 Compositor::Compositor(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0)
-        keepFrames = (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) keepFrames = info.flags & SDL_RENDERER_SOFTWARE;
+    if (keepFrames) {
+        SDL_AddEventWatch(&Compositor::onEvent, this);
+        watching_ = true;
+    }
 }
 
 Compositor::~Compositor() {
-    if (kept_) SDL_DestroyTexture(kept_);
+    if (watching_) SDL_DelEventWatch(&Compositor::onEvent, this);
 }
 
-std::size_t Compositor::bytes() const { return kept_ ? std::size_t(keptWidth_) * std::size_t(keptHeight_) * 4 : 0; }
+int Compositor::onEvent(void* self, SDL_Event* event) {
+    // Shown again, exposed, resized: the window's pixels may not be ours any more.
+    if (event->type == SDL_WINDOWEVENT) static_cast<Compositor*>(self)->forgetFrame();
+    return 0;
+}
+
+// The renderer's own target, which keeps what was drawn on it; none while
+// a texture is the target.
+const void* Compositor::ownTarget() const {
+    if (SDL_GetRenderTarget(renderer_)) return nullptr;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) return SDL_GetWindowSurface(window);
+    return renderer_;  // made for one surface, which it keeps
+}
 
 void Compositor::begin(int width, int height) {
     width_ = std::max(width, 0);
@@ -155,20 +170,6 @@ std::vector<Compositor::Rect> Compositor::rects(const Tiles& tiles) const {
     return done;
 }
 
-bool Compositor::keptFrameReady() {
-    if (kept_ && keptWidth_ == width_ && keptHeight_ == height_) return true;
-    if (kept_) SDL_DestroyTexture(kept_);
-    keptValid_ = false;
-    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
-    if (!kept_) {
-        keepFrames = false;
-        return false;
-    }
-    keptWidth_ = width_;
-    keptHeight_ = height_;
-    return true;
-}
-
 void Compositor::finish(bool clear, std::uint32_t rgb) {
     copiesMade_ = 0;
     clipKnown_ = false;
@@ -182,10 +183,14 @@ void Compositor::finish(bool clear, std::uint32_t rgb) {
         SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
         float sx = 1, sy = 1;
         SDL_RenderGetScale(renderer_, &sx, &sy);
-        usable = viewport.x == 0 && viewport.y == 0 && lw == 0 && lh == 0 && sx == 1 && sy == 1 && keptFrameReady();
+        usable = viewport.x == 0 && viewport.y == 0 && lw == 0 && lh == 0 && sx == 1 && sy == 1;
     }
-    if (!usable) {
-        keptValid_ = false;
+    const void* where = usable ? ownTarget() : nullptr;
+    if (!where || where != keptWhere_ || width_ != keptWidth_ || height_ != keptHeight_) keptValid_ = false;
+    keptWhere_ = where;
+    keptWidth_ = width_;
+    keptHeight_ = height_;
+    if (!where) {
         drawPlain(clear, rgb);
         redrawn_ = 1;
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -214,9 +219,6 @@ void Compositor::finish(bool clear, std::uint32_t rgb) {
     redrawn_ = double(changedTiles) / double(count);
 
     if (changedTiles > 0) {
-        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, kept_);
-        clipKnown_ = false;
         const auto allChanged = [&](const Rect& v) {
             for (int ty = v.y / TILE; ty <= (v.y + v.h - 1) / TILE; ++ty)
                 for (int tx = v.x / TILE; tx <= (v.x + v.w - 1) / TILE; ++tx) {
@@ -236,17 +238,8 @@ void Compositor::finish(bool clear, std::uint32_t rgb) {
             for (const Rect& r : redraw)
                 if (!empty(intersect(seen[i], r))) make(copies_[i], &r);
         }
-        SDL_SetRenderTarget(renderer_, previous);
-        clipKnown_ = false;
     }
     keptHashes_.swap(hashes);
     keptValid_ = true;
-
-    setClip(nullptr);
-    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(kept_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(kept_, 255);
-    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
-    ++copiesMade_;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -1,23 +1,29 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
+union SDL_Event;
 
 // Makes a frame's texture copies, recorded in drawing order.
 //
 // On a software renderer blending is what a frame costs, and most of a
 // scene looks the same from one frame to the next. There the compositor
-// keeps the last frame it made. A frame tells, tile by tile, which copies
-// touch each tile; only the tiles whose copies differ from the last frame's
-// are drawn again (all of their copies, in order, into the kept frame), and
-// the kept frame then goes to the target. Every pixel is so made by the same
-// copies in the same order as drawing the whole frame. A frame is kept only
-// when its first copy is an opaque picture covering the target, so that
-// nothing of it depends on what was there before; other frames, and frames
-// with a scaled copy, are drawn copy by copy.
+// keeps the last frame it made where it made it: a software renderer's own
+// target (its window's surface, or the surface it was made for) keeps its
+// pixels from one frame to the next. A frame tells, tile by tile, which
+// copies touch each tile; only the tiles whose copies differ from the last
+// frame's are drawn again (all of their copies, in order), and the rest of
+// the target is left as it is. Every pixel is so made by the same copies in
+// the same order as drawing the whole frame. A frame is kept only when its
+// first copy is an opaque picture covering the target, so that nothing of it
+// depends on what was there before; other frames, frames with a scaled copy
+// and frames drawn into a texture are drawn copy by copy. Whatever may have
+// changed the target behind the compositor's back (a window event, a clear
+// outside a frame) has the next frame drawn whole.
 class Compositor {
 public:
     struct Rect {
@@ -59,12 +65,13 @@ public:
     // Whether frames are kept (on by default on software renderers).
     bool keepFrames = false;
 
+    // The target may have been drawn on by others: the next frame is drawn whole.
+    void forgetFrame() { keptValid_ = false; }
+
     // Copies made by the last frame, and the share of its tiles it drew
     // anew (1 when drawn copy by copy).
     std::size_t copiesMade() const { return copiesMade_; }
     double redrawn() const { return redrawn_; }
-    // The kept frame's bytes (0 without one).
-    std::size_t bytes() const;
 
 private:
     using Tiles = std::vector<std::uint64_t>;
@@ -74,16 +81,19 @@ private:
     void drawPlain(bool clear, std::uint32_t rgb);
     void setClip(const Rect* r);
     std::vector<Rect> rects(const Tiles& tiles) const;
-    bool keptFrameReady();
+    const void* ownTarget() const;
+    static int onEvent(void* self, SDL_Event* event);
 
     SDL_Renderer* renderer_;
     int width_ = 0, height_ = 0, tilesX_ = 0, tilesY_ = 0;
     std::vector<Copy> copies_;
 
-    // The kept frame, and per tile a hash of the copies that made it.
-    SDL_Texture* kept_ = nullptr;
+    // Where the kept frame is, its size, and per tile a hash of the copies
+    // that made it. Window events reach `onEvent` on whichever thread sent them.
+    const void* keptWhere_ = nullptr;
     int keptWidth_ = 0, keptHeight_ = 0;
-    bool keptValid_ = false;
+    std::atomic<bool> keptValid_{false};
+    bool watching_ = false;
     std::vector<std::uint64_t> keptHashes_;
 
     bool clipOn_ = false, clipKnown_ = false;

@@ -45,6 +45,7 @@ void Renderer::clear(std::uint32_t rgb) {
 void Renderer::flush() {
     if (!clearPending_) return;
     clearPending_ = false;
+    compositor_.forgetFrame();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, (clearColour_ >> 16) & 0xFF, (clearColour_ >> 8) & 0xFF, clearColour_ & 0xFF, 255);
     SDL_RenderClear(renderer_);

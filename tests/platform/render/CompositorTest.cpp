@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,30 +21,59 @@
 namespace {
 constexpr int W = 240, H = 160;
 
-// A software renderer drawing into a surface of its own.
+// A software renderer drawing into a surface of its own, into a hidden
+// window's surface, or into a texture it targets.
+enum class Kind { Surface, Window, Texture };
 struct Target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(sdl);
+    explicit Target(Kind kind = Kind::Surface) : kind(kind) {
+        if (kind == Kind::Window) {
+            video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+            window = SDL_CreateWindow("compositor", 0, 0, W, H, SDL_WINDOW_HIDDEN);
+            sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        } else {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+            sdl = SDL_CreateSoftwareRenderer(surface);
+        }
+        if (kind == Kind::Texture) {
+            texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
+            SDL_SetRenderTarget(sdl, texture);
+        }
+        renderer = std::make_unique<Renderer>(sdl);
+    }
     ~Target() {
         renderer.reset();
+        if (texture) SDL_DestroyTexture(texture);
         SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     void draw(const DisplayObject& root, std::uint32_t background = 0x203040) {
         renderer->clear(background);
         renderer->render(root);
+        if (window) SDL_RenderPresent(sdl);
     }
     std::vector<std::uint32_t> pixels() const {
         std::vector<std::uint32_t> out(std::size_t(W) * H);
-        for (int y = 0; y < H; ++y)
-            std::memcpy(out.data() + std::size_t(y) * W, static_cast<const char*>(surface->pixels) + y * surface->pitch,
-                        std::size_t(W) * 4);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), W * 4);
+        // What shows: a window's surface has no alpha of its own.
+        for (std::uint32_t& p : out) p &= 0xFFFFFF;
         return out;
     }
-    std::uint32_t px(int x, int y) const {
-        return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+    std::uint32_t px(int x, int y) const { return pixels()[std::size_t(y) * W + x]; }
+    // Paints over what the renderer drew, as another program or the system might.
+    void scribble() const {
+        SDL_Surface* s = window ? SDL_GetWindowSurface(window) : surface;
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 0, 255));
     }
+
+    Kind kind;
+    bool video = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
 };
 
 std::string firstDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
@@ -144,45 +174,94 @@ struct Scene {
 };
 
 TEST(Compositor, KeptFramesShowWhatDrawingEveryCopyShows) {
-    Scene scene;
-    Target kept, plain;
-    ASSERT_TRUE(kept.renderer->compositor().keepFrames);
-    plain.renderer->compositor().keepFrames = false;
-    bool someKept = false;
-    for (int n = 0; n < 70; ++n) {
-        scene.step(n);
-        kept.draw(scene.stage);
-        plain.draw(scene.stage);
-        ASSERT_EQ(kept.pixels(), plain.pixels()) << "frame " << n << " " << firstDifference(kept.pixels(), plain.pixels());
-        someKept = someKept || kept.renderer->compositor().redrawn() < 0.5;
+    for (Kind kind : {Kind::Surface, Kind::Window}) {
+        SCOPED_TRACE(int(kind));
+        Scene scene;
+        Target kept(kind), plain;
+        ASSERT_TRUE(kept.renderer->compositor().keepFrames);
+        plain.renderer->compositor().keepFrames = false;
+        bool someKept = false;
+        for (int n = 0; n < 70; ++n) {
+            scene.step(n);
+            kept.draw(scene.stage);
+            plain.draw(scene.stage);
+            ASSERT_EQ(kept.pixels(), plain.pixels()) << "frame " << n << " " << firstDifference(kept.pixels(), plain.pixels());
+            someKept = someKept || kept.renderer->compositor().redrawn() < 0.5;
+        }
+        EXPECT_TRUE(someKept);
     }
-    EXPECT_TRUE(someKept);
 }
 
-TEST(Compositor, AStillFrameIsCopiedWhole) {
-    Scene scene;
-    Target t;
-    scene.step(3);
-    t.draw(scene.stage);
-    t.draw(scene.stage);
-    EXPECT_EQ(t.renderer->compositor().redrawn(), 0);
-    EXPECT_EQ(t.renderer->compositor().copiesMade(), 1u);
-    scene.mover.setX(scene.mover.x() + 1);
-    t.draw(scene.stage);
-    EXPECT_GT(t.renderer->compositor().redrawn(), 0);
-    EXPECT_LT(t.renderer->compositor().redrawn(), 0.2);
+TEST(Compositor, AStillFrameTouchesNothing) {
+    for (Kind kind : {Kind::Surface, Kind::Window}) {
+        SCOPED_TRACE(int(kind));
+        Scene scene;
+        Target t(kind);
+        scene.step(3);
+        t.draw(scene.stage);
+        t.draw(scene.stage);
+        EXPECT_EQ(t.renderer->compositor().redrawn(), 0);
+        EXPECT_EQ(t.renderer->compositor().copiesMade(), 0u);
+        scene.mover.setX(scene.mover.x() + 1);
+        t.draw(scene.stage);
+        EXPECT_GT(t.renderer->compositor().redrawn(), 0);
+        EXPECT_LT(t.renderer->compositor().redrawn(), 0.2);
+    }
 }
 
-TEST(Compositor, AFrameWithoutAnOpaqueBackgroundIsDrawnCopyByCopy) {
-    Scene scene;
-    scene.stage.removeChild(&scene.background);
-    Target kept, plain;
-    plain.renderer->compositor().keepFrames = false;
-    for (int n = 0; n < 3; ++n) {
-        kept.draw(scene.stage, 0x112233);
-        plain.draw(scene.stage, 0x112233);
-        EXPECT_EQ(kept.renderer->compositor().redrawn(), 1);
-        EXPECT_EQ(kept.pixels(), plain.pixels());
+TEST(Compositor, ATargetThatMayHaveBeenDrawnOnIsDrawnWholeAgain) {
+    const auto windowEvent = [](Target& t) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_EXPOSED;
+        e.window.windowID = SDL_GetWindowID(t.window);
+        SDL_PushEvent(&e);
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+    };
+    const auto clearOutsideAFrame = [](Target& t) {
+        t.renderer->clear(0x00FF00);
+        t.renderer->flush();
+    };
+    const auto forgotten = [](Target& t) { t.renderer->compositor().forgetFrame(); };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool scribbled;
+        std::function<void(Target&)> then;
+    };
+    for (const Case& c : {Case{"window event", Kind::Window, true, windowEvent},
+                          Case{"clear outside a frame", Kind::Surface, false, clearOutsideAFrame},
+                          Case{"forgotten", Kind::Surface, true, forgotten}}) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        Target t(c.kind), plain;
+        plain.renderer->compositor().keepFrames = false;
+        scene.step(5);
+        t.draw(scene.stage);
+        plain.draw(scene.stage);
+        if (c.scribbled) t.scribble();
+        c.then(t);
+        t.draw(scene.stage);
+        EXPECT_EQ(t.renderer->compositor().redrawn(), 1);
+        EXPECT_EQ(t.pixels(), plain.pixels()) << firstDifference(t.pixels(), plain.pixels());
+    }
+}
+
+TEST(Compositor, FramesThatCannotBeKeptAreDrawnCopyByCopy) {
+    // No opaque background covering the target; a texture as the target,
+    // which the renderer's next frame may not find as it left it.
+    for (const bool texture : {false, true}) {
+        SCOPED_TRACE(texture ? "texture target" : "no background");
+        Scene scene;
+        if (!texture) scene.stage.removeChild(&scene.background);
+        Target kept(texture ? Kind::Texture : Kind::Surface), plain(texture ? Kind::Texture : Kind::Surface);
+        plain.renderer->compositor().keepFrames = false;
+        for (int n = 0; n < 3; ++n) {
+            kept.draw(scene.stage, 0x112233);
+            plain.draw(scene.stage, 0x112233);
+            EXPECT_EQ(kept.renderer->compositor().redrawn(), 1);
+            EXPECT_EQ(kept.pixels(), plain.pixels());
+        }
     }
 }
 
