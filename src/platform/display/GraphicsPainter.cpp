@@ -591,6 +591,48 @@ bool stroke(const Canvas& c, const std::vector<Outline>& path, double width, std
     return true;
 }
 
+namespace {
+// A path's outlines as the raster covers them exactly as an even-odd fill
+// would: each turning one way only, so that no line across it meets it more
+// than twice and nothing in it is inside twice, and no two with boxes that
+// meet. Pieces of fewer than three points cover nothing.
+bool fillContours(const Canvas& c, const std::vector<Outline>& path, std::vector<std::vector<Point>>& contours) {
+    if (!c.ownCoverage) return false;
+    for (const Outline& o : path) {
+        if (o.points.size() < 3) continue;
+        if (!convexTurn(o.points)) return false;
+        contours.push_back(o.points);
+    }
+    if (contours.size() < 2) return true;
+    std::vector<int> owner(contours.size());
+    for (std::size_t i = 0; i < owner.size(); ++i) owner[i] = int(i);
+    return apart(contours, owner, 0);
+}
+}  // namespace
+
+bool fill(const Canvas& c, const std::vector<Outline>& path, std::uint32_t rgb, double alpha) {
+    std::vector<std::vector<Point>> contours;
+    if (!fillContours(c, path, contours)) return false;
+    const std::uint32_t s = solidPixel(rgb, alpha);
+    if (!contours.empty())
+        layContours(c, contours, [&](std::uint32_t* row, int, int, int n, const std::uint8_t* coverage) {
+            laySolid(row, n, coverage, s);
+        });
+    return true;
+}
+
+bool fillGradient(const Canvas& c, const std::vector<Outline>& path, const GradientFill& g) {
+    std::vector<std::vector<Point>> contours;
+    if (!fillContours(c, path, contours)) return false;
+    const GradientRows colours(g, c.ctm);
+    if (!colours.ok()) return false;
+    if (!contours.empty())
+        layContours(c, contours, [&](std::uint32_t* row, int y, int x, int n, const std::uint8_t* coverage) {
+            colours.lay(row, y, x, n, coverage);
+        });
+    return true;
+}
+
 bool compositeGradient(const Canvas& c, const GradientFill& g, cairo_surface_t* mask, int left, int top) {
     const GradientRows colours(g, c.ctm);
     if (!colours.ok()) return false;
