@@ -360,12 +360,12 @@ bool apart(const std::vector<std::vector<Point>>& contours, const std::vector<in
         if (boxes.size() <= k) boxes.resize(k + 1);
         for (const Point& p : contours[i]) boxes[k].add(p);
     }
+    for (Box& b : boxes) b.x0 -= grow / 2, b.y0 -= grow / 2, b.x1 += grow / 2, b.y1 += grow / 2;
+    // Left to right, each box against those that start before it ends.
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.x0 < b.x0; });
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            Box a = boxes[i];
-            a.x0 -= grow, a.y0 -= grow, a.x1 += grow, a.y1 += grow;
-            if (a.meets(boxes[j])) return false;
-        }
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].x0 <= boxes[i].x1; ++j)
+            if (boxes[i].y0 <= boxes[j].y1 && boxes[j].y0 <= boxes[i].y1) return false;
     return true;
 }
 
