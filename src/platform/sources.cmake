@@ -75,3 +75,6 @@ target_sources(loftwhack_platform PRIVATE
   src/platform/render/RuntimeDisplay.cpp
   src/platform/render/TextureStore.cpp
 )
+
+# Square roots four at a time, where errno would make each a call's worth.
+set_property(SOURCE src/platform/display/GraphicsPainter.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-math-errno)

@@ -311,7 +311,7 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
     double lineAlpha = 1;
     bool havePath = false;
     cairo_new_path(cr);
-    // Where the game can lay gradients and lines itself: looked up once, when
+    // Where the game can lay fills and lines itself: looked up once, when
     // the first of them is painted.
     std::optional<GraphicsPainter::Canvas> canvas;
     bool canvasRead = false;
@@ -320,7 +320,7 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
         canvasRead = true;
         return canvas ? &*canvas : nullptr;
     };
-    // The path flattened for the lines, once a path.
+    // The path flattened for the fill and the lines, once a path.
     std::vector<GraphicsPainter::Outline> outlines;
     bool outlinesRead = false;
     const auto path = [&]() -> const std::vector<GraphicsPainter::Outline>& {
@@ -334,10 +334,13 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
             if (fill) {
                 if (hit && cairo_in_fill(cr, hx, hy)) *hit = true;
                 if (paintIt) {
+                    const GraphicsPainter::Canvas* c = canvasNow();
                     if (fill->op == Op::Fill) {
-                        setRgb(cr, fill->color, fill->alpha);
-                        cairo_fill_preserve(cr);
-                    } else {
+                        if (!(c && GraphicsPainter::fill(*c, path(), fill->color, fill->alpha))) {
+                            setRgb(cr, fill->color, fill->alpha);
+                            cairo_fill_preserve(cr);
+                        }
+                    } else if (!(c && GraphicsPainter::fillGradient(*c, path(), *fill->gradient))) {
                         const GradientFill& g = *fill->gradient;
                         cairo_pattern_t* p = g.radial ? cairo_pattern_create_radial(g.x0, g.y0, 0, g.x0, g.y0, g.radius)
                                                       : cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1);
@@ -348,7 +351,7 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
                             cairo_pattern_add_color_stop_rgba(p, r, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
                                                               (rgb & 0xFF) / 255.0, a);
                         }
-                        fillThroughMask(cr, p, g, canvasNow());
+                        fillThroughMask(cr, p, g, c);
                         cairo_pattern_destroy(p);
                     }
                 }

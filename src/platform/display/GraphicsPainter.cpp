@@ -9,6 +9,14 @@
 namespace GraphicsPainter {
 namespace {
 
+// Four pixels at a time, in plain vectors that any target's compiler lays
+// out in its own registers.
+using U8x16 = std::uint8_t __attribute__((vector_size(16)));
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+using U32x4 = std::uint32_t __attribute__((vector_size(16)));
+using I32x4 = std::int32_t __attribute__((vector_size(16)));
+using F32x4 = float __attribute__((vector_size(16)));
+
 // A gradient's colours as pixman's gradient walker works them out (straight
 // colours interpolated in float, then premultiplied), tabled finely enough
 // that neighbouring entries differ by less than a level per channel.
@@ -27,51 +35,98 @@ public:
                               channel((rgb & 0xFF) / 255.0)});
         }
         std::stable_sort(stops_.begin(), stops_.end(), [](const Stop& a, const Stop& b) { return a.x < b.x; });
-        const int size = pixels * 2 > 256 ? int(std::min(pixels * 2, 4096.0)) : 256;  // NaN gives the least
+        const int size = std::min(pixels * 2 > 256 ? int(std::min(pixels * 2, 4096.0)) : 256,  // NaN gives the least
+                                  entriesNeeded());
         table_.resize(std::size_t(size));
-        for (int i = 0; i < size; ++i) table_[std::size_t(i)] = at(float(i) / float(size - 1));
+        opaque_ = !stops_.empty();
+        std::size_t next = 0;
+        Segment segment;
+        for (int i = 0; i < size; ++i) {
+            const float t = float(i) / float(size - 1);
+            if (i == 0 || (next < stops_.size() && stops_[next].x <= t)) {
+                while (next < stops_.size() && stops_[next].x <= t) ++next;
+                segment = segmentBefore(next);
+            }
+            table_[std::size_t(i)] = segment(t);
+            opaque_ = opaque_ && table_[std::size_t(i)] >> 24 == 255;
+        }
         last_ = float(size - 1);
     }
     bool empty() const { return stops_.empty(); }
-    std::uint32_t operator()(double t) const {
+    // Every colour without see-through.
+    bool opaque() const { return opaque_; }
+    float last() const { return last_; }
+    std::uint32_t entry(int k) const { return table_[std::size_t(k)]; }
+    // The entry for place t.
+    int index(double t) const {
         // A place that is no number (a gradient of no size) takes the first colour.
-        const float k = float(t > 0 ? std::min(t, 1.0) : 0.0) * last_ + 0.5f;
-        return table_[std::size_t(k)];
+        return int(float(t > 0 ? std::min(t, 1.0) : 0.0) * last_ + 0.5f);
+    }
+    std::uint32_t operator()(double t) const { return table_[std::size_t(index(t))]; }
+    U32x4 operator()(F32x4 t) const {
+        t = t > 0 ? (t < 1 ? t : 1) : 0;
+        const I32x4 k = __builtin_convertvector(t * last_ + 0.5f, I32x4);
+        const std::uint32_t* c = table_.data();
+        return U32x4{c[k[0]], c[k[1]], c[k[2]], c[k[3]]};
     }
 
 private:
     struct Stop {
         float x, a, r, g, b;
     };
-    std::uint32_t at(float t) const {
-        if (stops_.empty()) return 0;
-        // Beyond the end stops the colour is padded.
-        std::size_t i = 0;
-        while (i < stops_.size() && stops_[i].x <= t) ++i;
+    // Enough entries that neighbours lie well within a level of each other
+    // (a quarter of one either side, the colours being premultiplied), so
+    // that a fainter gradient's table is shorter and runs of one colour
+    // longer; any stops closer than a few thousandths keep a fine one, for
+    // where the colour jumps between them.
+    int entriesNeeded() const {
+        float levels = 0;
+        for (std::size_t i = 1; i < stops_.size(); ++i) {
+            const Stop &l = stops_[i - 1], &r = stops_[i];
+            const float change = std::abs(r.a - l.a) +
+                                 std::max({std::abs(r.r - l.r), std::abs(r.g - l.g), std::abs(r.b - l.b)});
+            if (change == 0) continue;
+            if (!(r.x - l.x > 1.0f / 512)) return 4096;
+            levels = std::max(levels, change / (r.x - l.x));
+        }
+        return std::max(16, int(std::ceil(levels * 2)) + 2);
+    }
+    // Alpha and the straight colours in [0, 1] along a stretch between two
+    // stops, c1 * t + c0, premultiplied and rounded as pixman does.
+    struct Segment {
+        F32x4 c1{}, c0{};
+        std::uint32_t operator()(float t) const {
+            F32x4 v = c1 * t + c0;
+            v *= F32x4{1, v[0], v[0], v[0]};
+            v += 0.5f;
+            v = v > 0 ? (v < 255 ? v : 255) : 0;
+            const I32x4 b = __builtin_convertvector(v, I32x4);
+            return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]);
+        }
+    };
+    // The stretch that ends at stop `i`; before the first and after the last
+    // the colour is padded.
+    Segment segmentBefore(std::size_t i) const {
+        Segment s;
+        if (stops_.empty()) return s;
         const Stop& l = stops_[i == 0 ? 0 : i - 1];
         const Stop& r = stops_[i == stops_.size() ? i - 1 : i];
-        float a, cr, cg, cb;
         if (i == 0 || i == stops_.size() || r.x - l.x <= 0) {
-            a = (l.a + r.a) / 2;
-            cr = a * ((l.r + r.r) / 510.0f);
-            cg = a * ((l.g + r.g) / 510.0f);
-            cb = a * ((l.b + r.b) / 510.0f);
+            const float a = (l.a + r.a) / 2;
+            s.c0 = F32x4{a, (l.r + r.r) / 510.0f, (l.g + r.g) / 510.0f, (l.b + r.b) / 510.0f};
         } else {
             const float w = 1.0f / (r.x - l.x);
-            a = (r.a - l.a) * w * t + (l.a * r.x - r.a * l.x) * w;
-            const auto mix = [&](float lc, float rc) {
-                return a * ((rc - lc) * w * (1.0f / 255.0f) * t + (lc * r.x - rc * l.x) * w * (1.0f / 255.0f));
-            };
-            cr = mix(l.r, r.r);
-            cg = mix(l.g, r.g);
-            cb = mix(l.b, r.b);
+            const auto slope = [&](float lc, float rc) { return (rc - lc) * w * (1.0f / 255.0f); };
+            const auto start = [&](float lc, float rc) { return (lc * r.x - rc * l.x) * w * (1.0f / 255.0f); };
+            s.c1 = F32x4{(r.a - l.a) * w, slope(l.r, r.r), slope(l.g, r.g), slope(l.b, r.b)};
+            s.c0 = F32x4{(l.a * r.x - r.a * l.x) * w, start(l.r, r.r), start(l.g, r.g), start(l.b, r.b)};
         }
-        const auto byte = [](float v) { return std::uint32_t(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-        return byte(a) << 24 | byte(cr) << 16 | byte(cg) << 8 | byte(cb);
+        return s;
     }
     std::vector<Stop> stops_;
     std::vector<std::uint32_t> table_;
     float last_ = 0;
+    bool opaque_ = false;
 };
 
 // x * a / 255 on each byte, rounded as pixman rounds.
@@ -101,6 +156,66 @@ inline void over(std::uint32_t& d, std::uint32_t s, std::uint32_t coverage) {
     else if (s) d = addSaturated(timesByte(d, 255 - alpha), s);
 }
 
+// x * a / 255 in each 16-bit lane, rounded as timesByte rounds.
+inline U16x8 times(U16x8 x, U16x8 a) {
+    const U16x8 t = x * a + 128;
+    return (t + (t >> 8)) >> 8;
+}
+// timesByte on four pixels, each one's factor in both halves of its lane:
+// its red and blue, then its alpha and green, as 16-bit lanes.
+inline U32x4 timesBytes(U32x4 x, U32x4 a) {
+    const U32x4 m = U32x4{} + 0x00FF00FFu;
+    const U32x4 rb = U32x4(times(U16x8(x & m), U16x8(a)));
+    const U32x4 ag = U32x4(times(U16x8((x >> 8) & m), U16x8(a)));
+    return rb | ag << 8;
+}
+inline U32x4 halves(U32x4 a) { return a | a << 16; }
+
+// Four source pixels OVER four target ones through the four bytes of
+// `coverage` (~0 for whole), as over() lays each: its sums never pass 255
+// for a source whose colours are no more than its alpha, as premultiplied
+// ones are.
+inline void over4(std::uint32_t* d, U32x4 s, std::uint32_t coverage) {
+    U32x4 target;
+    std::memcpy(&target, d, 16);
+    if (coverage != ~0u) {
+        const U8x16 c = U8x16(U32x4{coverage, 0, 0, 0});
+        const U16x8 wide = U16x8(__builtin_shufflevector(c, U8x16{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+        s = timesBytes(s, halves(U32x4(__builtin_shufflevector(wide, U16x8{}, 0, 8, 1, 9, 2, 10, 3, 11))));
+    }
+    const U32x4 out = timesBytes(target, halves(255 - (s >> 24))) + s;
+    std::memcpy(d, &out, 16);
+}
+
+// Pixels [0, n) of a row laid OVER through their coverage, their colours
+// had four at a time from colours(i) for pixels i to i + 3 (the last four
+// may run past n); `opaque` where no colour is see-through.
+template <typename Colours>
+inline void composite(std::uint32_t* out, int n, const std::uint8_t* coverage, bool opaque, Colours&& colours) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint32_t c;
+        std::memcpy(&c, coverage + i, 4);
+        if (!c) continue;
+        const U32x4 s = colours(i);
+        if (c == ~0u && opaque) std::memcpy(out + i, &s, 16);
+        else over4(out + i, s, c);
+    }
+    if (i == n) return;
+    // The last few as a four of their own, the rest of it uncovered.
+    std::uint32_t d[4] = {}, c = 0;
+    const int left = n - i;
+    for (int k = 0; k < left; ++k) d[k] = out[i + k], c |= std::uint32_t(coverage[i + k]) << 8 * k;
+    over4(d, colours(i), c);
+    for (int k = 0; k < left; ++k) out[i + k] = d[k];
+}
+
+// A colour `s` laid OVER pixels [0, n) of a row through their coverage.
+inline void laySolid(std::uint32_t* out, int n, const std::uint8_t* coverage, std::uint32_t s) {
+    const U32x4 four{s, s, s, s};
+    composite(out, n, coverage, s >> 24 == 255, [&](int) { return four; });
+}
+
 // A colour as Cairo hands it to pixman: premultiplied in 16 bits a channel,
 // of which pixman keeps the upper byte.
 std::uint32_t solidPixel(std::uint32_t rgb, double alpha) {
@@ -123,22 +238,63 @@ public:
     bool ok() const { return ok_; }
     // Pixels [x, x + n) of device row y, out[i] and coverage[i] for pixel x + i.
     void lay(std::uint32_t* out, int y, int x, int n, const std::uint8_t* coverage) const {
-        // Pixel centres in the gradient's space, stepped along the row.
+        // Pixel centres in the gradient's space, stepped along the row; the
+        // places within a four from where it starts, in floats, which hold
+        // them finer than the table.
         const double px = x + 0.5, py = y + 0.5;
-        double ux = inv_.xx * px + inv_.xy * py + inv_.x0 - g_.x0, uy = inv_.yx * px + inv_.yy * py + inv_.y0 - g_.y0;
+        const double ux = inv_.xx * px + inv_.xy * py + inv_.x0 - g_.x0, uy = inv_.yx * px + inv_.yy * py + inv_.y0 - g_.y0;
+        const bool opaque = colours_.opaque();
+        const F32x4 steps{0, 1, 2, 3};
         if (g_.radial) {
-            for (int i = 0; i < n; ++i, ux += inv_.xx, uy += inv_.yx)
-                if (const std::uint32_t c = coverage[i])
-                    over(out[i], colours_(g_.radius > 0 ? std::sqrt(ux * ux + uy * uy) * k_ : 1), c);
-        } else {
-            double t = (ux * gx_ + uy * gy_) * k_;
-            const double step = (inv_.xx * gx_ + inv_.yx * gy_) * k_;
-            for (int i = 0; i < n; ++i, t += step)
-                if (const std::uint32_t c = coverage[i]) over(out[i], colours_(t), c);
+            const F32x4 sx = steps * float(inv_.xx), sy = steps * float(inv_.yx);
+            if (g_.radius > 0)
+                composite(out, n, coverage, opaque, [&](int at) {
+                    const F32x4 vx = float(ux + at * inv_.xx) + sx, vy = float(uy + at * inv_.yx) + sy;
+                    F32x4 d = vx * vx + vy * vy;
+                    for (int l = 0; l < 4; ++l) d[l] = std::sqrt(d[l]);
+                    return colours_(d * float(k_));
+                });
+            else
+                laySolid(out, n, coverage, colours_(1.0));
+            return;
         }
+        const double t = (ux * gx_ + uy * gy_) * k_;
+        const double step = (inv_.xx * gx_ + inv_.yx * gy_) * k_;
+        if (std::abs(step) * colours_.last() < 0.5) {
+            // The colour changes only every few pixels: written out in runs.
+            if (row_.size() < std::size_t(n) + 4) row_.resize(std::size_t(n) + 4);
+            runs(row_.data(), n + 4, t, step);
+            composite(out, n, coverage, opaque, [&](int at) {
+                U32x4 s;
+                std::memcpy(&s, row_.data() + at, 16);
+                return s;
+            });
+            return;
+        }
+        const F32x4 st = steps * float(step);
+        composite(out, n, coverage, opaque, [&](int at) { return colours_(float(t + at * step) + st); });
     }
 
 private:
+    // The colours of pixels [0, n) of a linear gradient's row, run by run:
+    // each ends where the place t passes the middle between two entries.
+    void runs(std::uint32_t* out, int n, double t, double step) const {
+        const double last = colours_.last();
+        for (int i = 0; i < n;) {
+            const int k = colours_.index(t + i * step);
+            int end = n;
+            if (step > 0 && k < int(last)) {
+                const double e = std::ceil(((k + 0.5) / last - t) / step);
+                end = e < n ? int(e) : n;
+            } else if (step < 0 && k > 0) {
+                const double e = std::floor(((k - 0.5) / last - t) / step) + 1;
+                end = e < n ? int(e) : n;
+            }
+            end = std::max(end, i + 1);
+            std::fill(out + i, out + end, colours_.entry(k));
+            i = end;
+        }
+    }
     static double extent(const GradientFill& g, const cairo_matrix_t& m) {
         const double stretch = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
         return (g.radial ? g.radius : std::hypot(g.x1 - g.x0, g.y1 - g.y0)) * stretch;
@@ -146,6 +302,7 @@ private:
     const GradientFill& g_;
     cairo_matrix_t inv_;
     GradientTable colours_;
+    mutable std::vector<std::uint32_t> row_;
     bool ok_ = false;
     double gx_ = 0, gy_ = 0, k_ = 0;
 };
@@ -203,12 +360,12 @@ bool apart(const std::vector<std::vector<Point>>& contours, const std::vector<in
         if (boxes.size() <= k) boxes.resize(k + 1);
         for (const Point& p : contours[i]) boxes[k].add(p);
     }
+    for (Box& b : boxes) b.x0 -= grow / 2, b.y0 -= grow / 2, b.x1 += grow / 2, b.y1 += grow / 2;
+    // Left to right, each box against those that start before it ends.
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.x0 < b.x0; });
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            Box a = boxes[i];
-            a.x0 -= grow, a.y0 -= grow, a.x1 += grow, a.y1 += grow;
-            if (a.meets(boxes[j])) return false;
-        }
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].x0 <= boxes[i].x1; ++j)
+            if (boxes[i].y0 <= boxes[j].y1 && boxes[j].y0 <= boxes[i].y1) return false;
     return true;
 }
 
@@ -429,9 +586,50 @@ bool stroke(const Canvas& c, const std::vector<Outline>& path, double width, std
     if (owner.back() > 0 && !apart(contours, owner, 0)) return false;
     const std::uint32_t s = solidPixel(rgb, alpha);
     layContours(c, contours, [&](std::uint32_t* row, int, int, int n, const std::uint8_t* coverage) {
-        for (int i = 0; i < n; ++i)
-            if (coverage[i]) over(row[i], s, coverage[i]);
+        laySolid(row, n, coverage, s);
     });
+    return true;
+}
+
+namespace {
+// A path's outlines as the raster covers them exactly as an even-odd fill
+// would: each turning one way only, so that no line across it meets it more
+// than twice and nothing in it is inside twice, and no two with boxes that
+// meet. Pieces of fewer than three points cover nothing.
+bool fillContours(const Canvas& c, const std::vector<Outline>& path, std::vector<std::vector<Point>>& contours) {
+    if (!c.ownCoverage) return false;
+    for (const Outline& o : path) {
+        if (o.points.size() < 3) continue;
+        if (!convexTurn(o.points)) return false;
+        contours.push_back(o.points);
+    }
+    if (contours.size() < 2) return true;
+    std::vector<int> owner(contours.size());
+    for (std::size_t i = 0; i < owner.size(); ++i) owner[i] = int(i);
+    return apart(contours, owner, 0);
+}
+}  // namespace
+
+bool fill(const Canvas& c, const std::vector<Outline>& path, std::uint32_t rgb, double alpha) {
+    std::vector<std::vector<Point>> contours;
+    if (!fillContours(c, path, contours)) return false;
+    const std::uint32_t s = solidPixel(rgb, alpha);
+    if (!contours.empty())
+        layContours(c, contours, [&](std::uint32_t* row, int, int, int n, const std::uint8_t* coverage) {
+            laySolid(row, n, coverage, s);
+        });
+    return true;
+}
+
+bool fillGradient(const Canvas& c, const std::vector<Outline>& path, const GradientFill& g) {
+    std::vector<std::vector<Point>> contours;
+    if (!fillContours(c, path, contours)) return false;
+    const GradientRows colours(g, c.ctm);
+    if (!colours.ok()) return false;
+    if (!contours.empty())
+        layContours(c, contours, [&](std::uint32_t* row, int y, int x, int n, const std::uint8_t* coverage) {
+            colours.lay(row, y, x, n, coverage);
+        });
     return true;
 }
 

@@ -10,14 +10,15 @@
 
 struct GradientFill;
 
-// Round lines of a drawing laid by the game straight into the picture: the
-// band round a convex outline, or a straight line with its round ends, made
-// as outlines of its own and covered by the game's raster, where Cairo would
-// stroke, step every edge down fifteen times a row and composite row by row.
-// Only where that comes out as Cairo's own would, but for a few levels at
-// the edges: a plain image painted OVER through a clip of whole pixels, and
-// lines that cover no point twice. Anything else is left to Cairo (a false
-// return). Fills keep Cairo's coverage; gradients get the game's colours.
+// Fills and round lines of a drawing laid by the game straight into the
+// picture: outlines that turn one way only, the band round such an outline,
+// or a straight line with its round ends, covered by the game's raster,
+// where Cairo would step every edge down fifteen times a row and composite
+// row by row. Only where that comes out as Cairo's own would, but for a few
+// levels at the edges: a plain image painted OVER through a clip of whole
+// pixels, and shapes that cover no point twice. Anything else is left to
+// Cairo (a false return); gradients it fills get the game's colours all the
+// same, through Cairo's coverage.
 namespace GraphicsPainter {
 
 // The picture a replay paints into.
@@ -48,6 +49,13 @@ void readOutlines(cairo_t* cr, std::vector<Outline>& out);
 
 // Round-capped, round-joined lines `width` wide in user units.
 bool stroke(const Canvas& c, const std::vector<Outline>& path, double width, std::uint32_t rgb, double alpha);
+
+// The path filled by the even-odd rule with a plain colour, or with a
+// gradient, where the game's raster covers it as Cairo would but for a few
+// levels at the edges: outlines that each turn one way only, apart from
+// each other. Anything else is left to Cairo (a false return).
+bool fill(const Canvas& c, const std::vector<Outline>& path, std::uint32_t rgb, double alpha);
+bool fillGradient(const Canvas& c, const std::vector<Outline>& path, const GradientFill& g);
 
 // The gradient laid OVER the canvas through an A8 mask whose top-left pixel
 // lies at device (left, top), as cairo_mask would; false, with nothing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // How much of each pixel a shape covers, worked out exactly: every edge adds
@@ -26,37 +27,41 @@ public:
             const int lo = lo_[std::size_t(y)], hi = hi_[std::size_t(y)];
             if (lo > hi) continue;
             float* a = acc_.data() + std::size_t(y) * std::size_t(stride);
+            std::uint8_t* out = row_.data();
             const int last = hi < width_ ? hi : width_ - 1;
             float sum = 0;
+            std::uint8_t level = 0;
             int i = lo;
-            while (i <= last) {
-                // Where nothing is covered and no edge changes that (the
-                // hole of a ring), nothing is worked out.
-                if (sum > -ZERO && sum < ZERO)
-                    while (i <= last && a[i] == 0) ++i;
-                int first = -1, end = i;
-                for (; i <= last; ++i) {
-                    sum += a[i];
-                    const float c = sum < 0 ? -sum : sum;
-                    const std::uint8_t v = c >= 1 ? 255 : std::uint8_t(c * 255 + 0.5f);
-                    row_[std::size_t(i)] = v;
-                    if (v) {
-                        if (first < 0) first = i;
-                        end = i + 1;
-                    } else if (sum > -ZERO && sum < ZERO && i < last && a[i + 1] == 0) {
-                        ++i;
-                        break;
-                    }
+            // Four cells at a time where no edge is (inside a shape, or
+            // between two), which keep the coverage they are given; the rest
+            // summed one by one.
+            for (; i + 4 <= last + 1; i += 4) {
+                std::uint64_t two[2];
+                std::memcpy(two, a + i, 16);
+                if (!(two[0] | two[1])) {
+                    std::memset(out + i, level, 4);
+                    continue;
                 }
-                if (first >= 0) fn(top_ + y, left_ + first, end - first, row_.data() + first);
+                for (int k = i; k < i + 4; ++k) level = add(sum, a[k], out + k);
             }
-            for (int k = lo; k <= hi; ++k) a[k] = 0;
+            for (; i <= last; ++i) level = add(sum, a[i], out + i);
+            for (int k = last + 1; k <= hi; ++k) a[k] = 0;
+            int first = lo, end = last + 1;
+            while (first < end && !out[first]) ++first;
+            while (end > first && !out[end - 1]) --end;
+            if (first < end) fn(top_ + y, left_ + first, end - first, out + first);
         }
         height_ = 0;
     }
 
 private:
-    static constexpr float ZERO = 0.5f / 255;  // less rounds to no coverage
+    // The coverage once cell `a` is summed in, the cell then cleared.
+    static std::uint8_t add(float& sum, float& a, std::uint8_t* out) {
+        sum += a;
+        a = 0;
+        const float c = sum < 0 ? -sum : sum;
+        return *out = c >= 1 ? 255 : std::uint8_t(c * 255 + 0.5f);
+    }
 
     void piece(int y, double xa, double xb, float d);
 

@@ -12,6 +12,7 @@
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
+#include "platform/display/Graphics.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -162,55 +163,194 @@ TwoPictures drawnBothWays(const Shape& s, const Matrix& m, int w, int h, std::ui
     return both;
 }
 
-// Gradient fills are composited by the game itself: over a translucent
+using Outline = std::vector<std::pair<double, double>>;
+
+// Whether (x, y) is inside an odd number of the outlines.
+bool insideEvenOdd(const std::vector<Outline>& shape, double x, double y) {
+    bool in = false;
+    for (const Outline& o : shape)
+        for (std::size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
+            const auto [xi, yi] = o[i];
+            const auto [xj, yj] = o[j];
+            if ((yi > y) != (yj > y) && x < xj + (y - yj) * (xi - xj) / (yi - yj)) in = !in;
+        }
+    return in;
+}
+
+std::vector<Outline> transformed(const std::vector<Outline>& shape, const Matrix& m) {
+    std::vector<Outline> out;
+    for (const Outline& o : shape) {
+        out.emplace_back();
+        for (const auto& [x, y] : o) out.back().push_back({m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty});
+    }
+    return out;
+}
+
+// Pixels that an outline of `shape` (in device pixels) passes through:
+// their corners lie on both sides, or a corner of the outline is in them.
+bool onTheEdge(const std::vector<Outline>& shape, int x, int y) {
+    const bool in = insideEvenOdd(shape, x, y);
+    for (auto [cx, cy] : {std::pair{x + 1, y}, std::pair{x, y + 1}, std::pair{x + 1, y + 1}})
+        if (insideEvenOdd(shape, cx, cy) != in) return true;
+    for (const Outline& o : shape)
+        for (const auto& [px, py] : o)
+            if (px >= x && px <= x + 1 && py >= y && py <= y + 1) return true;
+    return false;
+}
+
+void drawOutlines(Graphics& g, const std::vector<Outline>& shape) {
+    for (const Outline& o : shape) {
+        g.moveTo(o[0].first, o[0].second);
+        for (std::size_t i = 1; i < o.size(); ++i) g.lineTo(o[i].first, o[i].second);
+    }
+}
+void cairoOutlines(cairo_t* cr, const std::vector<Outline>& shape) {
+    for (const Outline& o : shape) {
+        cairo_move_to(cr, o[0].first, o[0].second);
+        for (std::size_t i = 1; i < o.size(); ++i) cairo_line_to(cr, o[i].first, o[i].second);
+    }
+}
+
+// Fills, plain or gradient, are laid by the game itself: over a translucent
 // picture, under a turned and stretched matrix, they come out as Cairo's own
-// fill of the same path would: nearly every channel the same, none more than
-// a few levels out (where the two round a colour between stops apart).
-TEST(BitmapData, GradientFillsLandAsCairosOwnWouldWithinAFewLevels) {
+// fill of the same path would. Where the game covers the outline itself
+// (one that turns one way only) the edge pixels take its exact area, where
+// Cairo samples fifteen rows of each, and are up to one of those rows'
+// share apart; everywhere else, and for outlines it leaves to Cairo's
+// coverage, nearly every channel is the same and none more than a few
+// levels out (where the two round a colour between stops apart).
+TEST(BitmapData, FillsLandAsCairosOwnWouldWithinAFewLevels) {
     const int w = 150, h = 110;
     const std::uint32_t ground = 0x80336699;
-    for (bool radial : {false, true}) {
-        GradientFill g;
-        g.radial = radial;
-        g.colors = {0xFF8000, 0x20C0FF, 0x102030};
-        g.alphas = {0.9, 0.4, 1};
-        g.ratios = {0.1, 0.5, 0.85};
-        g.x0 = 12.5, g.y0 = 8.25, g.x1 = 70, g.y1 = 44, g.radius = 41.5;
-        const std::vector<std::pair<double, double>> outline{{-5.3, -3.1}, {88.4, 2.2}, {71.9, 61.7}, {3.3, 49.2}};
-        Shape s;
-        s.graphics().beginGradientFill(g);
-        s.graphics().moveTo(outline[0].first, outline[0].second);
-        for (std::size_t i = 1; i < outline.size(); ++i) s.graphics().lineTo(outline[i].first, outline[i].second);
-        s.graphics().endFill();
-        Matrix m;
-        m.scale(1.3, 0.9);
-        m.rotate(0.35);
-        m.translate(21.7, 9.4);
-        const auto [got, expected] = drawnBothWays(s, m, w, h, ground, [&](cairo_t* cr) {
-            cairo_move_to(cr, outline[0].first, outline[0].second);
-            for (std::size_t i = 1; i < outline.size(); ++i) cairo_line_to(cr, outline[i].first, outline[i].second);
-            cairo_pattern_t* p = radial ? cairo_pattern_create_radial(g.x0, g.y0, 0, g.x0, g.y0, g.radius)
-                                        : cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1);
-            for (std::size_t i = 0; i < g.colors.size(); ++i)
-                cairo_pattern_add_color_stop_rgba(p, g.ratios[i], ((g.colors[i] >> 16) & 0xFF) / 255.0,
-                                                  ((g.colors[i] >> 8) & 0xFF) / 255.0, (g.colors[i] & 0xFF) / 255.0,
-                                                  g.alphas[i]);
-            cairo_set_source(cr, p);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
-        });
-        int changed = 0, same = 0;
-        for (std::size_t i = 0; i < got.size(); ++i) {
-            for (int shift : {0, 8, 16, 24}) {
-                const int apart = std::abs(int((got[i] >> shift) & 0xFF) - int((expected[i] >> shift) & 0xFF));
-                ASSERT_LE(apart, 3) << (radial ? "radial" : "linear") << " at " << i % w << ", " << i / w;
-                same += apart == 0;
+    struct Kind {
+        const char* name;
+        bool gradient, radial;
+    };
+    const Kind kinds[] = {{"plain", false, false}, {"linear", true, false}, {"radial", true, true}};
+    struct Shape_ {
+        const char* name;
+        std::vector<Outline> shape;
+        bool ownCoverage;
+    };
+    const Shape_ shapes[] = {
+        {"quadrilateral", {{{-5.3, -3.1}, {88.4, 2.2}, {71.9, 61.7}, {3.3, 49.2}}}, true},
+        {"two apart", {{{4.2, 3.1}, {40.5, 6.6}, {22.7, 44.9}}, {{52.3, 10.2}, {90.1, 14.8}, {84.4, 60.3}, {58.8, 55.5}}},
+         true},
+        {"notched", {{{-5.3, -3.1}, {88.4, 2.2}, {40.2, 30.5}, {71.9, 61.7}, {3.3, 49.2}}}, false},
+    };
+    GradientFill g;
+    g.colors = {0xFF8000, 0x20C0FF, 0x102030};
+    g.alphas = {0.9, 0.4, 1};
+    g.ratios = {0.1, 0.5, 0.85};
+    g.x0 = 12.5, g.y0 = 8.25, g.x1 = 70, g.y1 = 44, g.radius = 41.5;
+    const std::uint32_t plain = 0x30A050;
+    const double plainAlpha = 0.7;
+    Matrix m;
+    m.scale(1.3, 0.9);
+    m.rotate(0.35);
+    m.translate(21.7, 9.4);
+    for (const Kind& kind : kinds)
+        for (const Shape_& sh : shapes) {
+            g.radial = kind.radial;
+            Shape s;
+            if (kind.gradient) s.graphics().beginGradientFill(g);
+            else s.graphics().beginFill(plain, plainAlpha);
+            drawOutlines(s.graphics(), sh.shape);
+            s.graphics().endFill();
+            const auto [got, expected] = drawnBothWays(s, m, w, h, ground, [&](cairo_t* cr) {
+                cairoOutlines(cr, sh.shape);
+                if (!kind.gradient) {
+                    cairo_set_source_rgba(cr, 0x30 / 255.0, 0xA0 / 255.0, 0x50 / 255.0, plainAlpha);
+                    cairo_fill(cr);
+                    return;
+                }
+                cairo_pattern_t* p = kind.radial ? cairo_pattern_create_radial(g.x0, g.y0, 0, g.x0, g.y0, g.radius)
+                                                 : cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1);
+                for (std::size_t i = 0; i < g.colors.size(); ++i)
+                    cairo_pattern_add_color_stop_rgba(p, g.ratios[i], ((g.colors[i] >> 16) & 0xFF) / 255.0,
+                                                      ((g.colors[i] >> 8) & 0xFF) / 255.0, (g.colors[i] & 0xFF) / 255.0,
+                                                      g.alphas[i]);
+                cairo_set_source(cr, p);
+                cairo_fill(cr);
+                cairo_pattern_destroy(p);
+            });
+            const std::vector<Outline> device = transformed(sh.shape, m);
+            int changed = 0, same = 0, inside = 0;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                const int x = int(i) % w, y = int(i) / w;
+                inside += insideEvenOdd(device, x + 0.5, y + 0.5);
+                const int allowed = sh.ownCoverage && onTheEdge(device, x, y) ? 255 / 15 : 3;
+                for (int shift : {0, 8, 16, 24}) {
+                    const int apart = std::abs(int((got[i] >> shift) & 0xFF) - int((expected[i] >> shift) & 0xFF));
+                    ASSERT_LE(apart, allowed) << kind.name << " " << sh.name << " at " << x << ", " << y;
+                    same += apart == 0;
+                }
+                changed += expected[i] != expected[0];
             }
-            changed += expected[i] != expected[0];
+            EXPECT_GT(changed, inside * 9 / 10) << kind.name << " " << sh.name;  // the fill covers the shape
+            EXPECT_GT(inside, w * h / 8) << sh.name;
+            EXPECT_GT(same, int(got.size()) * 4 * 9 / 10) << kind.name << " " << sh.name;
         }
-        EXPECT_GT(changed, w * h / 3);  // the fill covers much of the picture
-        EXPECT_GT(same, int(got.size()) * 4 * 9 / 10);
+}
+
+// A fill's coverage is the area of each pixel inside the path by the
+// even-odd rule, to a rounding where the game covers it itself (outlines
+// that each turn one way only, apart from each other: turned, cut by the
+// picture's edge, several at once), and to within one of the fifteen rows
+// Cairo samples a pixel in where it leaves the path to Cairo (outlines that
+// overlap, nest, fold or cross themselves), whose overlaps are holes.
+TEST(BitmapData, FillsCoverEachPixelByTheAreaInsideIt) {
+    const int w = 64, h = 48;
+    const Outline square{{6.3, 5.1}, {30.7, 5.1}, {30.7, 29.4}, {6.3, 29.4}};
+    const Outline inner{{12.2, 11.6}, {24.9, 11.6}, {24.9, 23.3}, {12.2, 23.3}};
+    Outline star, disc;
+    for (int i = 0; i < 5; ++i) {
+        const double a = -M_PI / 2 + i * 4 * M_PI / 5;
+        star.push_back({46 + 14 * std::cos(a), 30 + 14 * std::sin(a)});
     }
+    for (int i = 0; i < 48; ++i) disc.push_back({22 + 9.5 * std::cos(i * M_PI / 24), 30 + 9.5 * std::sin(i * M_PI / 24)});
+    struct Case {
+        const char* name;
+        std::vector<Outline> shape;
+        bool ownCoverage;
+    } cases[] = {
+        {"square", {square}, true},
+        {"many-sided disc", {disc}, true},
+        {"triangle and square apart", {{{40, 6}, {60, 20}, {44, 30}}, {{4, 8}, {20, 8}, {20, 24}, {4, 24}}}, true},
+        {"past the picture's edge", {{{-7.5, 20.2}, {30.4, -6.1}, {52.6, 40.5}, {10.1, 58.7}}}, true},
+        {"square in a square", {square, inner}, false},
+        {"overlapping", {square, {{20.5, 18.25}, {44.75, 18.25}, {44.75, 40.5}, {20.5, 40.5}}}, false},
+        {"star crossing itself", {star}, false},
+        {"notched", {{{6.3, 5.1}, {50.2, 6.6}, {28.4, 20.5}, {44.2, 40.1}, {4.9, 38.3}}}, false},
+    };
+    for (const Case& c : cases)
+        for (double turn : {0.0, 0.4}) {
+            Matrix m;
+            m.translate(-32, -24);
+            m.rotate(turn);
+            m.translate(32, 24);
+            Shape s;
+            s.graphics().beginFill(0xFFFFFF, 1);
+            drawOutlines(s.graphics(), c.shape);
+            s.graphics().endFill();
+            BitmapData picture(w, h, true, 0);
+            picture.draw(s, m, true, StageQuality::HIGH);
+            const std::vector<Outline> device = transformed(c.shape, m);
+            double covered = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    constexpr int N = 32;
+                    int n = 0;
+                    for (int j = 0; j < N; ++j)
+                        for (int i = 0; i < N; ++i) n += insideEvenOdd(device, x + (i + 0.5) / N, y + (j + 0.5) / N);
+                    const double want = 255.0 * n / (N * N);
+                    // The count on a grid is itself within about 1/32 of an edge pixel's area.
+                    ASSERT_NEAR(int(picture.getPixel32(x, y) >> 24), want, c.ownCoverage ? 9 : 255 / 15 + 9)
+                        << c.name << " turned " << turn << " at " << x << ", " << y;
+                    covered += want / 255;
+                }
+            EXPECT_GT(covered, 100) << c.name;
+        }
 }
 
 // Round lines are laid by the game itself, through coverage of its own (the
