@@ -66,8 +66,8 @@ inline bool untouched(U32x4 v0, U32x4 v1) {
 
 // Converts every pixel that is neither opaque nor clear, and clears the clear
 // ones; runs of eight that are all opaque or all clear are stepped over.
-template <typename Convert>
-void convertTranslucent(std::uint32_t* p, std::size_t n, Convert convert) {
+template <U32x4 (*convert)(U32x4)>
+void convertTranslucent(std::uint32_t* p, std::size_t n) {
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         const U32x4 v0 = load4(p + i), v1 = load4(p + i + 4);
@@ -85,9 +85,9 @@ void convertTranslucent(std::uint32_t* p, std::size_t n, Convert convert) {
 }
 }  // namespace
 
-void unpremultiply(std::uint32_t* p, std::size_t n) { convertTranslucent(p, n, unpremultiplied); }
+void unpremultiply(std::uint32_t* p, std::size_t n) { convertTranslucent<unpremultiplied>(p, n); }
 
-void premultiply(std::uint32_t* p, std::size_t n) { convertTranslucent(p, n, premultiplied); }
+void premultiply(std::uint32_t* p, std::size_t n) { convertTranslucent<premultiplied>(p, n); }
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : width_(std::max(1, width)), height_(std::max(1, height)), transparent_(transparent), renderId_(nextRenderId()) {
