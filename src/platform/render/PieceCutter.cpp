@@ -1,6 +1,7 @@
 #include "platform/render/PieceCutter.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 struct Segment {
@@ -8,15 +9,31 @@ struct Segment {
     bool opaque;
 };
 
-// The first pixel from x on that is not clear; eight at a time through the
-// wide clear stretches most pictures have.
-int pastClear(const std::uint32_t* row, int x, int width) {
-    while (x + 8 <= width &&
-           ((row[x] | row[x + 1] | row[x + 2] | row[x + 3] | row[x + 4] | row[x + 5] | row[x + 6] | row[x + 7]) >> 24) == 0)
-        x += 8;
-    while (x < width && (row[x] >> 24) == 0) ++x;
+typedef std::uint32_t U32x4 __attribute__((vector_size(16)));
+typedef std::uint64_t U64x2 __attribute__((vector_size(16)));
+
+inline U32x4 alphas(const std::uint32_t* p) {
+    U32x4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v >> 24;
+}
+
+// The first pixel from x on, before `end`, whose alpha `stop` holds for;
+// eight at a time through the long stretches of clear, inked or opaque
+// pixels most pictures are made of. `stop` takes an alpha or four of them.
+template <typename Stop>
+int scan(const std::uint32_t* row, int x, int end, Stop stop) {
+    for (; x + 8 <= end; x += 8) {
+        const U64x2 any = U64x2(stop(alphas(row + x)) | stop(alphas(row + x + 4)));
+        if (any[0] | any[1]) break;
+    }
+    while (x < end && !stop(row[x] >> 24)) ++x;
     return x;
 }
+const auto inked = [](auto a) { return a != 0; };
+const auto clear = [](auto a) { return a == 0; };
+const auto opaque = [](auto a) { return a == 255; };
+const auto seeThrough = [](auto a) { return a != 255; };
 
 // The segments of one row: runs of inked pixels, short gaps bridged, wide
 // fully opaque runs cut out. Segments of one span touch each other.
@@ -24,33 +41,26 @@ void rowSegments(const std::uint32_t* row, int width, std::vector<Segment>& out)
     out.clear();
     int x = 0;
     while (x < width) {
-        x = pastClear(row, x, width);
+        x = scan(row, x, width, inked);
         if (x == width) break;
         const int start = x;
-        int end = x;
-        while (x < width) {
-            if (row[x] >> 24) {
-                end = ++x;
-                continue;
-            }
-            const int gap = pastClear(row, x, width);
+        int end;
+        while (true) {
+            x = end = scan(row, x, width, clear);
+            if (x == width) break;
+            const int gap = scan(row, x, width, inked);
             if (gap == width || gap - x >= PieceCutter::GAP) break;
             x = gap;
         }
         int from = start;
-        for (int c = start; c < end;) {
-            if ((row[c] >> 24) != 255) {
-                ++c;
-                continue;
-            }
-            int r = c;
-            while (r < end && (row[r] >> 24) == 255) ++r;
+        for (int c = scan(row, start, end, opaque); c < end;) {
+            const int r = scan(row, c, end, seeThrough);
             if (r - c >= PieceCutter::OPAQUE_RUN) {
                 if (c > from) out.push_back({from, c, false});
                 out.push_back({c, r, true});
                 from = r;
             }
-            c = r;
+            c = scan(row, r, end, opaque);
         }
         if (end > from) out.push_back({from, end, false});
         x = end;
