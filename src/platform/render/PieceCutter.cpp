@@ -12,28 +12,43 @@ struct Segment {
 typedef std::uint32_t U32x4 __attribute__((vector_size(16)));
 typedef std::uint64_t U64x2 __attribute__((vector_size(16)));
 
-inline U32x4 alphas(const std::uint32_t* p) {
+inline U32x4 load4(const std::uint32_t* p) {
     U32x4 v;
     std::memcpy(&v, p, sizeof v);
-    return v >> 24;
+    return v;
 }
+inline bool anyLane(U32x4 v) {
+    const U64x2 w = U64x2(v);
+    return (w[0] | w[1]) != 0;
+}
+constexpr U32x4 ALPHA = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
 
-// The first pixel from x on, before `end`, whose alpha `stop` holds for;
+// The first pixel from x on, before `end`, whose alpha `stops` holds for;
 // eight at a time through the long stretches of clear, inked or opaque
-// pixels most pictures are made of. `stop` takes an alpha or four of them.
-template <typename Stop>
-int scan(const std::uint32_t* row, int x, int end, Stop stop) {
-    for (; x + 8 <= end; x += 8) {
-        const U64x2 any = U64x2(stop(alphas(row + x)) | stop(alphas(row + x + 4)));
-        if (any[0] | any[1]) break;
-    }
-    while (x < end && !stop(row[x] >> 24)) ++x;
+// pixels most pictures are made of, `inEight` telling whether any of
+// eight (given as two fours) is such a pixel.
+template <typename Stops, typename InEight>
+int scan(const std::uint32_t* row, int x, int end, Stops stops, InEight inEight) {
+    while (x + 8 <= end && !inEight(load4(row + x), load4(row + x + 4))) x += 8;
+    while (x < end && !stops(row[x] >> 24)) ++x;
     return x;
 }
-const auto inked = [](auto a) { return a != 0; };
-const auto clear = [](auto a) { return a == 0; };
-const auto opaque = [](auto a) { return a == 255; };
-const auto seeThrough = [](auto a) { return a != 255; };
+int toInk(const std::uint32_t* row, int x, int end) {
+    return scan(row, x, end, [](std::uint32_t a) { return a != 0; },
+                [](U32x4 p, U32x4 q) { return anyLane((p | q) & ALPHA); });
+}
+int pastInk(const std::uint32_t* row, int x, int end) {
+    return scan(row, x, end, [](std::uint32_t a) { return a == 0; },
+                [](U32x4 p, U32x4 q) { return anyLane(U32x4((p >> 24) == 0) | U32x4((q >> 24) == 0)); });
+}
+int toOpaque(const std::uint32_t* row, int x, int end) {
+    return scan(row, x, end, [](std::uint32_t a) { return a == 255; },
+                [](U32x4 p, U32x4 q) { return anyLane(U32x4((p >> 24) == 255) | U32x4((q >> 24) == 255)); });
+}
+int pastOpaque(const std::uint32_t* row, int x, int end) {
+    return scan(row, x, end, [](std::uint32_t a) { return a != 255; },
+                [](U32x4 p, U32x4 q) { return anyLane(~(p & q) & ALPHA); });
+}
 
 // The segments of one row: runs of inked pixels, short gaps bridged, wide
 // fully opaque runs cut out. Segments of one span touch each other.
@@ -41,26 +56,26 @@ void rowSegments(const std::uint32_t* row, int width, std::vector<Segment>& out)
     out.clear();
     int x = 0;
     while (x < width) {
-        x = scan(row, x, width, inked);
+        x = toInk(row, x, width);
         if (x == width) break;
         const int start = x;
         int end;
         while (true) {
-            x = end = scan(row, x, width, clear);
+            x = end = pastInk(row, x, width);
             if (x == width) break;
-            const int gap = scan(row, x, width, inked);
+            const int gap = toInk(row, x, width);
             if (gap == width || gap - x >= PieceCutter::GAP) break;
             x = gap;
         }
         int from = start;
-        for (int c = scan(row, start, end, opaque); c < end;) {
-            const int r = scan(row, c, end, seeThrough);
+        for (int c = toOpaque(row, start, end); c < end;) {
+            const int r = pastOpaque(row, c, end);
             if (r - c >= PieceCutter::OPAQUE_RUN) {
                 if (c > from) out.push_back({from, c, false});
                 out.push_back({c, r, true});
                 from = r;
             }
-            c = scan(row, r, end, opaque);
+            c = toOpaque(row, r, end);
         }
         if (end > from) out.push_back({from, end, false});
         x = end;
