@@ -59,9 +59,9 @@ inline U32x4 premultiplied(U32x4 v) {
 // Eight pixels that either conversion leaves as they are: all opaque, or all
 // clear. Pictures are mostly such runs, and the test goes by eight at once.
 inline bool untouched(U32x4 v0, U32x4 v1) {
-    const U64x2 all = U64x2(v0 & v1), any = U64x2(v0 | v1);
-    const std::uint64_t a = all[0] & all[1];
-    return (std::uint32_t(a & (a >> 32)) >> 24) == 255 || (any[0] | any[1]) == 0;
+    const U32x4 alpha = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+    const U64x2 any = U64x2(v0 | v1), seeThrough = U64x2(~(v0 & v1) & alpha);
+    return (any[0] | any[1]) == 0 || (seeThrough[0] | seeThrough[1]) == 0;
 }
 
 // Converts every pixel that is neither opaque nor clear, and clears the clear
