@@ -11,70 +11,83 @@
 #include "platform/render/TextureStore.hpp"
 
 namespace {
-// 2^32 / a rounded up: (n * it) >> 32 is n / a exactly for every n below 2^16,
-// as the error stays under 2^-16 and a fraction of n / a is never that near 1.
-struct Reciprocals {
-    std::uint64_t of[256]{};
-    Reciprocals() {
-        for (std::uint64_t a = 1; a < 256; ++a) of[a] = (std::uint64_t(1) << 32) / a + 1;
-    }
-};
-const Reciprocals reciprocals;
+// Four pixels at a time, in the compiler's own vectors: no instruction set
+// named, so any target the game builds for gets its own.
+typedef std::uint32_t U32x4 __attribute__((vector_size(16)));
+typedef std::int32_t I32x4 __attribute__((vector_size(16)));
+typedef std::uint64_t U64x2 __attribute__((vector_size(16)));
+typedef float F32x4 __attribute__((vector_size(16)));
 
-// (v * a + 127) / 255 for v, a in 0..255, without the division.
-inline std::uint32_t timesAlpha(std::uint32_t v, std::uint32_t a) {
-    std::uint32_t t = v * a + 128;
-    return (t + (t >> 8)) >> 8;
+inline U32x4 load4(const std::uint32_t* p) {
+    U32x4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void store4(std::uint32_t* p, U32x4 v) { std::memcpy(p, &v, sizeof v); }
+
+// n / a for each channel, n = c * 255 + a / 2, at most 255; 0 where a is 0.
+// In floats, as (2n + 1) / 2a: that lies at least 1 / 2a from any whole
+// number, and the two roundings (of 1 / 2a and of the product) move it far
+// less than that, so truncating gives the integer quotient exactly.
+inline U32x4 unpremultiplied(U32x4 v) {
+    const U32x4 a = v >> 24;
+    const U32x4 inked = a != 0;
+    const U32x4 half = a >> 1;
+    // 1 where a is 0, so nothing divides by 0; those pixels are masked off.
+    const F32x4 byTwiceAlpha = 0.5f / __builtin_convertvector(I32x4(a + (inked + 1)), F32x4);
+    const F32x4 most = {255, 255, 255, 255};
+    const auto channel = [&](U32x4 c) {
+        const F32x4 twiceN = __builtin_convertvector(I32x4((c * 255 + half) * 2 + 1), F32x4);
+        const F32x4 q = twiceN * byTwiceAlpha;
+        return U32x4(__builtin_convertvector(q < most ? q : most, I32x4));
+    };
+    const U32x4 byte = {0xFF, 0xFF, 0xFF, 0xFF};
+    return (a << 24 | channel((v >> 16) & byte) << 16 | channel((v >> 8) & byte) << 8 | channel(v & byte)) & inked;
+}
+
+// (c * a + 127) / 255 for each channel, without the division.
+inline U32x4 premultiplied(U32x4 v) {
+    const U32x4 byte = {0xFF, 0xFF, 0xFF, 0xFF};
+    const U32x4 a = v >> 24;
+    const auto channel = [&](U32x4 c) {
+        const U32x4 t = c * a + 128;
+        return (t + (t >> 8)) >> 8;
+    };
+    return a << 24 | channel((v >> 16) & byte) << 16 | channel((v >> 8) & byte) << 8 | channel(v & byte);
 }
 
 // Eight pixels that either conversion leaves as they are: all opaque, or all
 // clear. Pictures are mostly such runs, and the test goes by eight at once.
-inline bool untouched(const std::uint32_t* p) {
-    std::uint32_t all = 0xFFFFFFFFu, any = 0;
-    for (int k = 0; k < 8; ++k) {
-        all &= p[k];
-        any |= p[k];
-    }
-    return (all >> 24) == 255 || any == 0;
+inline bool untouched(U32x4 v0, U32x4 v1) {
+    const U32x4 alpha = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+    const U64x2 any = U64x2(v0 | v1), seeThrough = U64x2(~(v0 & v1) & alpha);
+    return (any[0] | any[1]) == 0 || (seeThrough[0] | seeThrough[1]) == 0;
 }
 
-// Clears the clear pixels and gives each translucent one to `convert`; runs
-// of eight that are all opaque or all clear are looked at whole and stepped over.
-template <typename Convert>
-void convertTranslucent(std::uint32_t* p, std::size_t n, Convert convert) {
-    for (std::size_t i = 0; i < n;) {
-        const std::size_t end = std::min(n, i + 8);
-        if (end == i + 8 && untouched(p + i)) {
-            i = end;
-            continue;
-        }
-        for (; i < end; ++i) {
-            const std::uint32_t v = p[i], a = v >> 24;
-            if (a == 0)
-                p[i] = 0;
-            else if (a != 255)
-                p[i] = convert(v, a);
-        }
+// Converts every pixel that is neither opaque nor clear, and clears the clear
+// ones; runs of eight that are all opaque or all clear are stepped over.
+template <U32x4 (*convert)(U32x4)>
+void convertTranslucent(std::uint32_t* p, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const U32x4 v0 = load4(p + i), v1 = load4(p + i + 4);
+        if (untouched(v0, v1)) continue;
+        store4(p + i, convert(v0));
+        store4(p + i + 4, convert(v1));
     }
+    if (i == n) return;
+    // The last few, through a whole group whose unused lanes are clear.
+    std::uint32_t rest[8] = {};
+    std::memcpy(rest, p + i, (n - i) * 4);
+    store4(rest, convert(load4(rest)));
+    store4(rest + 4, convert(load4(rest + 4)));
+    std::memcpy(p + i, rest, (n - i) * 4);
 }
 }  // namespace
 
-void unpremultiply(std::uint32_t* p, std::size_t n) {
-    convertTranslucent(p, n, [](std::uint32_t v, std::uint32_t a) {
-        const std::uint64_t k = reciprocals.of[a];
-        const auto channel = [&](std::uint32_t c) {
-            return std::min<std::uint32_t>(255, std::uint32_t(((c * 255 + a / 2) * k) >> 32));
-        };
-        return a << 24 | channel((v >> 16) & 0xFF) << 16 | channel((v >> 8) & 0xFF) << 8 | channel(v & 0xFF);
-    });
-}
+void unpremultiply(std::uint32_t* p, std::size_t n) { convertTranslucent<unpremultiplied>(p, n); }
 
-void premultiply(std::uint32_t* p, std::size_t n) {
-    convertTranslucent(p, n, [](std::uint32_t v, std::uint32_t a) {
-        return a << 24 | timesAlpha((v >> 16) & 0xFF, a) << 16 | timesAlpha((v >> 8) & 0xFF, a) << 8 |
-               timesAlpha(v & 0xFF, a);
-    });
-}
+void premultiply(std::uint32_t* p, std::size_t n) { convertTranslucent<premultiplied>(p, n); }
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : width_(std::max(1, width)), height_(std::max(1, height)), transparent_(transparent), renderId_(nextRenderId()) {

@@ -1,6 +1,7 @@
 #include "platform/render/PieceCutter.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 struct Segment {
@@ -8,14 +9,45 @@ struct Segment {
     bool opaque;
 };
 
-// The first pixel from x on that is not clear; eight at a time through the
-// wide clear stretches most pictures have.
-int pastClear(const std::uint32_t* row, int x, int width) {
-    while (x + 8 <= width &&
-           ((row[x] | row[x + 1] | row[x + 2] | row[x + 3] | row[x + 4] | row[x + 5] | row[x + 6] | row[x + 7]) >> 24) == 0)
-        x += 8;
-    while (x < width && (row[x] >> 24) == 0) ++x;
+typedef std::uint32_t U32x4 __attribute__((vector_size(16)));
+typedef std::uint64_t U64x2 __attribute__((vector_size(16)));
+
+inline U32x4 load4(const std::uint32_t* p) {
+    U32x4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline bool anyLane(U32x4 v) {
+    const U64x2 w = U64x2(v);
+    return (w[0] | w[1]) != 0;
+}
+constexpr U32x4 ALPHA = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+
+// The first pixel from x on, before `end`, whose alpha `stops` holds for;
+// eight at a time through the long stretches of clear, inked or opaque
+// pixels most pictures are made of, `inEight` telling whether any of
+// eight (given as two fours) is such a pixel.
+template <typename Stops, typename InEight>
+int scan(const std::uint32_t* row, int x, int end, Stops stops, InEight inEight) {
+    while (x + 8 <= end && !inEight(load4(row + x), load4(row + x + 4))) x += 8;
+    while (x < end && !stops(row[x] >> 24)) ++x;
     return x;
+}
+int toInk(const std::uint32_t* row, int x, int end) {
+    return scan(row, x, end, [](std::uint32_t a) { return a != 0; },
+                [](U32x4 p, U32x4 q) { return anyLane((p | q) & ALPHA); });
+}
+int pastInk(const std::uint32_t* row, int x, int end) {
+    return scan(row, x, end, [](std::uint32_t a) { return a == 0; },
+                [](U32x4 p, U32x4 q) { return anyLane(U32x4((p >> 24) == 0) | U32x4((q >> 24) == 0)); });
+}
+int toOpaque(const std::uint32_t* row, int x, int end) {
+    return scan(row, x, end, [](std::uint32_t a) { return a == 255; },
+                [](U32x4 p, U32x4 q) { return anyLane(U32x4((p >> 24) == 255) | U32x4((q >> 24) == 255)); });
+}
+int pastOpaque(const std::uint32_t* row, int x, int end) {
+    return scan(row, x, end, [](std::uint32_t a) { return a != 255; },
+                [](U32x4 p, U32x4 q) { return anyLane(~(p & q) & ALPHA); });
 }
 
 // The segments of one row: runs of inked pixels, short gaps bridged, wide
@@ -24,33 +56,26 @@ void rowSegments(const std::uint32_t* row, int width, std::vector<Segment>& out)
     out.clear();
     int x = 0;
     while (x < width) {
-        x = pastClear(row, x, width);
+        x = toInk(row, x, width);
         if (x == width) break;
         const int start = x;
-        int end = x;
-        while (x < width) {
-            if (row[x] >> 24) {
-                end = ++x;
-                continue;
-            }
-            const int gap = pastClear(row, x, width);
+        int end;
+        while (true) {
+            x = end = pastInk(row, x, width);
+            if (x == width) break;
+            const int gap = toInk(row, x, width);
             if (gap == width || gap - x >= PieceCutter::GAP) break;
             x = gap;
         }
         int from = start;
-        for (int c = start; c < end;) {
-            if ((row[c] >> 24) != 255) {
-                ++c;
-                continue;
-            }
-            int r = c;
-            while (r < end && (row[r] >> 24) == 255) ++r;
+        for (int c = toOpaque(row, start, end); c < end;) {
+            const int r = pastOpaque(row, c, end);
             if (r - c >= PieceCutter::OPAQUE_RUN) {
                 if (c > from) out.push_back({from, c, false});
                 out.push_back({c, r, true});
                 from = r;
             }
-            c = r;
+            c = toOpaque(row, r, end);
         }
         if (end > from) out.push_back({from, end, false});
         x = end;

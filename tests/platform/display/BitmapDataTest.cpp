@@ -135,6 +135,41 @@ TEST(BitmapData, AlphaConversionsRoundLikeDivisionForEveryValue) {
         }
     }
 }
+// Each channel converts on its own, whatever its neighbours hold, and runs of
+// any length convert to their last pixel and not one past it: pictures'
+// rows are converted a piece at a time.
+TEST(BitmapData, AlphaConversionsTakeEachChannelAloneToTheEndOfTheRun) {
+    const auto times = [](std::uint32_t c, std::uint32_t a) { return (c * a + 127) / 255; };
+    const auto over = [](std::uint32_t c, std::uint32_t a) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+    const auto expected = [](std::uint32_t v, auto&& channel) {
+        const std::uint32_t a = v >> 24;
+        if (a == 0) return 0u;
+        if (a == 255) return v;
+        return a << 24 | channel((v >> 16) & 0xFF, a) << 16 | channel((v >> 8) & 0xFF, a) << 8 | channel(v & 0xFF, a);
+    };
+    // Alphas that are clear, opaque and in between, mixed within every group of eight.
+    const std::uint32_t alphas[] = {0, 255, 1, 128, 254, 255, 0, 77, 255, 255, 3, 200};
+    const std::uint32_t guard = 0x80A0B0C0;
+    for (std::size_t n = 1; n <= 27; ++n) {
+        std::vector<std::uint32_t> straight(n + 1), premultiplied(n + 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t a = alphas[(i * 5 + n) % std::size(alphas)];
+            const std::uint32_t r = (i * 37 + n) & 0xFF, g = (i * 91 + 13) & 0xFF, b = (255 - i * 53) & 0xFF;
+            straight[i] = premultiplied[i] = a << 24 | r << 16 | g << 8 | b;
+        }
+        straight[n] = premultiplied[n] = guard;
+        const std::vector<std::uint32_t> before = straight;
+        premultiply(straight.data(), n);
+        unpremultiply(premultiplied.data(), n);
+        for (std::size_t i = 0; i < n; ++i) {
+            ASSERT_EQ(straight[i], expected(before[i], times)) << "premultiplied, " << i << " of " << n;
+            ASSERT_EQ(premultiplied[i], expected(before[i], over)) << "unpremultiplied, " << i << " of " << n;
+        }
+        EXPECT_EQ(straight[n], guard) << n;
+        EXPECT_EQ(premultiplied[n], guard) << n;
+    }
+}
+
 // A shape drawn by the game, and the same drawing straight into Cairo, each
 // over a picture of `ground` under `m`: both premultiplied, pixel for pixel.
 struct TwoPictures {

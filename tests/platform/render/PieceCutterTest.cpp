@@ -138,6 +138,26 @@ TEST(PieceCutter, ARaggedPictureStaysAFewPieces) {
     EXPECT_LE(PieceCutter::cut(p.pixels.data(), p.width, p.height, p.width).size(), PieceCutter::MAX_PIECES);
 }
 
+// One row, its runs at every place within the groups of pixels the scans
+// step by: gaps one short of GAP are bridged and GAP wide ones are not, an
+// opaque run of OPAQUE_RUN is cut out and one a pixel shorter is not, and
+// ink in the row's last pixel is found.
+TEST(PieceCutter, RunsAreMeasuredToThePixelWhereverTheyLie) {
+    constexpr int GAP = PieceCutter::GAP, RUN = PieceCutter::OPAQUE_RUN, WIDTH = 5000;
+    for (int o = 0; o < 17; ++o) {
+        const int a = 100 + o, b = a + 20 + GAP - 1, c = b + 17, d = c + RUN, e = d + 12, f = e + GAP,
+                  g = f + RUN - 1;
+        const Picture p(WIDTH, 1, [&](int x, int) {
+            if ((x >= a && x < a + 20) || (x >= b && x < c) || (x >= d && x < e) || x == WIDTH - 1) return 0x70FFFFFFu;
+            return (x >= c && x < d) || (x >= f && x < g) ? 0xFF000000u : 0u;
+        });
+        const std::vector<Piece> expected{
+            {a, 0, c - a, 1, false}, {c, 0, RUN, 1, true}, {d, 0, e - d, 1, false},
+            {f, 0, RUN - 1, 1, false}, {WIDTH - 1, 0, 1, 1, false}};
+        EXPECT_EQ(PieceCutter::cut(p.pixels.data(), p.width, p.height, p.width), expected) << "runs from " << a;
+    }
+}
+
 TEST(PieceCutter, ReadsRowsByTheStride) {
     // Only the left 100 columns of a 300-wide buffer are the picture.
     const Picture wide(300, 100, [](int x, int) { return x < 100 ? 0u : 0xFFFFFFFFu; });
