@@ -428,6 +428,43 @@ struct Pen {
     }
 };
 
+// The pen's corners met going once round a convex outline, the way it
+// turns: found by where each lies against the outline's normals, not by
+// their angles, which took two arc tangents a corner of the outline.
+class PenWalk {
+public:
+    PenWalk(const Pen& pen, Point start, int turn) : pen_(pen), turn_(turn) {
+        const double k = (std::atan2(start.y, start.x) - pen.phase) / pen.step;
+        index_ = turn > 0 ? std::floor(k) + 1 : std::ceil(k) - 1;
+        load();
+    }
+    // The corners strictly between the directions n0 and n1 (less than half
+    // round from n0, the outline's way), about c.
+    void fan(Point c, double d, Point n0, Point n1, std::vector<Point>& out) {
+        constexpr double eps = 1e-9;
+        // Corners the outline has come to or passed are behind it.
+        while (cross(n0, corner_) * turn_ <= eps && n0.x * corner_.x + n0.y * corner_.y > 0) next();
+        while (cross(n0, corner_) * turn_ > eps && cross(corner_, n1) * turn_ > eps) {
+            out.push_back({c.x + d * corner_.x, c.y + d * corner_.y});
+            next();
+        }
+    }
+
+private:
+    void next() {
+        index_ += turn_;
+        load();
+    }
+    void load() {
+        const double a = pen_.phase + index_ * pen_.step;
+        corner_ = {std::cos(a), std::sin(a)};
+    }
+    const Pen& pen_;
+    int turn_;
+    double index_ = 0;
+    Point corner_{1, 0};
+};
+
 // A straight line with round ends.
 void capsule(Point a, Point b, double d, const Pen& pen, std::vector<Point>& out) {
     const double l = std::hypot(b.x - a.x, b.y - a.y);
@@ -454,11 +491,12 @@ bool ring(const std::vector<Point>& p, int turn, double d, const Pen& pen, std::
         if (!(l > 0)) return false;
         normal[i] = {turn * e.y / l, -turn * e.x / l};
     }
+    PenWalk corners(pen, normal[n - 1], turn);
     for (std::size_t i = 0; i < n; ++i) {
         const Point n0 = normal[(i + n - 1) % n], n1 = normal[i], v = p[i];
         const double dot = n0.x * n1.x + n0.y * n1.y, turnHere = cross(n0, n1);
         outer.push_back({v.x + d * n0.x, v.y + d * n0.y});
-        if (turnHere * turn > 0) pen.fan(v, d, std::atan2(n0.y, n0.x), std::atan2(turnHere, dot), outer);
+        if (turnHere * turn > 0) corners.fan(v, d, n0, n1, outer);
         outer.push_back({v.x + d * n1.x, v.y + d * n1.y});
         const double k = 1 + dot;
         if (k < 0.5) return false;
@@ -518,24 +556,68 @@ std::optional<Canvas> canvasOf(cairo_t* cr) {
     return c;
 }
 
+namespace {
+// How far the control points b and c lie from the chord a-d, squared: the
+// curve strays from the chord no further.
+double strayed(Point a, Point b, Point c, Point d) {
+    const Point ad = minus(d, a);
+    const double length2 = ad.x * ad.x + ad.y * ad.y;
+    double most = 0;
+    for (const Point q : {b, c}) {
+        Point off = minus(q, a);
+        if (length2 > 0) {
+            const double u = (off.x * ad.x + off.y * ad.y) / length2;
+            if (u >= 1) off = minus(q, d);
+            else if (u > 0) off = {off.x - u * ad.x, off.y - u * ad.y};
+        }
+        most = std::max(most, off.x * off.x + off.y * off.y);
+    }
+    return most;
+}
+
+// The curve a-b-c-d halved until each half lies within the tolerance of its chord.
+template <typename LineTo>
+void flatten(Point a, Point b, Point c, Point d, double tolerance2, LineTo&& lineTo, int depth) {
+    if (depth >= 20 || strayed(a, b, c, d) < tolerance2) {
+        lineTo(d);
+        return;
+    }
+    const auto half = [](Point p, Point q) { return Point{(p.x + q.x) / 2, (p.y + q.y) / 2}; };
+    const Point ab = half(a, b), bc = half(b, c), cd = half(c, d), abc = half(ab, bc), bcd = half(bc, cd);
+    const Point m = half(abc, bcd);
+    flatten(a, ab, abc, m, tolerance2, lineTo, depth + 1);
+    flatten(m, bcd, cd, d, tolerance2, lineTo, depth + 1);
+}
+}  // namespace
+
 void readOutlines(cairo_t* cr, std::vector<Outline>& out) {
     out.clear();
+    const double tolerance = std::max(cairo_get_tolerance(cr), 1e-3);
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_path_t* path = cairo_copy_path_flat(cr);
+    // The path as drawn, curves flattened here: Cairo's own flattening cost
+    // more than covering the outlines did.
+    cairo_path_t* path = cairo_copy_path(cr);
     cairo_restore(cr);
+    const auto lineTo = [&](Point p) {
+        if (out.empty()) out.push_back({});
+        Outline& o = out.back();
+        o.drawn = true;
+        if (o.points.empty() || o.points.back().x != p.x || o.points.back().y != p.y) o.points.push_back(p);
+    };
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         const cairo_path_data_t* d = &path->data[i];
         switch (d->header.type) {
             case CAIRO_PATH_MOVE_TO:
                 out.push_back({{{d[1].point.x, d[1].point.y}}, false, false});
                 break;
-            case CAIRO_PATH_LINE_TO: {
-                if (out.empty()) out.push_back({});
-                Outline& o = out.back();
-                o.drawn = true;
-                const Point p{d[1].point.x, d[1].point.y};
-                if (o.points.empty() || o.points.back().x != p.x || o.points.back().y != p.y) o.points.push_back(p);
+            case CAIRO_PATH_LINE_TO:
+                lineTo({d[1].point.x, d[1].point.y});
+                break;
+            case CAIRO_PATH_CURVE_TO: {
+                const Point a = !out.empty() && !out.back().points.empty() ? out.back().points.back() : Point{0, 0};
+                flatten(a, {d[1].point.x, d[1].point.y}, {d[2].point.x, d[2].point.y}, {d[3].point.x, d[3].point.y},
+                        tolerance * tolerance, lineTo, 0);
                 break;
             }
             case CAIRO_PATH_CLOSE_PATH:

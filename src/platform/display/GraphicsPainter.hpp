@@ -38,7 +38,7 @@ std::optional<Canvas> canvasOf(cairo_t* cr);
 struct Point {
     double x, y;
 };
-// One piece of a path, flattened as Cairo flattens it, in device pixels.
+// One piece of a path, its curves flattened within the drawing's tolerance, in device pixels.
 struct Outline {
     std::vector<Point> points;
     bool closed = false;
