@@ -112,6 +112,8 @@ void BM_ConvertClip48Frames(benchmark::State& state) {
         benchmark::DoNotOptimize(frames.frames.data());
         state.PauseTiming();
         frames.frames.clear();
+        // No frame is drawn here, so the textures let go are freed by hand.
+        target.renderer->textures().endFrame();
         state.ResumeTiming();
     }
 }
