@@ -8,22 +8,11 @@
 #include "platform/app/Error.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/render/CairoRasteriser.hpp"
+#include "platform/render/PixelLanes.hpp"
 #include "platform/render/TextureStore.hpp"
 
 namespace {
-// Four pixels at a time, in the compiler's own vectors: no instruction set
-// named, so any target the game builds for gets its own.
-typedef std::uint32_t U32x4 __attribute__((vector_size(16)));
-typedef std::int32_t I32x4 __attribute__((vector_size(16)));
-typedef std::uint64_t U64x2 __attribute__((vector_size(16)));
-typedef float F32x4 __attribute__((vector_size(16)));
-
-inline U32x4 load4(const std::uint32_t* p) {
-    U32x4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-inline void store4(std::uint32_t* p, U32x4 v) { std::memcpy(p, &v, sizeof v); }
+using namespace PixelLanes;
 
 // n / a for each channel, n = c * 255 + a / 2, at most 255; 0 where a is 0.
 // In floats, as (2n + 1) / 2a: that lies at least 1 / 2a from any whole
@@ -58,11 +47,7 @@ inline U32x4 premultiplied(U32x4 v) {
 
 // Eight pixels that either conversion leaves as they are: all opaque, or all
 // clear. Pictures are mostly such runs, and the test goes by eight at once.
-inline bool untouched(U32x4 v0, U32x4 v1) {
-    const U32x4 alpha = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
-    const U64x2 any = U64x2(v0 | v1), seeThrough = U64x2(~(v0 & v1) & alpha);
-    return (any[0] | any[1]) == 0 || (seeThrough[0] | seeThrough[1]) == 0;
-}
+inline bool untouched(U32x4 v0, U32x4 v1) { return !anyLane(v0 | v1) || !anyLane(~(v0 & v1) & ALPHA); }
 
 // Converts every pixel that is neither opaque nor clear, and clears the clear
 // ones; runs of eight that are all opaque or all clear are stepped over.

@@ -5,17 +5,12 @@
 #include <cstring>
 
 #include "platform/display/Graphics.hpp"
+#include "platform/render/PixelLanes.hpp"
 
 namespace GraphicsPainter {
 namespace {
 
-// Four pixels at a time, in plain vectors that any target's compiler lays
-// out in its own registers.
-using U8x16 = std::uint8_t __attribute__((vector_size(16)));
-using U16x8 = std::uint16_t __attribute__((vector_size(16)));
-using U32x4 = std::uint32_t __attribute__((vector_size(16)));
-using I32x4 = std::int32_t __attribute__((vector_size(16)));
-using F32x4 = float __attribute__((vector_size(16)));
+using namespace PixelLanes;
 
 // A gradient's colours as pixman's gradient walker works them out (straight
 // colours interpolated in float, then premultiplied), tabled finely enough
@@ -129,40 +124,13 @@ private:
     bool opaque_ = false;
 };
 
-// x * a / 255 on each byte, rounded as pixman rounds.
-inline std::uint32_t timesByte(std::uint32_t x, std::uint32_t a) {
-    std::uint32_t rb = (x & 0xFF00FF) * a + 0x800080;
-    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-    std::uint32_t ag = ((x >> 8) & 0xFF00FF) * a + 0x800080;
-    ag = (ag + ((ag >> 8) & 0xFF00FF)) & 0xFF00FF00;
-    return rb | ag;
-}
-
-// Byte-wise sum, each byte held at 255.
-inline std::uint32_t addSaturated(std::uint32_t x, std::uint32_t y) {
-    std::uint32_t rb = (x & 0xFF00FF) + (y & 0xFF00FF);
-    rb |= 0x1000100 - ((rb >> 8) & 0x10001);
-    std::uint32_t ag = ((x >> 8) & 0xFF00FF) + ((y >> 8) & 0xFF00FF);
-    ag |= 0x1000100 - ((ag >> 8) & 0x10001);
-    return (rb & 0xFF00FF) | ((ag & 0xFF00FF) << 8);
-}
-
-
-// A source pixel laid OVER a target one through `coverage`, as pixman does.
-inline void over(std::uint32_t& d, std::uint32_t s, std::uint32_t coverage) {
-    if (coverage != 255) s = timesByte(s, coverage);
-    const std::uint32_t alpha = s >> 24;
-    if (alpha == 255) d = s;
-    else if (s) d = addSaturated(timesByte(d, 255 - alpha), s);
-}
-
-// x * a / 255 in each 16-bit lane, rounded as timesByte rounds.
+// x * a / 255 in each 16-bit lane, rounded as pixman rounds.
 inline U16x8 times(U16x8 x, U16x8 a) {
     const U16x8 t = x * a + 128;
     return (t + (t >> 8)) >> 8;
 }
-// timesByte on four pixels, each one's factor in both halves of its lane:
-// its red and blue, then its alpha and green, as 16-bit lanes.
+// x * a / 255 on each byte of four pixels, each one's factor in both halves
+// of its lane: its red and blue, then its alpha and green, as 16-bit lanes.
 inline U32x4 timesBytes(U32x4 x, U32x4 a) {
     const U32x4 m = U32x4{} + 0x00FF00FFu;
     const U32x4 rb = U32x4(times(U16x8(x & m), U16x8(a)));
@@ -172,19 +140,17 @@ inline U32x4 timesBytes(U32x4 x, U32x4 a) {
 inline U32x4 halves(U32x4 a) { return a | a << 16; }
 
 // Four source pixels OVER four target ones through the four bytes of
-// `coverage` (~0 for whole), as over() lays each: its sums never pass 255
+// `coverage` (~0 for whole), as pixman lays each: its sums never pass 255
 // for a source whose colours are no more than its alpha, as premultiplied
 // ones are.
 inline void over4(std::uint32_t* d, U32x4 s, std::uint32_t coverage) {
-    U32x4 target;
-    std::memcpy(&target, d, 16);
+    const U32x4 target = load4(d);
     if (coverage != ~0u) {
         const U8x16 c = U8x16(U32x4{coverage, 0, 0, 0});
         const U16x8 wide = U16x8(__builtin_shufflevector(c, U8x16{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
         s = timesBytes(s, halves(U32x4(__builtin_shufflevector(wide, U16x8{}, 0, 8, 1, 9, 2, 10, 3, 11))));
     }
-    const U32x4 out = timesBytes(target, halves(255 - (s >> 24))) + s;
-    std::memcpy(d, &out, 16);
+    store4(d, timesBytes(target, halves(255 - (s >> 24))) + s);
 }
 
 // Pixels [0, n) of a row laid OVER through their coverage, their colours
@@ -198,7 +164,7 @@ inline void composite(std::uint32_t* out, int n, const std::uint8_t* coverage, b
         std::memcpy(&c, coverage + i, 4);
         if (!c) continue;
         const U32x4 s = colours(i);
-        if (c == ~0u && opaque) std::memcpy(out + i, &s, 16);
+        if (c == ~0u && opaque) store4(out + i, s);
         else over4(out + i, s, c);
     }
     if (i == n) return;
@@ -264,11 +230,7 @@ public:
             // The colour changes only every few pixels: written out in runs.
             if (row_.size() < std::size_t(n) + 4) row_.resize(std::size_t(n) + 4);
             runs(row_.data(), n + 4, t, step);
-            composite(out, n, coverage, opaque, [&](int at) {
-                U32x4 s;
-                std::memcpy(&s, row_.data() + at, 16);
-                return s;
-            });
+            composite(out, n, coverage, opaque, [&](int at) { return load4(row_.data() + at); });
             return;
         }
         const F32x4 st = steps * float(step);
@@ -390,6 +352,13 @@ void layContours(const Canvas& c, const std::vector<std::vector<Point>>& contour
         lay(row, y, x, n, coverage);
     });
     cairo_surface_mark_dirty_rectangle(c.surface, x0 + c.dx, y0 + c.dy, x1 - x0, y1 - y0);
+}
+
+// Lays `contours` (closed) in the colour `s` through their coverage.
+void laySolidContours(const Canvas& c, const std::vector<std::vector<Point>>& contours, std::uint32_t s) {
+    layContours(c, contours, [&](std::uint32_t* row, int, int, int n, const std::uint8_t* coverage) {
+        laySolid(row, n, coverage, s);
+    });
 }
 
 // Cairo's round pen: as many corners as keep it within the tolerance of a
@@ -666,10 +635,7 @@ bool stroke(const Canvas& c, const std::vector<Outline>& path, double width, std
     }
     if (contours.empty()) return true;
     if (owner.back() > 0 && !apart(contours, owner, 0)) return false;
-    const std::uint32_t s = solidPixel(rgb, alpha);
-    layContours(c, contours, [&](std::uint32_t* row, int, int, int n, const std::uint8_t* coverage) {
-        laySolid(row, n, coverage, s);
-    });
+    laySolidContours(c, contours, solidPixel(rgb, alpha));
     return true;
 }
 
@@ -695,11 +661,7 @@ bool fillContours(const Canvas& c, const std::vector<Outline>& path, std::vector
 bool fill(const Canvas& c, const std::vector<Outline>& path, std::uint32_t rgb, double alpha) {
     std::vector<std::vector<Point>> contours;
     if (!fillContours(c, path, contours)) return false;
-    const std::uint32_t s = solidPixel(rgb, alpha);
-    if (!contours.empty())
-        layContours(c, contours, [&](std::uint32_t* row, int, int, int n, const std::uint8_t* coverage) {
-            laySolid(row, n, coverage, s);
-        });
+    if (!contours.empty()) laySolidContours(c, contours, solidPixel(rgb, alpha));
     return true;
 }
 

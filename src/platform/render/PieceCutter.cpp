@@ -1,7 +1,8 @@
 #include "platform/render/PieceCutter.hpp"
 
 #include <algorithm>
-#include <cstring>
+
+#include "platform/render/PixelLanes.hpp"
 
 namespace {
 struct Segment {
@@ -9,19 +10,7 @@ struct Segment {
     bool opaque;
 };
 
-typedef std::uint32_t U32x4 __attribute__((vector_size(16)));
-typedef std::uint64_t U64x2 __attribute__((vector_size(16)));
-
-inline U32x4 load4(const std::uint32_t* p) {
-    U32x4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-inline bool anyLane(U32x4 v) {
-    const U64x2 w = U64x2(v);
-    return (w[0] | w[1]) != 0;
-}
-constexpr U32x4 ALPHA = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+using namespace PixelLanes;
 
 // The first pixel from x on, before `end`, whose alpha `stops` holds for;
 // eight at a time through the long stretches of clear, inked or opaque

@@ -402,13 +402,13 @@ TEST(BitmapData, LinesLandAsCairosOwnWouldWithinAFewLevels) {
         std::function<void(Graphics&)> draw;    // through the game
         std::function<void(cairo_t*)> cairo;    // the same, straight into Cairo
     };
-    const auto rgba = [](cairo_t* cr, std::uint32_t rgb, double a) {
-        cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, a);
-    };
-    const auto round = [](cairo_t* cr, double width) {
+    // The path stroked with round caps and joins, as the game strokes its lines.
+    const auto strokeRound = [](cairo_t* cr, double width, std::uint32_t rgb, double a) {
         cairo_set_line_width(cr, width);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, a);
+        cairo_stroke(cr);
     };
     // A smooth closed blob of quadratic curves, as the batsman's are drawn.
     const std::vector<std::pair<double, double>> blob{{10, 20}, {40, 6}, {75, 14}, {88, 50}, {60, 72}, {22, 64}, {6, 42}};
@@ -456,9 +456,7 @@ TEST(BitmapData, LinesLandAsCairosOwnWouldWithinAFewLevels) {
              cairo_set_source(cr, p);
              cairo_fill_preserve(cr);
              cairo_pattern_destroy(p);
-             round(cr, 2.2);
-             rgba(cr, 0x121826, 0.9);
-             cairo_stroke(cr);
+             strokeRound(cr, 2.2, 0x121826, 0.9);
          }},
         {"straight lines",
          [](Graphics& g) {
@@ -473,14 +471,10 @@ TEST(BitmapData, LinesLandAsCairosOwnWouldWithinAFewLevels) {
          [&](cairo_t* cr) {
              cairo_move_to(cr, 10, 60);
              cairo_line_to(cr, 90, 12);
-             round(cr, 3.5);
-             rgba(cr, 0x20E040, 0.8);
-             cairo_stroke(cr);
+             strokeRound(cr, 3.5, 0x20E040, 0.8);
              cairo_move_to(cr, 12, 10);
              cairo_line_to(cr, 13, 70);
-             round(cr, 0.9);
-             rgba(cr, 0x000000, 1);
-             cairo_stroke(cr);
+             strokeRound(cr, 0.9, 0x000000, 1);
          }},
         {"outlined circle",
          [](Graphics& g) {
@@ -492,9 +486,7 @@ TEST(BitmapData, LinesLandAsCairosOwnWouldWithinAFewLevels) {
              cairo_new_sub_path(cr);
              cairo_arc(cr, 50, 40, 24, 0, 2 * M_PI);
              cairo_close_path(cr);
-             round(cr, 1.6);
-             rgba(cr, 0x4A70D4, 1);
-             cairo_stroke(cr);
+             strokeRound(cr, 1.6, 0x4A70D4, 1);
          }},
     };
     for (const Case& c : cases) {
