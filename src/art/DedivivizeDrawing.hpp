@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "art/Draw.hpp"
@@ -7,7 +8,7 @@
 #include "platform/display/MovieClip.hpp"
 
 // The Dedivivize's one eye and its body, drawn the same way on the machine
-// itself and in the television close-ups.
+// itself, in the television close-ups and in every other picture of it.
 namespace DedivivizeDrawing {
 
 // Where the parts of the machine stand, in design units from its foot.
@@ -43,6 +44,13 @@ enum class Light { LIT, BLACKOUT };
 void addFaceParts(MovieClip& face);
 // Draws the face at `pose` around its origin with an eye of `radius`.
 void drawFace(MovieClip& face, const Pose& pose, double radius, Light light);
+// The same face in one drawing around `centre`, its iris painted `iris` as
+// the code's tint paints it.
+void drawEye(Graphics& g, Draw::P centre, double radius, const Pose& pose, std::uint32_t iris, Light light);
+// The whole machine in one drawing, its foot at `foot`, `k` times its design
+// size, and its eye at `pose` painted `iris`: the stadium's machine for the
+// pictures that show it away from the stadium.
+void drawMachine(Graphics& g, Draw::P foot, double k, const Pose& pose, std::uint32_t iris);
 
 // The body of the machine, without its face, with its foot at `foot` and
 // `k` times its design size.

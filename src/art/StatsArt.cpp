@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "art/DedivivizeDrawing.hpp"
+#include "art/Icons.hpp"
 #include "art/MenusKit.hpp"
 #include "config/Constant.hpp"
 
@@ -192,50 +194,9 @@ void screenFinish(Graphics& g) {
 
 // The bowling machine's one eye, open and green, or shut.
 void machineEye(Graphics& g, double cx, double cy, bool open) {
-    // The metal socket.
-    g.beginGradientFill(Draw::vertical(cy - 34, cy + 34, Palette::METAL_LIGHT, Palette::METAL_DARK));
-    g.drawCircle(cx, cy, 34);
-    g.endFill();
-    g.beginFill(0x0A0C10);
-    g.drawCircle(cx, cy, 28);
-    g.endFill();
-    if (open) {
-        g.beginFill(0xF4F6F2);
-        g.drawEllipse(cx - 26, cy - 20, 52, 40);
-        g.endFill();
-        g.beginGradientFill(Draw::radial(cx + 2, cy, 17, 0x7CFF6B, 0x0C8A1E, 1, 1));
-        g.drawCircle(cx + 2, cy, 16);
-        g.endFill();
-        g.beginFill(0x04120A);
-        g.drawCircle(cx + 2, cy, 7);
-        g.endFill();
-        g.beginFill(0xFFFFFF, 0.85);
-        g.drawCircle(cx - 4, cy - 6, 3.5);
-        g.endFill();
-        // Upper lid, a friendly curve.
-        g.beginFill(Palette::METAL);
-        g.moveTo(cx - 28, cy - 4);
-        g.curveTo(cx, cy - 40, cx + 28, cy - 4);
-        g.curveTo(cx, cy - 26, cx - 28, cy - 4);
-        g.endFill();
-    } else {
-        // Shut: the lid covers the whole eye; a line of lashes across it.
-        g.beginGradientFill(Draw::vertical(cy - 28, cy + 28, Palette::METAL_LIGHT, Palette::METAL_DARK));
-        g.drawCircle(cx, cy, 27);
-        g.endFill();
-        g.beginFill(0xFFFFFF, 0.18);
-        g.drawEllipse(cx - 18, cy - 22, 22, 16);
-        g.endFill();
-        g.lineStyle(2.6, 0x15181E);
-        g.moveTo(cx - 22, cy + 2);
-        g.curveTo(cx, cy + 16, cx + 22, cy + 2);
-        for (int i = -2; i <= 2; ++i) {
-            double lx = cx + i * 8.5, ly = cy + 9 - std::abs(i) * 2.2;
-            g.moveTo(lx, ly);
-            g.lineTo(lx + i * 1.8, ly + 6);
-        }
-        g.lineStyle(0);
-    }
+    // Its steel bezel 28 units round, so its brow stays on the glass.
+    DedivivizeDrawing::drawEye(g, {cx, cy}, 28 / 1.22, DedivivizeDrawing::pose(open ? "straight" : "closed"),
+                               Icons::EYE_MEDIUM, DedivivizeDrawing::Light::LIT);
 }
 
 void welcomeLeft(MovieClip& m) {
