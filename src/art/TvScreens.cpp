@@ -195,7 +195,7 @@ const std::vector<Picture>& pictures() {
              star(g, {c.x + 20 * u, c.y - 12 * u}, 4 * u, 0xFFFFFF, 0.9);
              star(g, {c.x - 22 * u, c.y + 6 * u}, 2.5 * u, 0xFFFFFF, 0.7);
          }},
-        {"gameover", "GAME OVER", "WELL PLAYED",
+        {"gameover", "GAME OVER", "THANKS FOR PLAYING",
          [](Graphics& g, P c, double u) {
              glow(g, c, 24 * u, 0xFF5040, 0.35);
              // The stumps scattered: one standing, two knocked over, the bails flying.
