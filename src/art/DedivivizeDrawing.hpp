@@ -14,6 +14,8 @@ namespace DedivivizeDrawing {
 // Where the parts of the machine stand, in design units from its foot.
 inline constexpr Draw::P EYE{StadiumPlaces::machineEyeFromFoot.x, StadiumPlaces::machineEyeFromFoot.y};
 inline constexpr double EYE_RADIUS = 9;
+// Half the body's width at its widest, at rest.
+inline constexpr double BODY_HALF_WIDTH = 29;
 // The mouth sits where the flights leave the machine.
 inline constexpr Draw::P MOUTH{StadiumPlaces::flightToDesign(StadiumPlaces::releasePoint).x - StadiumPlaces::machineFoot.x,
                                StadiumPlaces::flightToDesign(StadiumPlaces::releasePoint).y - StadiumPlaces::machineFoot.y};
