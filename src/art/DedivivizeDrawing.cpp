@@ -442,17 +442,38 @@ void drawBody(Graphics& g, P foot, double k) {
     drawHopperRim(g, foot, k, 1, 0);
 }
 
-void drawBulge(Graphics& g, double swell) {
-    // Swells out from low on the body, most at the flanks.
-    const double sx = 1 + swell, sy = 1 + 0.3 * swell, pivot = -10;
-    auto T = [&](double x, double y) { return P{x * sx, pivot + (y - pivot) * sy}; };
+void drawBulge(Graphics& g, double swell, double strain, double shake) {
+    // Swells out and up from low on the body, most at the flanks; only what
+    // stands out past the body shows, so the outline and the rings carry it.
+    const double pivot = -10;
+    auto shell = [&](double grow) {
+        const double sx = 1 + grow, sy = 1 + 0.33 * grow;
+        return [=](double x, double y) { return P{shake + x * sx, pivot + (y - pivot) * sy}; };
+    };
+    const auto T = shell(swell);
     g.clear();
-    g.beginGradientFill(linear(-29 * sx, 0, 29 * sx, 0, {0x2A2F38, 0x6C7686, 0x97A1B0, 0x6C7686, 0x262A32},
+    // The heat of the charge, a haze round the swollen shell.
+    if (strain > 0) {
+        for (auto [grow, alpha] : {std::pair{0.16, 0.16}, std::pair{0.08, 0.3}}) {
+            g.beginFill(Palette::ACCENT, alpha * strain);
+            barrel(g, shell(swell + grow));
+            g.endFill();
+        }
+    }
+    g.beginGradientFill(linear(T(-29, 0).x, 0, T(29, 0).x, 0, {0x2A2F38, 0x6C7686, 0x97A1B0, 0x6C7686, 0x262A32},
                                {0, 0.1, 0.4, 0.9, 1}));
     barrel(g, T);
     g.endFill();
+    // Rings where the plates have slid apart, a third and two thirds of the way out.
+    g.lineStyle(0.7, 0x101217, 0.8);
+    for (double part : {1.0 / 3, 2.0 / 3}) barrel(g, shell(swell * part));
     g.lineStyle(0.8, 0x101217, 0.9);
     barrel(g, T);
+    // Its edge glows as the charge builds.
+    if (strain > 0) {
+        g.lineStyle(1.1, 0xFFE6A0, 0.9 * strain);
+        barrel(g, T);
+    }
     g.lineStyle(0);
 }
 

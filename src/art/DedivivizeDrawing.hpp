@@ -57,8 +57,10 @@ void drawMachine(Graphics& g, Draw::P foot, double k, const Pose& pose, std::uin
 // The body of the machine, without its face, with its foot at `foot` and
 // `k` times its design size.
 void drawBody(Graphics& g, Draw::P foot, double k);
-// The body swelling behind itself before a throw: `swell` 0 is at rest.
-void drawBulge(Graphics& g, double swell);
+// The body swelling behind itself before a throw: `swell` 0 is at rest and
+// widens the body by that part; `strain` from 0 to 1 lights its edge and
+// the heat round it; `shake` moves it sideways, in design units.
+void drawBulge(Graphics& g, double swell, double strain, double shake);
 // The rim of the hopper on top; `widen` > 1 stretches it, `lights` > 0 runs
 // the lights round its edge (the value is their phase).
 void drawHopperRim(Graphics& g, Draw::P foot, double k, double widen, double lights);
