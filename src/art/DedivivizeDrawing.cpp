@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "art/Palette.hpp"
@@ -55,32 +56,33 @@ double bottomEdge(const Pose& p, double x) { return p.botC0 + p.botC1 * x + p.bo
 
 constexpr int LID_STEPS = 48;
 
-// The part of the eye's disc (radius r) above (top) or below an edge.
-void lidRegion(Graphics& g, double r, const std::function<double(double)>& edge, bool top) {
+// The part of the eye's disc (radius r, centre c) above (top) or below an
+// edge given from the centre.
+void lidRegion(Graphics& g, P c, double r, const std::function<double(double)>& edge, bool top) {
     std::vector<P> points;
     for (int i = 0; i <= LID_STEPS; ++i) {
         double x = -r + 2 * r * i / LID_STEPS;
         double h = std::sqrt(std::max(0.0, r * r - x * x));
-        points.push_back({x, top ? -h : h});
+        points.push_back({c.x + x, c.y + (top ? -h : h)});
     }
     for (int i = LID_STEPS; i >= 0; --i) {
         double x = -r + 2 * r * i / LID_STEPS;
         double h = std::sqrt(std::max(0.0, r * r - x * x));
-        points.push_back({x, std::clamp(edge(x), -h, h)});
+        points.push_back({c.x + x, c.y + std::clamp(edge(x), -h, h)});
     }
     Draw::polygon(g, points);
 }
 
 // A stroke along an edge where it lies inside the disc.
-void edgeLine(Graphics& g, double r, const std::function<double(double)>& edge) {
+void edgeLine(Graphics& g, P c, double r, const std::function<double(double)>& edge) {
     bool drawing = false;
     for (int i = 0; i <= LID_STEPS; ++i) {
         double x = -r + 2 * r * i / LID_STEPS;
         double h = std::sqrt(std::max(0.0, r * r - x * x));
         double y = edge(x);
         bool inside = y > -h && y < h;
-        if (inside && !drawing) g.moveTo(x, y);
-        else if (inside) g.lineTo(x, y);
+        if (inside && !drawing) g.moveTo(c.x + x, c.y + y);
+        else if (inside) g.lineTo(c.x + x, c.y + y);
         drawing = inside;
     }
 }
@@ -139,42 +141,54 @@ void addFaceParts(MovieClip& face) {
     SymbolKit::part(face, "lids", std::make_unique<Shape>());
 }
 
-void drawFace(MovieClip& face, const Pose& p, double r, Light light) {
+namespace {
+
+// Where the face's parts are drawn: the socket and the white under the iris,
+// the iris, its detail over it and the lids over everything.
+struct FaceLayers {
+    Graphics& socket;
+    Graphics& iris;
+    Graphics& detail;
+    Graphics& lids;
+};
+
+// The face around `c`. With no `irisColour` the iris is drawn white, for the
+// code's flat tint; with one it is painted that colour, as the tint would.
+void paintFace(const FaceLayers& out, P c, const Pose& p, double r, Light light,
+               std::optional<std::uint32_t> irisColour) {
     const bool lit = light == Light::LIT;
+    const std::uint32_t irisLight = irisColour.value_or(0xFFFFFF), irisFlat = irisColour.value_or(0xF2F2F2);
 
     // The socket and the white of the eye.
-    Graphics& g = face.graphics();
-    g.clear();
+    Graphics& g = out.socket;
     g.beginFill(SOCKET);
-    g.drawCircle(0, 0, 1.2 * r);
-    g.beginGradientFill(lit ? radialStops(-0.25 * r, -0.3 * r, 1.35 * r, {0xFFFFFF, 0xE9EDF3, 0xB9C2D0}, {0, 0.5, 1},
-                                          {1, 1, 1})
-                            : radialStops(-0.25 * r, -0.3 * r, 1.35 * r, {0x262A33, 0x14171D, 0x08090C}, {0, 0.5, 1},
-                                          {1, 1, 1}));
-    g.drawCircle(0, 0, r);
+    g.drawCircle(c.x, c.y, 1.2 * r);
+    g.beginGradientFill(lit ? radialStops(c.x - 0.25 * r, c.y - 0.3 * r, 1.35 * r, {0xFFFFFF, 0xE9EDF3, 0xB9C2D0},
+                                          {0, 0.5, 1}, {1, 1, 1})
+                            : radialStops(c.x - 0.25 * r, c.y - 0.3 * r, 1.35 * r, {0x262A33, 0x14171D, 0x08090C},
+                                          {0, 0.5, 1}, {1, 1, 1}));
+    g.drawCircle(c.x, c.y, r);
     g.endFill();
 
     const double ir = 0.6 * r * p.irisScale;
-    const double cx = p.gazeX * r, cy = p.gazeY * r;
+    const double cx = c.x + p.gazeX * r, cy = c.y + p.gazeY * r;
 
     // The iris: one flat light shape, so the code's flat tint shows fully.
     // In the blackout it glows into the dark around it.
-    Graphics& iris = SymbolKit::child<Shape>(face, "eyeColour").graphics();
-    iris.clear();
+    Graphics& iris = out.iris;
     if (!lit && p.shut < 1) {
         // A shut eye gives no glow.
         const double g = 1 - p.shut;
-        iris.beginGradientFill(radialStops(cx, cy, 2.0 * r, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}, {0, 0.3, 0.6, 1},
-                                           {0.55 * g, 0.4 * g, 0.14 * g, 0}));
+        iris.beginGradientFill(radialStops(cx, cy, 2.0 * r, {irisLight, irisLight, irisLight, irisLight},
+                                           {0, 0.3, 0.6, 1}, {0.55 * g, 0.4 * g, 0.14 * g, 0}));
         iris.drawCircle(cx, cy, 2.0 * r);
     }
-    iris.beginFill(0xF2F2F2);
+    iris.beginFill(irisFlat);
     iris.drawCircle(cx, cy, ir);
     iris.endFill();
 
     // Shading, the lens rings, the pupil and the glints over the tint.
-    Graphics& detail = SymbolKit::child<Shape>(face, "irisDetail").graphics();
-    detail.clear();
+    Graphics& detail = out.detail;
     detail.beginGradientFill(radialStops(cx, cy, ir, {0, 0, 0}, {0, 0.74, 1}, {0, 0, lit ? 0.45 : 0.25}));
     detail.drawCircle(cx, cy, ir);
     detail.endFill();
@@ -197,8 +211,7 @@ void drawFace(MovieClip& face, const Pose& p, double r, Light light) {
     detail.endFill();
 
     // Lids, the bezel over their ends and the brow.
-    Graphics& lids = SymbolKit::child<Shape>(face, "lids").graphics();
-    lids.clear();
+    Graphics& lids = out.lids;
     const double lr = 1.02 * r;
     auto top = [&](double x) { return topEdge(p, x / r) * r; };
     auto bottom = [&](double x) { return bottomEdge(p, x / r) * r; };
@@ -206,39 +219,41 @@ void drawFace(MovieClip& face, const Pose& p, double r, Light light) {
     const std::uint32_t lidDark = lit ? 0x5E6777 : 0x111318;
     const bool topShows = coversSomething(top, lr, true), bottomShows = coversSomething(bottom, lr, false);
     if (topShows) {
-        lids.beginGradientFill(linear(0, -r, 0, 0.3 * r, {lidLight, lidDark}, {0, 1}));
-        lidRegion(lids, lr, top, true);
+        lids.beginGradientFill(linear(c.x, c.y - r, c.x, c.y + 0.3 * r, {lidLight, lidDark}, {0, 1}));
+        lidRegion(lids, c, lr, top, true);
         lids.endFill();
     }
     if (bottomShows) {
-        lids.beginGradientFill(linear(0, r, 0, 0, {lidLight, lidDark}, {0, 1}));
-        lidRegion(lids, lr, bottom, false);
+        lids.beginGradientFill(linear(c.x, c.y + r, c.x, c.y, {lidLight, lidDark}, {0, 1}));
+        lidRegion(lids, c, lr, bottom, false);
         lids.endFill();
     }
     // The top lid's shadow on the eye, then the lids' edges.
     if (topShows && p.shut < 1) {
-        double e = top(0);
-        lids.beginGradientFill(linear(0, e, 0, e + 0.22 * r, {0, 0}, {0, 1}, {lit ? 0.25 : 0.4, 0}));
-        lidRegion(lids, r, [&](double x) { return std::min(top(x) + 0.22 * r, bottom(x)); }, true);
+        double e = c.y + top(0);
+        lids.beginGradientFill(linear(c.x, e, c.x, e + 0.22 * r, {0, 0}, {0, 1}, {lit ? 0.25 : 0.4, 0}));
+        lidRegion(lids, c, r, [&](double x) { return std::min(top(x) + 0.22 * r, bottom(x)); }, true);
         lids.endFill();
     }
     lids.lineStyle(0.1 * r, SEAM, 1);
-    if (topShows) edgeLine(lids, lr, top);
-    if (bottomShows) edgeLine(lids, lr, bottom);
+    if (topShows) edgeLine(lids, c, lr, top);
+    if (bottomShows) edgeLine(lids, c, lr, bottom);
     if (p.shut >= 0.999) {
         lids.lineStyle(0.14 * r, SEAM, 1);
-        edgeLine(lids, lr, top);
+        edgeLine(lids, c, lr, top);
     }
     lids.lineStyle(0);
 
     // The bezel: a steel ring round the eye.
-    lids.beginGradientFill(lit ? linear(-r, -r, r, r, {STEEL_HIGHLIGHT, STEEL, Palette::METAL_DARK}, {0, 0.45, 1})
-                               : linear(-r, -r, r, r, {0x2A2E36, 0x181B21, 0x0B0C10}, {0, 0.45, 1}));
-    lids.drawCircle(0, 0, 1.22 * r);
-    lids.drawCircle(0, 0, 0.99 * r);
+    using Colours = std::vector<std::uint32_t>;
+    const Colours bezel =
+        lit ? Colours{STEEL_HIGHLIGHT, STEEL, Palette::METAL_DARK} : Colours{0x2A2E36, 0x181B21, 0x0B0C10};
+    lids.beginGradientFill(linear(c.x - r, c.y - r, c.x + r, c.y + r, bezel, {0, 0.45, 1}));
+    lids.drawCircle(c.x, c.y, 1.22 * r);
+    lids.drawCircle(c.x, c.y, 0.99 * r);
     lids.endFill();
     lids.lineStyle(0.05 * r, 0x000000, 0.6);
-    Draw::arc(lids, 0, 0, 0.99 * r, 0, 2 * M_PI);
+    Draw::arc(lids, c.x, c.y, 0.99 * r, 0, 2 * M_PI);
     lids.lineStyle(0);
 
     // The brow: a heavy steel visor that tilts with the mood.
@@ -249,26 +264,45 @@ void drawFace(MovieClip& face, const Pose& p, double r, Light light) {
     auto thick = [&](double u) { return p.browThickness * (1 - 0.55 * std::pow(std::abs(u / w), 2.5)); };
     for (int i = 0; i <= steps; ++i) {
         double u = -w + 2 * w * i / steps;
-        brow.push_back({u * r, lower(u) * r});
+        brow.push_back({c.x + u * r, c.y + lower(u) * r});
     }
     for (int i = steps; i >= 0; --i) {
         double u = -w + 2 * w * i / steps;
-        brow.push_back({u * r, (lower(u) - thick(u)) * r});
+        brow.push_back({c.x + u * r, c.y + (lower(u) - thick(u)) * r});
     }
     double browTop = std::min(lower(-w), lower(w)) - p.browThickness;
     for (int i = 0; i <= 4; ++i) browTop = std::min(browTop, lower(-w + w * i / 2) - thick(-w + w * i / 2));
-    lids.beginGradientFill(lit ? linear(0, browTop * r, 0, (browTop + 0.7) * r, {0x5B6474, 0x2A2F39}, {0, 1})
-                               : linear(0, browTop * r, 0, (browTop + 0.7) * r, {0x1A1D23, 0x0C0D11}, {0, 1}));
+    const Colours visor = lit ? Colours{0x5B6474, 0x2A2F39} : Colours{0x1A1D23, 0x0C0D11};
+    lids.beginGradientFill(linear(c.x, c.y + browTop * r, c.x, c.y + (browTop + 0.7) * r, visor, {0, 1}));
     Draw::polygon(lids, brow);
     lids.endFill();
     lids.lineStyle(0.05 * r, 0xFFFFFF, lit ? 0.3 : 0.08);
     for (int i = 2; i <= steps - 2; ++i) {
         double u = -w + 2 * w * i / steps;
-        double y = (lower(u) - thick(u)) * r + 0.04 * r;
-        if (i == 2) lids.moveTo(u * r, y);
-        else lids.lineTo(u * r, y);
+        double y = c.y + (lower(u) - thick(u)) * r + 0.04 * r;
+        if (i == 2) lids.moveTo(c.x + u * r, y);
+        else lids.lineTo(c.x + u * r, y);
     }
     lids.lineStyle(0);
+}
+
+}  // namespace
+
+void drawFace(MovieClip& face, const Pose& p, double r, Light light) {
+    Graphics& iris = SymbolKit::child<Shape>(face, "eyeColour").graphics();
+    Graphics& detail = SymbolKit::child<Shape>(face, "irisDetail").graphics();
+    Graphics& lids = SymbolKit::child<Shape>(face, "lids").graphics();
+    for (Graphics* g : {&face.graphics(), &iris, &detail, &lids}) g->clear();
+    paintFace({face.graphics(), iris, detail, lids}, {0, 0}, p, r, light, std::nullopt);
+}
+
+void drawEye(Graphics& g, P centre, double radius, const Pose& p, std::uint32_t iris, Light light) {
+    paintFace({g, g, g, g}, centre, p, radius, light, iris);
+}
+
+void drawMachine(Graphics& g, P foot, double k, const Pose& p, std::uint32_t iris) {
+    drawBody(g, foot, k);
+    drawEye(g, {foot.x + k * EYE.x, foot.y + k * EYE.y}, k * EYE_RADIUS, p, iris, Light::LIT);
 }
 
 void drawBody(Graphics& g, P foot, double k) {
@@ -408,17 +442,38 @@ void drawBody(Graphics& g, P foot, double k) {
     drawHopperRim(g, foot, k, 1, 0);
 }
 
-void drawBulge(Graphics& g, double swell) {
-    // Swells out from low on the body, most at the flanks.
-    const double sx = 1 + swell, sy = 1 + 0.3 * swell, pivot = -10;
-    auto T = [&](double x, double y) { return P{x * sx, pivot + (y - pivot) * sy}; };
+void drawBulge(Graphics& g, double swell, double strain, double shake) {
+    // Swells out and up from low on the body, most at the flanks; only what
+    // stands out past the body shows, so the outline and the rings carry it.
+    const double pivot = -10;
+    auto shell = [&](double grow) {
+        const double sx = 1 + grow, sy = 1 + 0.33 * grow;
+        return [=](double x, double y) { return P{shake + x * sx, pivot + (y - pivot) * sy}; };
+    };
+    const auto T = shell(swell);
     g.clear();
-    g.beginGradientFill(linear(-29 * sx, 0, 29 * sx, 0, {0x2A2F38, 0x6C7686, 0x97A1B0, 0x6C7686, 0x262A32},
+    // The heat of the charge, a haze round the swollen shell.
+    if (strain > 0) {
+        for (auto [grow, alpha] : {std::pair{0.16, 0.16}, std::pair{0.08, 0.3}}) {
+            g.beginFill(Palette::ACCENT, alpha * strain);
+            barrel(g, shell(swell + grow));
+            g.endFill();
+        }
+    }
+    g.beginGradientFill(linear(T(-29, 0).x, 0, T(29, 0).x, 0, {0x2A2F38, 0x6C7686, 0x97A1B0, 0x6C7686, 0x262A32},
                                {0, 0.1, 0.4, 0.9, 1}));
     barrel(g, T);
     g.endFill();
+    // Rings where the plates have slid apart, a third and two thirds of the way out.
+    g.lineStyle(0.7, 0x101217, 0.8);
+    for (double part : {1.0 / 3, 2.0 / 3}) barrel(g, shell(swell * part));
     g.lineStyle(0.8, 0x101217, 0.9);
     barrel(g, T);
+    // Its edge glows as the charge builds.
+    if (strain > 0) {
+        g.lineStyle(1.1, 0xFFE6A0, 0.9 * strain);
+        barrel(g, T);
+    }
     g.lineStyle(0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "art/Draw.hpp"
@@ -7,12 +8,14 @@
 #include "platform/display/MovieClip.hpp"
 
 // The Dedivivize's one eye and its body, drawn the same way on the machine
-// itself and in the television close-ups.
+// itself, in the television close-ups and in every other picture of it.
 namespace DedivivizeDrawing {
 
 // Where the parts of the machine stand, in design units from its foot.
 inline constexpr Draw::P EYE{StadiumPlaces::machineEyeFromFoot.x, StadiumPlaces::machineEyeFromFoot.y};
 inline constexpr double EYE_RADIUS = 9;
+// Half the body's width at its widest, at rest.
+inline constexpr double BODY_HALF_WIDTH = 29;
 // The mouth sits where the flights leave the machine.
 inline constexpr Draw::P MOUTH{StadiumPlaces::flightToDesign(StadiumPlaces::releasePoint).x - StadiumPlaces::machineFoot.x,
                                StadiumPlaces::flightToDesign(StadiumPlaces::releasePoint).y - StadiumPlaces::machineFoot.y};
@@ -43,12 +46,21 @@ enum class Light { LIT, BLACKOUT };
 void addFaceParts(MovieClip& face);
 // Draws the face at `pose` around its origin with an eye of `radius`.
 void drawFace(MovieClip& face, const Pose& pose, double radius, Light light);
+// The same face in one drawing around `centre`, its iris painted `iris` as
+// the code's tint paints it.
+void drawEye(Graphics& g, Draw::P centre, double radius, const Pose& pose, std::uint32_t iris, Light light);
+// The whole machine in one drawing, its foot at `foot`, `k` times its design
+// size, and its eye at `pose` painted `iris`: the stadium's machine for the
+// pictures that show it away from the stadium.
+void drawMachine(Graphics& g, Draw::P foot, double k, const Pose& pose, std::uint32_t iris);
 
 // The body of the machine, without its face, with its foot at `foot` and
 // `k` times its design size.
 void drawBody(Graphics& g, Draw::P foot, double k);
-// The body swelling behind itself before a throw: `swell` 0 is at rest.
-void drawBulge(Graphics& g, double swell);
+// The body swelling behind itself before a throw: `swell` 0 is at rest and
+// widens the body by that part; `strain` from 0 to 1 lights its edge and
+// the heat round it; `shake` moves it sideways, in design units.
+void drawBulge(Graphics& g, double swell, double strain, double shake);
 // The rim of the hopper on top; `widen` > 1 stretches it, `lights` > 0 runs
 // the lights round its edge (the value is their phase).
 void drawHopperRim(Graphics& g, Draw::P foot, double k, double widen, double lights);

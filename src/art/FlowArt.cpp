@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "art/DedivivizeDrawing.hpp"
 #include "art/Draw.hpp"
 #include "art/FlowLayout.hpp"
 #include "art/HelpKit.hpp"
@@ -200,9 +201,12 @@ std::unique_ptr<DisplayObject> gameSplash() {
     g.drawEllipse(-380, 60, 760, 200);
     g.endFill();
 
+    // The machine of the stadium, its eye wide at the ball struck off it.
+    auto& machine = SymbolKit::part(*c, "machine", std::make_unique<Shape>());
+    DedivivizeDrawing::drawMachine(machine.graphics(), {-62, 158}, 2.9, DedivivizeDrawing::pose("surprised"),
+                                   Icons::EYE_FAST);
     auto& scene = SymbolKit::part(*c, "scene", std::make_unique<Shape>());
     Graphics& s = scene.graphics();
-    Icons::machine(s, -62, 76, 1.25, Icons::EYE_FAST);
     Icons::bat(s, 226, 196, 205, -2.18);
     // The crack of the bat: a flash where the ball left it.
     s.beginGradientFill(Draw::radial(134, 50, 46, 0xFFFFFF, Palette::FLOODLIGHT_GLOW, 0.9, 0));

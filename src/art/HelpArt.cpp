@@ -216,7 +216,7 @@ const std::vector<Help>& helps() {
              g.beginGradientFill(Draw::vertical(CY - 30, CY + 50, Palette::PITCH_SHADE, Palette::PITCH_SAND));
              Draw::polygon(g, {{-26, CY - 30}, {26, CY - 30}, {74, CY + 50}, {-74, CY + 50}});
              g.endFill();
-             Icons::machine(g, 0, CY - 30, 0.22, Icons::EYE_FAST);
+             Icons::machine(g, 0, CY - 26, 0.2, Icons::EYE_FAST);
              Icons::stumps(g, -125, CY + 38, 26, 48);
              g.beginFill(0x000000, 0.8);
              g.drawRoundRect(-170, CY - 50, 340, 100, 24);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "art/DedivivizeDrawing.hpp"
 #include "art/Draw.hpp"
 #include "art/Palette.hpp"
 
@@ -260,133 +261,22 @@ void noSign(Graphics& g, double cx, double cy, double r) {
 }
 
 void eye(Graphics& g, double cx, double cy, double r, std::uint32_t iris, EyeMood mood) {
-    g.beginGradientFill(radialStops(cx, cy, 1.75 * r, {iris, iris}, {mood == EyeMood::CLOSED ? 0.0 : 0.5, 0}, {0.45, 1}));
-    g.drawCircle(cx, cy, 1.75 * r);
-    g.endFill();
-    g.beginGradientFill(linearStops(0, cy - r, 0, cy + r, {0xC3CAD6, Palette::METAL, Palette::METAL_DARK}, {1, 1, 1},
-                                    {0, 0.5, 1}));
-    g.drawCircle(cx, cy, r);
-    g.endFill();
-    g.beginFill(0x1A1E26);
-    g.drawCircle(cx, cy, 0.86 * r);
-    g.endFill();
-    const double socket = 0.8 * r;
-    g.beginFill(0x05070C);
-    g.drawCircle(cx, cy, socket);
-    g.endFill();
+    // The eye's own light on the dark around it; a shut eye gives none.
     if (mood != EyeMood::CLOSED) {
-        g.beginGradientFill(radialStops(cx - 0.1 * r, cy - 0.1 * r, 0.7 * r, {0xFFFFFF, iris, iris, 0x000000},
-                                        {1, 1, 1, 1}, {0, 0.3, 0.7, 1}));
-        g.drawCircle(cx, cy, 0.64 * r);
-        g.endFill();
-        g.beginFill(0x05070C);
-        g.drawCircle(cx, cy, 0.24 * r);
-        g.endFill();
-        g.beginFill(0xFFFFFF, 0.9);
-        g.drawEllipse(cx - 0.38 * r, cy - 0.4 * r, 0.26 * r, 0.18 * r);
-        g.endFill();
-        g.beginFill(0xFFFFFF, 0.5);
-        g.drawCircle(cx + 0.3 * r, cy + 0.28 * r, 0.06 * r);
+        g.beginGradientFill(radialStops(cx, cy, 1.75 * r, {iris, iris}, {0.5, 0}, {0.45, 1}));
+        g.drawCircle(cx, cy, 1.75 * r);
         g.endFill();
     }
-    GradientFill lid = linearStops(0, cy - socket, 0, cy + socket, {0xB8C0CC, Palette::METAL, 0x3A404C}, {1, 1, 1},
-                                   {0, 0.6, 1});
-    if (mood == EyeMood::EVIL) {
-        // A heavy lid come down in a V: the machine means harm.
-        double a0 = M_PI * 1.06, a1 = M_PI * 1.94;
-        g.beginGradientFill(lid);
-        Draw::arc(g, cx, cy, socket, a0, a1);
-        g.lineTo(cx, cy + 0.02 * r);
-        g.lineTo(cx + socket * std::cos(a0), cy + socket * std::sin(a0));
-        g.endFill();
-        g.lineStyle(0.08 * r, 0x05070C);
-        g.moveTo(cx + socket * std::cos(a0), cy + socket * std::sin(a0));
-        g.lineTo(cx, cy + 0.02 * r);
-        g.lineTo(cx + socket * std::cos(a1), cy + socket * std::sin(a1));
-        g.lineStyle(0);
-    } else if (mood == EyeMood::CLOSED) {
-        g.beginGradientFill(lid);
-        g.drawCircle(cx, cy, socket);
-        g.endFill();
-        // The shut lid's line, with lashes hanging from it.
-        g.lineStyle(0.08 * r, 0x101318);
-        g.moveTo(cx - socket * 0.95, cy + 0.02 * r);
-        g.cubicCurveTo(cx - 0.35 * r, cy + 0.14 * r, cx + 0.35 * r, cy + 0.14 * r, cx + socket * 0.95, cy + 0.02 * r);
-        g.lineStyle(0.06 * r, 0x101318);
-        for (int i = -2; i <= 2; ++i) {
-            double x = cx + i * 0.22 * r, y = cy + 0.11 * r - std::abs(i) * 0.025 * r;
-            g.moveTo(x, y);
-            g.lineTo(x + i * 0.04 * r, y + 0.16 * r);
-        }
-        g.lineStyle(0);
-    }
+    const char* look = mood == EyeMood::EVIL ? "sinister" : mood == EyeMood::CLOSED ? "closed" : "straight";
+    // The brow over the bezel stands about 1.6 eye radii above the eye's centre.
+    DedivivizeDrawing::drawEye(g, {cx, cy}, r / 1.55, DedivivizeDrawing::pose(look), iris,
+                               DedivivizeDrawing::Light::LIT);
 }
 
 void machine(Graphics& g, double cx, double cy, double s, std::uint32_t iris) {
-    auto X = [&](double x) { return cx + x * s; };
-    auto Y = [&](double y) { return cy + y * s; };
-    shadow(g, cx, Y(66), 170 * s, 0.55);
-    // Feet.
-    g.beginFill(0x1B1F27);
-    g.drawRoundRect(X(-50), Y(48), 26 * s, 18 * s, 6 * s);
-    g.drawRoundRect(X(24), Y(48), 26 * s, 18 * s, 6 * s);
-    g.endFill();
-    // Funnel: a hopper of balls on top.
-    g.beginGradientFill(linearStops(X(-46), 0, X(46), 0, {0x8A93A3, 0xC9D0DB, 0x5A6270, 0x353B46}, {1, 1, 1, 1},
-                                    {0, 0.3, 0.7, 1}));
-    Draw::polygon(g, {{X(-22), Y(-44)}, {X(22), Y(-44)}, {X(46), Y(-92)}, {X(-46), Y(-92)}});
-    g.endFill();
-    g.beginFill(0x14171D);
-    g.drawEllipse(X(-46), Y(-99), 92 * s, 14 * s);
-    g.endFill();
-    for (double bx : {-28.0, -9.0, 10.0, 28.0}) ball(g, X(bx), Y(-95), 8 * s);
-    g.beginFill(0x14171D, 0.7);
-    g.drawRect(X(-44), Y(-93), 88 * s, 2.5 * s);
-    g.endFill();
-    g.lineStyle(3 * s, 0xD7DDE6, 0.9);
-    g.moveTo(X(-46), Y(-92));
-    g.lineTo(X(46), Y(-92));
-    g.lineStyle(0);
-    // Body: squat, bulging at the middle.
-    g.beginGradientFill(linearStops(X(-62), 0, X(62), 0, {0x4A515E, 0xB6BECB, 0x7D8696, 0x3A404B, 0x262A32},
-                                    {1, 1, 1, 1, 1}, {0, 0.25, 0.55, 0.85, 1}));
-    g.moveTo(X(-46), Y(-48));
-    g.lineTo(X(46), Y(-48));
-    g.cubicCurveTo(X(64), Y(-40), X(70), Y(10), X(56), Y(50));
-    g.lineTo(X(-56), Y(50));
-    g.cubicCurveTo(X(-70), Y(10), X(-64), Y(-40), X(-46), Y(-48));
-    g.endFill();
-    // A warning band and rivets.
-    g.beginGradientFill(linearStops(0, Y(30), 0, Y(42), {Palette::ACCENT, 0xB36F00}, {1, 1}, {0, 1}));
-    g.moveTo(X(-63.5), Y(30));
-    g.lineTo(X(63.5), Y(30));
-    g.lineTo(X(60.5), Y(42));
-    g.lineTo(X(-60.5), Y(42));
-    g.endFill();
-    g.beginFill(0x1B1F27, 0.8);
-    for (int i = -5; i <= 5; ++i) Draw::polygon(g, {{X(i * 11.0 - 2), Y(42)}, {X(i * 11.0 + 4), Y(30)}, {X(i * 11.0 + 8), Y(30)}, {X(i * 11.0 + 2), Y(42)}});
-    g.endFill();
-    g.beginFill(0xDDE2EA, 0.8);
-    for (double rx : {-48.0, -30.0, 30.0, 48.0}) g.drawCircle(X(rx), Y(-40), 2 * s);
-    g.endFill();
-    // Power meter down the right side.
-    const std::uint32_t meter[] = {0x22E622, 0x9BE622, 0xF2D22A, 0xFF9A1E, 0xFF3333};
-    g.beginFill(0x14171D);
-    g.drawRoundRect(X(42), Y(-30), 14 * s, 54 * s, 5 * s);
-    g.endFill();
-    for (int i = 0; i < 5; ++i) {
-        g.beginFill(meter[4 - i], 0.95);
-        g.drawRoundRect(X(45), Y(-27 + i * 10.2), 8 * s, 7.5 * s, 2.5 * s);
-        g.endFill();
-    }
-    // The mouth the ball comes out of.
-    g.beginFill(0x2A2F38);
-    g.drawEllipse(X(-19), Y(12), 38 * s, 16 * s);
-    g.endFill();
-    g.beginFill(0x05070C);
-    g.drawEllipse(X(-14), Y(14.5), 28 * s, 11 * s);
-    g.endFill();
-    eye(g, X(-6), Y(-17), 25 * s, iris);
+    // The machine stands about 72 design units tall from its wheels to its hopper's rim.
+    const double k = 2.3 * s;
+    DedivivizeDrawing::drawMachine(g, {cx, cy + 66 * s}, k, DedivivizeDrawing::pose("straight"), iris);
 }
 
 void bat(Graphics& g, double hx, double hy, double length, double angle) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "config/Constant.hpp"
 #include "platform/display/Graphics.hpp"
 
 // Small pictures shared by the help pictures, the shop and the title
@@ -9,11 +10,12 @@
 // given graphics around the given centre, in design units.
 namespace Icons {
 
-// The eye's colours for the pace of an over, as the machine shows them.
-inline constexpr std::uint32_t EYE_SLOW = 0x6666FF;
-inline constexpr std::uint32_t EYE_MEDIUM = 0x22E622;
-inline constexpr std::uint32_t EYE_FAST = 0xFF3333;
-inline constexpr std::uint32_t EYE_HIDDEN = 0x999999;
+// The eye's colours for the pace of an over: the tints the machine's eye
+// takes in the stadium.
+inline constexpr std::uint32_t EYE_SLOW = Constant::COLOR_TRANSFORM_BOWLO_BLUE.color();
+inline constexpr std::uint32_t EYE_MEDIUM = Constant::COLOR_TRANSFORM_BOWLO_GREEN.color();
+inline constexpr std::uint32_t EYE_FAST = Constant::COLOR_TRANSFORM_BOWLO_RED.color();
+inline constexpr std::uint32_t EYE_HIDDEN = Constant::COLOR_TRANSFORM_BOWLO_GREY.color();
 
 enum class EyeMood { OPEN, EVIL, CLOSED };
 
@@ -36,9 +38,12 @@ void stumps(Graphics& g, double cx, double baseY, double width, double height);
 // A red ring with a bar across it: "not this".
 void noSign(Graphics& g, double cx, double cy, double r);
 
-// The bowling machine's one big eye.
+// The bowling machine's one big eye, as the stadium's machine has it, in a
+// glow of its colour: its bezel and brow stand within about `r` of (cx, cy).
 void eye(Graphics& g, double cx, double cy, double r, std::uint32_t iris, EyeMood mood = EyeMood::OPEN);
-// The bowling machine: squat body, funnel, meter and its eye (r is the eye's radius).
+// The bowling machine as the stadium shows it, looking straight out with its
+// eye painted `iris`: about 140 x 165 units times `scale` around (cx, cy),
+// its wheels on cy + 66 scale.
 void machine(Graphics& g, double cx, double cy, double scale, std::uint32_t iris);
 
 // A cricket bat from its handle's end (hx, hy), `length` long, at `angle` (radians, 0 points right).

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "art/DedivivizeDrawing.hpp"
+#include "art/Icons.hpp"
 #include "art/MenusKit.hpp"
 #include "art/MenusParts.hpp"
 
@@ -17,88 +19,13 @@ constexpr std::uint32_t PAGE = 0xF7F3E6;
 constexpr std::uint32_t PAGE_SHADE = 0xE9E1C8;
 constexpr std::uint32_t INK = 0x1A2340;
 
-// The Dedivivize as the page's mascot: a squat machine with a hopper of balls,
-// its one big eye and the mouth it bowls from.
-void mascot(Graphics& g, double cx, double cy) {
-    glow(g, cx, cy, 100, 0x7CFF6B, 0.12);
-    g.beginFill(0x000000, 0.35);
-    g.drawEllipse(cx - 62, cy + 56, 124, 14);
-    g.endFill();
-    // Feet.
-    for (double fx : {-40.0, 26.0}) {
-        g.beginGradientFill(Draw::vertical(cy + 44, cy + 62, Palette::METAL, Palette::METAL_DARK));
-        g.drawRoundRect(cx + fx, cy + 44, 16, 18, 5);
-        g.endFill();
-    }
-    // The hopper, balls waiting in it.
-    for (int i = 0; i < 3; ++i) {
-        double bx = cx - 20 + i * 20, by = cy - 66 + (i == 1 ? -4 : 0);
-        g.beginFill(Palette::BALL_RED);
-        g.drawCircle(bx, by, 9);
-        g.endFill();
-        g.lineStyle(1, 0xF4E3C8, 0.9);
-        g.moveTo(bx - 3, by - 8);
-        g.curveTo(bx + 3, by, bx - 3, by + 8);
-        g.lineStyle(0);
-    }
-    g.beginGradientFill(Draw::vertical(cy - 62, cy - 30, Palette::METAL_LIGHT, Palette::METAL));
-    Draw::polygon(g, {{cx - 42, cy - 62}, {cx + 42, cy - 62}, {cx + 20, cy - 30}, {cx - 20, cy - 30}});
-    g.endFill();
-    g.beginFill(Palette::METAL_DARK);
-    g.drawRoundRect(cx - 45, cy - 66, 90, 7, 3);
-    g.endFill();
-    // The body.
-    g.beginGradientFill(Draw::vertical(cy - 34, cy + 50, 0x8A93A3, Palette::METAL_DARK));
-    g.drawRoundRect(cx - 60, cy - 34, 120, 84, 34);
-    g.endFill();
-    g.beginFill(0xFFFFFF, 0.13);
-    g.drawRoundRect(cx - 52, cy - 30, 104, 22, 18);
-    g.endFill();
-    g.beginFill(0x000000, 0.18);
-    g.drawRect(cx - 60, cy + 28, 120, 5);
-    g.endFill();
-    // The eye.
-    g.beginGradientFill(Draw::vertical(cy - 30, cy + 20, Palette::METAL_LIGHT, Palette::METAL_DARK));
-    g.drawCircle(cx - 4, cy - 6, 28);
-    g.endFill();
-    g.beginFill(0x0A0C10);
-    g.drawCircle(cx - 4, cy - 6, 23);
-    g.endFill();
-    g.beginFill(0xF4F6F2);
-    g.drawCircle(cx - 4, cy - 6, 19);
-    g.endFill();
-    g.beginGradientFill(Draw::radial(cx, cy - 6, 12, 0x7CFF6B, 0x0C8A1E, 1, 1));
-    g.drawCircle(cx, cy - 6, 11.5);
-    g.endFill();
-    g.beginFill(0x04120A);
-    g.drawCircle(cx, cy - 6, 5);
-    g.endFill();
-    g.beginFill(0xFFFFFF, 0.9);
-    g.drawCircle(cx - 5, cy - 11, 2.8);
-    g.endFill();
-    // The mouth, and a ball on its way out of it.
-    g.beginFill(0x0A0C10);
-    g.drawRoundRect(cx - 18, cy + 24, 36, 10, 8);
-    g.endFill();
-    g.lineStyle(1.6, Palette::FLOODLIGHT_GLOW, 0.6);
-    for (int i = 0; i < 3; ++i) {
-        g.moveTo(cx + 24, cy + 22 + i * 5);
-        g.lineTo(cx + 46, cy + 13 + i * 5);
-    }
-    g.lineStyle(0);
-    g.beginFill(Palette::BALL_RED);
-    g.drawCircle(cx + 62, cy + 12, 8);
-    g.endFill();
-    g.lineStyle(1, 0xF4E3C8);
-    g.moveTo(cx + 58, cy + 5);
-    g.curveTo(cx + 64, cy + 12, cx + 58, cy + 19);
-    g.lineStyle(0);
-    // The power meter on its flank.
-    for (int i = 0; i < 5; ++i) {
-        g.beginFill(i < 3 ? 0x5BDA5E : 0x334033);
-        g.drawRoundRect(cx - 54, cy + 16 - i * 8, 10, 6, 2);
-        g.endFill();
-    }
+// The Dedivivize as the page's mascot, as the stadium shows it, in a glow of
+// its medium pace.
+void mascot(Sprite& page, double cx, double footY) {
+    glow(page.graphics(), cx, footY - 70, 100, Icons::EYE_MEDIUM, 0.12);
+    auto& machine = SymbolKit::part(page, "mascot", std::make_unique<Shape>());
+    DedivivizeDrawing::drawMachine(machine.graphics(), {cx, footY}, 2.0, DedivivizeDrawing::pose("straight"),
+                                   Icons::EYE_MEDIUM);
 }
 
 std::unique_ptr<DisplayObject> infoBackground() {
@@ -135,7 +62,7 @@ std::unique_ptr<DisplayObject> infoBackground() {
     roundRect(g, -148, -104, 372, 271, 10, 0x000000, 0.5);
     roundRect(g, -154, -112, 376, 275, 11, Palette::GOLD_DEEP);
     gradientRoundRect(g, -152, -110, 372, 271, 10, PAGE, PAGE_SHADE);
-    mascot(g, -238, -30);
+    mascot(*s, -238, 34);
     return s;
 }
 
@@ -240,21 +167,12 @@ void eyeLegend(PageWriter& w) {
     struct Pace {
         std::uint32_t colour;
         const char* word;
-    } paces[] = {{0xFF2A2A, "Fast"}, {0x00C800, "Medium"}, {0x4F4FFF, "Slow"}};
+    } paces[] = {{Icons::EYE_FAST, "Fast"}, {Icons::EYE_MEDIUM, "Medium"}, {Icons::EYE_SLOW, "Slow"}};
     double x = TEXT_X + 4;
     for (auto& p : paces) {
-        g.beginFill(Palette::METAL_DARK);
-        g.drawCircle(x + 8, w.y + 8, 9);
-        g.endFill();
-        g.beginFill(0xF4F6F2);
-        g.drawCircle(x + 8, w.y + 8, 7.5);
-        g.endFill();
-        g.beginFill(p.colour);
-        g.drawCircle(x + 8, w.y + 8, 5);
-        g.endFill();
-        g.beginFill(0x000000);
-        g.drawCircle(x + 8, w.y + 8, 2);
-        g.endFill();
+        // The machine's own eye, its bezel 9 units round.
+        DedivivizeDrawing::drawEye(g, {x + 8, w.y + 9}, 9 / 1.22, DedivivizeDrawing::pose("straight"), p.colour,
+                                   DedivivizeDrawing::Light::LIT);
         addText(w.page(), "", textAt(p.word, 11, INK, x + 22, w.y + 1, true));
         x += 106;
     }

@@ -103,19 +103,28 @@ std::unique_ptr<DisplayObject> meter() {
     });
 }
 
-// The body swells behind itself through the charge and snaps back at the throw.
+// The body swells behind itself through the charge, well wider than the
+// machine by its end, strains and shudders, and snaps back at the throw.
 std::unique_ptr<DisplayObject> bulge() {
     return SymbolKit::clip("DedivivizeBulge", BULGE_FRAMES, [](MovieClip& m, int frame) {
-        const int peak = BULGE_FRAMES - 6;
-        double swell;
+        constexpr double MOST = 0.35;
+        const int peak = BULGE_FRAMES - 6, shudder = peak - 8;
+        double swell, strain, shake = 0;
         if (frame <= peak) {
-            double t = double(frame - 1) / (peak - 1);
-            swell = 0.17 * easeInOut(t) + (frame > peak - 8 ? 0.006 * ((frame % 2) ? 1 : -1) : 0);
+            const double t = double(frame - 1) / (peak - 1);
+            swell = MOST * easeInOut(t);
+            strain = t;
+            if (frame > shudder) {
+                const double side = (frame % 2) ? 1 : -1;
+                shake = 0.9 * side;
+                swell += 0.012 * side;
+            }
         } else {
-            double t = double(frame - peak) / (BULGE_FRAMES - peak);
-            swell = 0.17 * (1 - t) * (1 - t);
+            const double t = double(frame - peak) / (BULGE_FRAMES - peak);
+            swell = MOST * (1 - t) * (1 - t);
+            strain = (1 - t) * (1 - t);
         }
-        DedivivizeDrawing::drawBulge(m.graphics(), std::max(0.0, swell));
+        DedivivizeDrawing::drawBulge(m.graphics(), std::max(0.0, swell), strain, shake);
     });
 }
 

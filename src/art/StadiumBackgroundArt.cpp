@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "art/DedivivizeDrawing.hpp"
 #include "art/Palette.hpp"
+#include "art/StadiumFixturesArt.hpp"
 #include "art/StadiumView.hpp"
 #include "art/SymbolKit.hpp"
 
@@ -281,11 +283,61 @@ P boundaryPoint(double a, double height, double inset = 0) {
     return above(pitchX + r * std::sin(a), height, boundaryCentreZ + r * std::cos(a));
 }
 
+// The angle of the boundary whose foot stands at design x.
+double boundaryAngleAt(double x) {
+    double lo = -1.7, hi = 1.7;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (boundaryPoint(mid, 0).x < x ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// A run of boards between two design x's at their foot: panels that carry
+// words, one plain panel, or the black sight screen.
+enum class Run { WORDS, PLAIN, SIGHT_SCREEN };
+struct Stretch {
+    double left, right;
+    Run run;
+};
+
+// The batsman's helmet in his stance stands before the boards from about
+// x 339 to 361: no word goes behind it.
+constexpr double HELMET_LEFT = 335;
+
+// The boards are cut where the fixed things in front of them stand: the two
+// screens' sets, the batsman's helmet and the machine, which has the sight
+// screen behind it; and at the design area's edges, where a screen of the
+// common shape ends. Only the stretches between carry words, so every word
+// stands whole.
+std::vector<Stretch> boardStretches() {
+    const double tvMargin = TV_BEZEL + TV_SHADOW;
+    const double sight = DedivivizeDrawing::BODY_HALF_WIDTH + 4;
+    const SP::Rect& l = SP::tvScreenLeft;
+    const SP::Rect& r = SP::tvScreenRight;
+    const std::pair<double, Run> cuts[] = {{LEFT, Run::WORDS},
+                                           {0, Run::WORDS},
+                                           {l.x - tvMargin, Run::PLAIN},
+                                           {l.x + l.width + tvMargin, Run::WORDS},
+                                           {HELMET_LEFT, Run::PLAIN},
+                                           {SP::machineFoot.x - sight, Run::SIGHT_SCREEN},
+                                           {SP::machineFoot.x + sight, Run::WORDS},
+                                           {r.x - tvMargin, Run::PLAIN},
+                                           {r.x + r.width + tvMargin, Run::WORDS},
+                                           {728, Run::WORDS},
+                                           {RIGHT, Run::WORDS}};
+    std::vector<Stretch> all;
+    for (std::size_t i = 0; i + 1 < std::size(cuts); ++i)
+        all.push_back({cuts[i].first, cuts[i + 1].first, cuts[i].second});
+    return all;
+}
+
 void drawBoards(DisplayObjectContainer& parent) {
     auto boards = std::make_unique<Sprite>();
+    boards->setName("boards");
     Graphics& g = boards->graphics();
     constexpr double HEIGHT = 2.85;
-    // Panels of advertising, every few degrees round the far boundary.
+    // Panels of advertising round the far boundary.
     struct Panel {
         std::uint32_t colour;
         std::uint32_t ink;
@@ -294,23 +346,19 @@ void drawBoards(DisplayObjectContainer& parent) {
     const Panel panels[] = {{0x1D4FB8, 0xFFFFFF, "LOFTWHACK"}, {0xE0B020, 0x14213D, "SIXES!"},
                             {0xC62828, 0xFFFFFF, "DEDIVIVIZE"}, {0x128C4A, 0xFFFFFF, "FOUR!"},
                             {0x1B1F2A, 0xFFB000, "LOFTWHACK"},  {0xF4F4EE, 0xC62828, "HOWZAT"}};
-    // The panel straight behind the machine is a black sight screen.
     const Panel sightScreen{0x07090E, 0x07090E, ""};
-    const double step = 0.13;
-    for (int index = -12; index <= 12; ++index) {
-        const double a = (index - 0.5) * step;
-        const Panel& panel = index == 0 ? sightScreen : panels[std::size_t(index + 60) % std::size(panels)];
-        P bl = boundaryPoint(a, 0), br = boundaryPoint(a + step, 0);
-        P tl = boundaryPoint(a, HEIGHT), tr = boundaryPoint(a + step, HEIGHT);
-        const std::uint32_t top = index == 0 ? panel.colour : mix(panel.colour, 0xFFFFFF, 0.15);
-        const std::uint32_t bottom = index == 0 ? panel.colour : mix(panel.colour, 0x000000, 0.3);
+    const auto panel = [&](double a0, double a1, const Panel& panel, bool shaded) {
+        P bl = boundaryPoint(a0, 0), br = boundaryPoint(a1, 0);
+        P tl = boundaryPoint(a0, HEIGHT), tr = boundaryPoint(a1, HEIGHT);
+        const std::uint32_t top = shaded ? mix(panel.colour, 0xFFFFFF, 0.15) : panel.colour;
+        const std::uint32_t bottom = shaded ? mix(panel.colour, 0x000000, 0.3) : panel.colour;
         g.beginGradientFill(Draw::vertical(std::min(tl.y, tr.y), std::max(bl.y, br.y), top, bottom));
         Draw::polygon(g, {tl, tr, br, bl});
         g.endFill();
         g.beginFill(0x000000, 0.5);
         Draw::polygon(g, {tr, {tr.x + 0.5, tr.y}, {br.x + 0.5, br.y}, br});
         g.endFill();
-        if (!*panel.word) continue;
+        if (!*panel.word) return;
         const double h = (bl.y + br.y - tl.y - tr.y) / 2, w = br.x - bl.x;
         auto word = SymbolKit::text(panel.word, h * 0.6, panel.ink, TextAlign::LEFT, true);
         // Fitted to the panel, which is narrow far away and wide at the sides.
@@ -318,7 +366,32 @@ void drawBoards(DisplayObjectContainer& parent) {
         word->setX((bl.x + br.x) / 2 - word->textWidth() / 2);
         word->setY((tl.y + tr.y + bl.y + br.y) / 4 - word->textHeight() / 2);
         boards->addOwnedChild(std::move(word));
+    };
+    // A plain stretch carries on the board before it, without a word.
+    const auto plain = [&](std::size_t next) {
+        const Panel& before = panels[(next + std::size(panels) - 1) % std::size(panels)];
+        return Panel{before.colour, before.ink, ""};
+    };
+    // Past the picture's edges the boards run on, plain, to the ends of the boundary.
+    constexpr double END = 1.625;
+    panel(-END, boundaryAngleAt(LEFT), plain(0), true);
+    std::size_t next = 0;
+    for (const Stretch& s : boardStretches()) {
+        const double a0 = boundaryAngleAt(s.left), a1 = boundaryAngleAt(s.right);
+        if (s.run == Run::SIGHT_SCREEN) panel(a0, a1, sightScreen, false);
+        if (s.run == Run::PLAIN) panel(a0, a1, plain(next), true);
+        if (s.run != Run::WORDS) continue;
+        // As many panels as fit about four board heights each.
+        const double middle = boundaryAngleAt((s.left + s.right) / 2);
+        const double height = boundaryPoint(middle, 0).y - boundaryPoint(middle, HEIGHT).y;
+        const int count = std::max(1, int(std::lround((s.right - s.left) / (4 * height))));
+        for (int i = 0; i < count; ++i) {
+            const double step = (s.right - s.left) / count;
+            panel(boundaryAngleAt(s.left + i * step), boundaryAngleAt(s.left + (i + 1) * step),
+                  panels[next++ % std::size(panels)], true);
+        }
     }
+    panel(boundaryAngleAt(RIGHT), END, plain(next), true);
     // The rope, just inside the boards.
     g.lineStyle(0.9, Palette::LINE_WHITE, 0.85);
     bool first = true;

@@ -19,7 +19,7 @@ constexpr std::uint32_t AMBER = 0xFFB000;
 std::unique_ptr<DisplayObject> tvScreen(const SP::Rect& glass, const std::string& maker) {
     auto s = std::make_unique<Sprite>();
     Graphics& g = s->graphics();
-    const double bezel = 5, x = glass.x, y = glass.y, w = glass.width, h = glass.height;
+    const double bezel = TV_BEZEL, x = glass.x, y = glass.y, w = glass.width, h = glass.height;
     const double groundY = SP::boundaryBoardsBottom + 3;
     // The truss it stands on, behind the bezel.
     g.lineStyle(1.3, Palette::METAL, 1);
@@ -37,7 +37,7 @@ std::unique_ptr<DisplayObject> tvScreen(const SP::Rect& glass, const std::string
     g.lineStyle(0);
     // A shadow thrown on the stand behind.
     g.beginFill(0x000000, 0.35);
-    g.drawRoundRect(x - bezel - 3, y - bezel - 2, w + 2 * bezel + 6, h + 2 * bezel + 6, 6);
+    g.drawRoundRect(x - bezel - TV_SHADOW, y - bezel - 2, w + 2 * (bezel + TV_SHADOW), h + 2 * bezel + 6, 6);
     g.endFill();
     // Bezel.
     g.beginGradientFill(Draw::vertical(y - bezel, y + h + bezel, BEZEL_TOP, BEZEL_BOTTOM));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "art/DedivivizeDrawing.hpp"
+#include "art/Icons.hpp"
 #include "art/MenusKit.hpp"
 #include "config/Constant.hpp"
 
@@ -192,50 +194,9 @@ void screenFinish(Graphics& g) {
 
 // The bowling machine's one eye, open and green, or shut.
 void machineEye(Graphics& g, double cx, double cy, bool open) {
-    // The metal socket.
-    g.beginGradientFill(Draw::vertical(cy - 34, cy + 34, Palette::METAL_LIGHT, Palette::METAL_DARK));
-    g.drawCircle(cx, cy, 34);
-    g.endFill();
-    g.beginFill(0x0A0C10);
-    g.drawCircle(cx, cy, 28);
-    g.endFill();
-    if (open) {
-        g.beginFill(0xF4F6F2);
-        g.drawEllipse(cx - 26, cy - 20, 52, 40);
-        g.endFill();
-        g.beginGradientFill(Draw::radial(cx + 2, cy, 17, 0x7CFF6B, 0x0C8A1E, 1, 1));
-        g.drawCircle(cx + 2, cy, 16);
-        g.endFill();
-        g.beginFill(0x04120A);
-        g.drawCircle(cx + 2, cy, 7);
-        g.endFill();
-        g.beginFill(0xFFFFFF, 0.85);
-        g.drawCircle(cx - 4, cy - 6, 3.5);
-        g.endFill();
-        // Upper lid, a friendly curve.
-        g.beginFill(Palette::METAL);
-        g.moveTo(cx - 28, cy - 4);
-        g.curveTo(cx, cy - 40, cx + 28, cy - 4);
-        g.curveTo(cx, cy - 26, cx - 28, cy - 4);
-        g.endFill();
-    } else {
-        // Shut: the lid covers the whole eye; a line of lashes across it.
-        g.beginGradientFill(Draw::vertical(cy - 28, cy + 28, Palette::METAL_LIGHT, Palette::METAL_DARK));
-        g.drawCircle(cx, cy, 27);
-        g.endFill();
-        g.beginFill(0xFFFFFF, 0.18);
-        g.drawEllipse(cx - 18, cy - 22, 22, 16);
-        g.endFill();
-        g.lineStyle(2.6, 0x15181E);
-        g.moveTo(cx - 22, cy + 2);
-        g.curveTo(cx, cy + 16, cx + 22, cy + 2);
-        for (int i = -2; i <= 2; ++i) {
-            double lx = cx + i * 8.5, ly = cy + 9 - std::abs(i) * 2.2;
-            g.moveTo(lx, ly);
-            g.lineTo(lx + i * 1.8, ly + 6);
-        }
-        g.lineStyle(0);
-    }
+    // Its steel bezel 28 units round, so its brow stays on the glass.
+    DedivivizeDrawing::drawEye(g, {cx, cy}, 28 / 1.22, DedivivizeDrawing::pose(open ? "straight" : "closed"),
+                               Icons::EYE_MEDIUM, DedivivizeDrawing::Light::LIT);
 }
 
 void welcomeLeft(MovieClip& m) {
@@ -314,55 +275,58 @@ void gameOverLeft(MovieClip& m) {
 }
 
 void gameOverRight(MovieClip& m) {
-    // A gold cup under a spotlight, for the innings just played.
+    // Close of play, whatever the score: the bat laid against the stumps and
+    // the ball at their foot, under the last of the floodlight.
     Graphics& g = m.graphics();
     glass(g, 0x2A2466, 0x0E0B2A);
     g.beginFill(Palette::FLOODLIGHT, 0.12);
     Draw::polygon(g, {{-16, -TV_H / 2}, {16, -TV_H / 2}, {46, 22}, {-46, 22}});
     g.endFill();
-    glow(g, 0, -8, 60, Palette::GOLD, 0.35);
-    // Handles, then the bowl over them.
-    g.lineStyle(4, Palette::GOLD_DEEP);
-    Draw::arc(g, -22, -22, 9, M_PI * 0.5, M_PI * 1.5);
-    Draw::arc(g, 22, -22, 9, -M_PI * 0.5, M_PI * 0.5);
-    g.lineStyle(0);
-    g.beginGradientFill(Draw::vertical(-36, 2, 0xFFE27A, Palette::GOLD_DEEP));
-    g.moveTo(-24, -36);
-    g.lineTo(24, -36);
-    g.curveTo(24, 0, 0, 2);
-    g.curveTo(-24, 0, -24, -36);
+    glow(g, 0, 0, 60, Palette::FLOODLIGHT_GLOW, 0.25);
+    // The patch of grass they stand on.
+    g.beginFill(Palette::GRASS_DARK);
+    g.drawEllipse(-48, 14, 96, 12);
     g.endFill();
-    g.beginFill(0xFFFFFF, 0.35);
-    g.moveTo(-18, -33);
-    g.curveTo(-17, -10, -6, -3);
-    g.curveTo(-14, -14, -12, -33);
+    g.beginFill(0x000000, 0.3);
+    g.drawEllipse(-22, 17, 52, 5);
     g.endFill();
-    // Stem and plinth.
-    g.beginFill(Palette::GOLD_DEEP);
-    g.drawRect(-4, 1, 8, 10);
-    g.endFill();
-    g.beginGradientFill(Draw::vertical(10, 24, 0x5A3A1A, 0x2A1A0A));
-    g.drawRoundRect(-18, 10, 36, 14, 4);
-    g.endFill();
-    g.beginFill(Palette::GOLD, 0.9);
-    g.drawRect(-10, 15, 20, 3);
-    g.endFill();
-    g.beginFill(0xFFF2A0);
-    star(g, 0, -20, 7, 3);
-    g.endFill();
-    // Sparkles about it.
-    for (auto p : {std::pair{-44.0, -30.0}, std::pair{42.0, -38.0}, std::pair{50.0, -6.0}, std::pair{-52.0, 0.0}}) {
-        g.beginFill(0xFFFFFF, 0.85);
-        star(g, p.first, p.second, 4.5, 1.2);
+    // Three stumps and their bails.
+    for (int i = 0; i < 3; ++i) {
+        const double x = -16 + i * 7;
+        g.beginGradientFill(Draw::vertical(-28, 20, 0xF6E2AE, Palette::WOOD_SHADE));
+        g.drawRoundRect(x, -28, 4, 48, 2);
         g.endFill();
     }
+    g.beginFill(Palette::WOOD_SHADE);
+    g.drawRoundRect(-16.5, -30.5, 9.5, 2.4, 2);
+    g.drawRoundRect(-2.5, -30.5, 9.5, 2.4, 2);
+    g.endFill();
+    // The bat leant on them, its toe on the grass.
+    g.beginFill(0x1E1E24);
+    Draw::polygon(g, {{27, -34}, {31, -33}, {24.5, -16}, {20.5, -17}});
+    g.endFill();
+    g.beginGradientFill(Draw::vertical(-18, 22, 0xF3DDA4, Palette::WOOD_SHADE));
+    Draw::polygon(g, {{19.5, -18}, {26.5, -15.5}, {17, 21}, {9, 18.5}});
+    g.endFill();
+    // The ball, at rest.
+    g.beginFill(Palette::BALL_RED);
+    g.drawCircle(-28, 14, 6);
+    g.endFill();
+    g.lineStyle(1, 0xF4E3C8);
+    g.moveTo(-31, 9);
+    g.curveTo(-26, 14, -31, 19);
+    g.lineStyle(0);
+    g.beginFill(0xFFFFFF, 0.35);
+    g.drawEllipse(-31, 9.5, 4, 2.5);
+    g.endFill();
     captionStrip(g, 0x6A3FC2);
     screenFinish(g);
 }
 
 // One of the backdrop's screens: frames "welcome" and "gameover".
 std::unique_ptr<MovieClip> tvClip(const std::string& symbolName, bool left) {
-    auto caption = centredText("", 13, Palette::TEXT_WHITE, 0, TV_H / 2 - 12, TV_W - 8);
+    constexpr double CAPTION_SIZE = 13;
+    auto caption = centredText("", CAPTION_SIZE, Palette::TEXT_WHITE, 0, TV_H / 2 - 12, TV_W - 8);
     // The big six of the welcome picture, right screen only.
     auto six = centredText("6", 40, Palette::GOLD, -50, -20, 50);
     auto clip = SymbolKit::clip(symbolName, 2, {}, {{Constant::TV_WELCOME, 1}, {Constant::TV_GAMEOVER, 2}});
@@ -378,8 +342,13 @@ std::unique_ptr<MovieClip> tvClip(const std::string& symbolName, bool left) {
             caption.setText(left ? "WELCOME" : "LET'S PLAY");
         } else {
             left ? gameOverLeft(m) : gameOverRight(m);
-            caption.setText(left ? "GAME OVER" : "WELL PLAYED");
+            caption.setText(left ? "GAME OVER" : "THANKS FOR PLAYING");
         }
+        // Long words are made smaller to stay on one line.
+        caption.setSize(CAPTION_SIZE);
+        caption.setWidth(0);
+        if (caption.textWidth() > TV_W - 12) caption.setSize(CAPTION_SIZE * (TV_W - 12) / caption.textWidth());
+        caption.setWidth(TV_W - 8);
         caption.setY(TV_H / 2 - 12 - caption.textHeight() / 2);
         SymbolKit::child(m, "six").setVisible(frame == 1 && !left);
         m.setChildIndex(&caption, m.numChildren() - 1);

@@ -6,6 +6,7 @@
 
 #include "art/DedivivizeDrawing.hpp"
 #include "art/Draw.hpp"
+#include "art/Icons.hpp"
 #include "art/Palette.hpp"
 #include "art/SymbolKit.hpp"
 
@@ -194,7 +195,7 @@ const std::vector<Picture>& pictures() {
              star(g, {c.x + 20 * u, c.y - 12 * u}, 4 * u, 0xFFFFFF, 0.9);
              star(g, {c.x - 22 * u, c.y + 6 * u}, 2.5 * u, 0xFFFFFF, 0.7);
          }},
-        {"gameover", "GAME OVER", "WELL PLAYED",
+        {"gameover", "GAME OVER", "THANKS FOR PLAYING",
          [](Graphics& g, P c, double u) {
              glow(g, c, 24 * u, 0xFF5040, 0.35);
              // The stumps scattered: one standing, two knocked over, the bails flying.
@@ -338,21 +339,10 @@ const std::vector<Picture>& pictures() {
          }},
         {"hidden", "HIDDEN SPEED", "WATCH THE BALL",
          [](Graphics& g, P c, double u) {
-             const double r = 12 * u;
+             // The machine's eye kept shut: its pace is not shown.
              c.x -= 6 * u;
-             g.beginFill(0x3A404C);
-             g.drawCircle(c.x, c.y, 1.22 * r);
-             g.beginFill(0xB8BFCC);
-             g.drawCircle(c.x, c.y, r);
-             g.beginFill(0x6F7785);
-             Draw::polygon(g, {{c.x - r, c.y - 0.1 * r}, {c.x + r, c.y - 0.1 * r}, {c.x + 0.7 * r, c.y - 0.7 * r},
-                               {c.x, c.y - r}, {c.x - 0.7 * r, c.y - 0.7 * r}});
-             g.endFill();
-             g.beginFill(0x999999);
-             g.drawCircle(c.x, c.y + 0.25 * r, 0.5 * r);
-             g.beginFill(0x111111);
-             g.drawCircle(c.x, c.y + 0.25 * r, 0.2 * r);
-             g.endFill();
+             DedivivizeDrawing::drawEye(g, c, 11 * u, DedivivizeDrawing::pose("closed"), Icons::EYE_HIDDEN,
+                                        DedivivizeDrawing::Light::LIT);
              // A question mark beside it: which speed is coming?
              const P q{c.x + 21 * u, c.y - 4 * u};
              g.lineStyle(3.2 * u, Palette::ACCENT, 1);
@@ -372,18 +362,9 @@ const std::vector<Picture>& pictures() {
              }
              g.endFill();
              glow(g, c, 22 * u, 0xFF2020, 0.8);
-             const double r = 10 * u;
-             g.beginFill(0x1A0A0A);
-             g.drawCircle(c.x, c.y, 1.2 * r);
-             g.beginFill(0xFF3030);
-             g.drawCircle(c.x, c.y, 0.75 * r);
-             g.beginFill(0x200000);
-             g.drawEllipse(c.x - 0.12 * r, c.y - 0.6 * r, 0.24 * r, 1.2 * r);
-             g.endFill();
-             g.beginFill(0x2A2F39);
-             Draw::polygon(g, {{c.x - 1.5 * r, c.y - 1.5 * r}, {c.x, c.y - 0.5 * r}, {c.x + 1.5 * r, c.y - 1.5 * r},
-                               {c.x + 1.5 * r, c.y - 1.1 * r}, {c.x, c.y - 0.05 * r}, {c.x - 1.5 * r, c.y - 1.1 * r}});
-             g.endFill();
+             // The machine's own eye in its sinister look.
+             DedivivizeDrawing::drawEye(g, c, 11 * u, DedivivizeDrawing::pose("sinister"), Icons::EYE_FAST,
+                                        DedivivizeDrawing::Light::LIT);
          }},
         {"superball", "SUPER BALL", "HIT IT FOR SIX!",
          [](Graphics& g, P c, double u) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "art/Art.hpp"
 #include "art/DedivivizeDrawing.hpp"
+#include "art/Icons.hpp"
 #include "art/SymbolKit.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "config/Constant.hpp"
@@ -144,5 +148,70 @@ TEST_F(MachineArt, TheEyeShowsEachSpeedsTintInFull) {
                     if (close(f.bitmapData->getPixel32(x, y), rgb, 40)) ++tinted;
             EXPECT_GT(tinted, 0.05 * M_PI * r * r) << name << " " << std::hex << rgb;
         }
+    }
+}
+
+namespace {
+
+// The part of the pixels of two pictures, laid top-left on top-left, that
+// differ plainly (by more than a fifth of full in some channel, colours
+// weighed by their alpha).
+double partDiffering(const BitmapData& a, const BitmapData& b) {
+    const int w = std::max(a.width(), b.width()), h = std::max(a.height(), b.height());
+    auto at = [](const BitmapData& p, int x, int y) -> std::uint32_t {
+        return x < p.width() && y < p.height() ? p.getPixel32(x, y) : 0;
+    };
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = at(a, x, y), q = at(b, x, y);
+            const int pa = int(p >> 24), qa = int(q >> 24);
+            bool plain = std::abs(pa - qa) > 51;
+            for (int s : {16, 8, 0})
+                plain = plain || std::abs(int((p >> s) & 0xFF) * pa - int((q >> s) & 0xFF) * qa) / 255 > 51;
+            if (plain) ++differing;
+        }
+    return double(differing) / (w * h);
+}
+
+}  // namespace
+
+TEST_F(MachineArt, EveryPictureOfTheMachineAwayFromTheStadiumIsTheStadiumsMachine) {
+    // The splash, the information page and the helps show the machine the
+    // player bats against: the stadium's body and face, at the picture's own
+    // size, its eye in the picture's pose and colour.
+    struct Case {
+        const char* symbol;  // or none: the helps draw it with the icon
+        const char* part;
+        std::string look;
+        ColorTransform tint;
+    };
+    const Case cases[] = {
+        {"GameSplash", "machine", Constant::BOWLO_FRAME_SURPRISED, Constant::COLOR_TRANSFORM_BOWLO_RED},
+        {"InfoBackground", "mascot", Constant::BOWLO_FRAME_STRAIGHT, Constant::COLOR_TRANSFORM_BOWLO_GREEN},
+        {nullptr, "the helps' machine", Constant::BOWLO_FRAME_STRAIGHT, Constant::COLOR_TRANSFORM_BOWLO_GREEN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        std::unique_ptr<DisplayObject> whole;
+        if (c.symbol) {
+            whole = SymbolLibrary::create(c.symbol);
+        } else {
+            auto icon = std::make_unique<Shape>();
+            Icons::machine(icon->graphics(), 10, 20, 0.5, Icons::EYE_MEDIUM);
+            whole = std::move(icon);
+        }
+        const DisplayObject* picture = c.symbol ? &SymbolKit::child(*whole->asContainer(), c.part) : whole.get();
+        auto stadium = SymbolLibrary::createClip("Dedivivize");
+        auto& body = SymbolKit::child<DisplayObjectContainer>(*stadium, "dedivivize");
+        auto& face = SymbolKit::child<MovieClip>(body, "face");
+        face.gotoAndStop(c.look);
+        SymbolKit::child(face, "eyeColour").setColorTransform(c.tint);
+        const double k = picture->getBounds(picture).height / stadium->getBounds(stadium.get()).height;
+        ASSERT_GT(k, 0.5);
+        const double s = 3 / k;  // the stadium's machine three pixels a unit
+        BitmapFrame mine = convertDisplayObjectToBitmap(*picture, s, s);
+        BitmapFrame theirs = convertDisplayObjectToBitmap(*stadium, k * s, k * s);
+        EXPECT_LT(partDiffering(*mine.bitmapData, *theirs.bitmapData), 0.005);
     }
 }

@@ -44,6 +44,20 @@ TEST(MenusArt, TheBackdropsTwoScreensShowTheWelcomeAndGameOverPictures) {
     EXPECT_TRUE(left.scrollRect().has_value());
 }
 
+TEST(MenusArt, TheBackdropsScreensCaptionEachPictureOnOneLineOnTheirGlass) {
+    auto backdrop = make("StatsBackground");
+    for (const char* tv : {"TVleft", "TVright"})
+        for (const std::string* label : {&Constant::TV_WELCOME, &Constant::TV_GAMEOVER}) {
+            auto& clip = SymbolKit::child<MovieClip>(*backdrop, tv);
+            clip.gotoAndStop(*label);
+            const auto& caption = SymbolKit::child<TextField>(clip, "caption");
+            const Rectangle glass = *clip.scrollRect();
+            EXPECT_LE(caption.textWidth(), glass.width - 8) << tv << " " << *label;
+            // One line: no taller than the text's size and a little.
+            EXPECT_LT(caption.textHeight(), 1.6 * caption.size()) << tv << " " << *label;
+        }
+}
+
 TEST(MenusArt, ListRowsAre240WideAnd18High) {
     for (const char* name : {"ListTitle", "ListSpecialItem", "ListItem"}) {
         auto row = make(name);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/Art.hpp"
 #include "art/StadiumView.hpp"
@@ -229,4 +230,49 @@ TEST_F(StadiumArtTest, TheLaserShinesFromTheMachinesEye) {
     EXPECT_GT(eye >> 16 & 0xFF, 200u);
     // Far from the eye's beams the picture is nearly clear in the middle of the field.
     EXPECT_LT(picture.alpha(ex, ey + 120), 90u);
+}
+
+TEST_F(StadiumArtTest, EveryWordOnTheBoardsStandsWholeBetweenWhatStandsBeforeThem) {
+    // The fixed things in front of the boards: the two screens on their
+    // stands, the machine and the batsman waiting in his stance. Drawn in the
+    // background's units, each covers a word if it is solid over any of it.
+    struct Front {
+        const char* name;
+        std::unique_ptr<DisplayObject> picture;
+        double x, y;  // where its origin stands in the background
+    };
+    std::vector<Front> fronts;
+    fronts.push_back({"TVScreenLeft", SymbolLibrary::create("TVScreenLeft"), 0, 0});
+    fronts.push_back({"TVScreenRight", SymbolLibrary::create("TVScreenRight"), 0, 0});
+    auto machine = SymbolLibrary::createAs<DisplayObjectContainer>("Dedivivize");
+    fronts.push_back({"Dedivivize", std::move(machine), SP::machineFoot.x, SP::machineFoot.y});
+    auto stance = SymbolLibrary::createClip("Stance");
+    stance->gotoAndStop(1);
+    fronts.push_back({"Stance", std::move(stance), SP::deliveryOrigin.x, SP::deliveryOrigin.y});
+    const double scale = 4;
+    std::vector<Picture> pictures;
+    pictures.reserve(fronts.size());
+    for (const Front& f : fronts) pictures.emplace_back(*f.picture, scale);
+
+    auto background = SymbolLibrary::createAs<DisplayObjectContainer>("Background");
+    auto& boards = SymbolKit::child<DisplayObjectContainer>(*background, "boards");
+    int seen = 0;
+    for (const DisplayObject* child : boards.children()) {
+        const auto* word = dynamic_cast<const TextField*>(child);
+        if (!word) continue;
+        const Rectangle at = word->getBounds(background.get());
+        if (at.right() > 0 && at.x < 728) ++seen;
+        // The glyphs' own box, inside the field's line.
+        const double left = at.x + (at.width - word->textWidth()) / 2, top = at.y + at.height * 0.2;
+        const double right = left + word->textWidth(), bottom = at.bottom() - at.height * 0.2;
+        for (std::size_t i = 0; i < fronts.size(); ++i) {
+            bool covered = false;
+            for (double y = top; y <= bottom && !covered; y += 0.25)
+                for (double x = left; x <= right && !covered; x += 0.25)
+                    covered = pictures[i].alpha(x - fronts[i].x, y - fronts[i].y) > 100;
+            EXPECT_FALSE(covered) << '"' << word->text() << "\" at x " << at.x << " is cut by " << fronts[i].name;
+        }
+    }
+    // The screen of the common shape shows a good row of them.
+    EXPECT_GE(seen, 6);
 }

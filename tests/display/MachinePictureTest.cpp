@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -201,4 +202,41 @@ TEST_F(MachinePicture, TheTelevisionCloseUpShowsTheSpeedsTint) {
     EXPECT_EQ(px(int(glass.x + glass.width) + 2, int(cy)), 0u);
     EXPECT_EQ(px(int(cx), int(glass.y) - 2), 0u);
     EXPECT_EQ(px(int(cx), int(glass.y + glass.height) + 2), 0u);
+}
+
+TEST_F(MachinePicture, TheMachineSwellsWellWiderBeforeTheThrowAndBackAtIt) {
+    // The cue a batsman waits for: at the height of the charge the machine's
+    // shell stands a good quarter wider than all of it at rest, as the game
+    // draws it; the faint heat round it does not count.
+    Signal<double> tick, soundTick;
+    SoundManager sounds(soundTick);
+    DedivivizeAnimator machine(tick, sounds);
+    buildMachine(machine, tick);
+    machine.setDedivivizeExpression(Constant::BOWLO_FRAME_FROWN);
+    machine.setDedivivizeSpeed(Constant::SPEED_MEDIUM);
+    // The width across its flanks, level with the meter's windows, of what
+    // is brighter than `least`.
+    const int y = int((StadiumPlaces::machineFoot.y - 36) * SCALE);
+    const auto width = [&](double least) {
+        draw();
+        int left = WIDTH, right = -1;
+        for (int x = 0; x < WIDTH; ++x)
+            if (brightness(x, y) > least) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        return right - left + 1;
+    };
+    const int rest = width(0);
+    bool released = false;
+    Connection c = machine.releaseBall.connect([&] { released = true; });
+    machine.bowlShort(true);
+    int widest = 0;
+    while (!released) {
+        tick.dispatch(1.0 / 30);
+        if (!released) widest = std::max(widest, width(70));
+    }
+    EXPECT_GT(widest, 1.25 * rest) << rest;
+    // Gone at the throw.
+    EXPECT_EQ(width(0), rest);
 }

@@ -144,6 +144,17 @@ int writeStadiumMoments(const std::filesystem::path& folder) {
                                                                : Constant::TV_EVILEYE);
         });
 
+    // The machine winding up, a ball about to go: halfway through the charge
+    // and at its height.
+    for (auto [name, ticks] : {std::pair{"wind_up_half", 29}, std::pair{"wind_up", 46}})
+        moment(name, [&, ticks = ticks] {
+            d.alterStadiumStateInstant(Constant::STADIUM_SPOTLIGHTS);
+            d.setDedivivizeSpeed(Constant::SPEED_MEDIUM);
+            d.setDedivivizeExpression(Constant::BOWLO_FRAME_FROWN);
+            d.dedivivizeBowl();
+            m.ticks(ticks);
+        });
+
     moment("tv_zoomed_in", [&] {
         d.alterStadiumStateInstant(Constant::STADIUM_SPOTLIGHTS);
         d.setDedivivizeSpeed(Constant::SPEED_FAST);

@@ -15,7 +15,7 @@ struct ColorTransform {
         greenOffset = (rgb >> 8) & 0xFF;
         blueOffset = rgb & 0xFF;
     }
-    std::uint32_t color() const {
+    constexpr std::uint32_t color() const {
         auto c = [](double v) { return static_cast<std::uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
         return c(redOffset) << 16 | c(greenOffset) << 8 | c(blueOffset);
     }
