@@ -167,6 +167,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/platform/audio/
 target_sources(loftwhack_tests PRIVATE
   tests/platform/audio/AudioDeviceTest.cpp
+  tests/platform/audio/LimiterTest.cpp
 )
 
 # tests/platform/crypto/
