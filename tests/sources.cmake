@@ -219,6 +219,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/sounds/
 target_sources(loftwhack_tests PRIVATE
   tests/sounds/GameSoundsTest.cpp
+  tests/sounds/MixHeadroomTest.cpp
 )
 
 # tests/states/
