@@ -167,6 +167,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/platform/audio/
 target_sources(loftwhack_tests PRIVATE
   tests/platform/audio/AudioDeviceTest.cpp
+  tests/platform/audio/LimiterTest.cpp
 )
 
 # tests/platform/crypto/
@@ -218,6 +219,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/sounds/
 target_sources(loftwhack_tests PRIVATE
   tests/sounds/GameSoundsTest.cpp
+  tests/sounds/MixHeadroomTest.cpp
 )
 
 # tests/states/

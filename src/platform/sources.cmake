@@ -23,6 +23,7 @@ target_sources(loftwhack_platform PRIVATE
 # src/platform/audio/
 target_sources(loftwhack_platform PRIVATE
   src/platform/audio/AudioDevice.cpp
+  src/platform/audio/Limiter.cpp
   src/platform/audio/Sound.cpp
   src/platform/audio/SoundChannel.cpp
   src/platform/audio/SoundLibrary.cpp

@@ -16,7 +16,7 @@ SoundData stereo(const Buffer& mono, float peak, bool fadeTail) { return stereo(
 
 SoundData stereo(const Buffer& left, const Buffer& right, float peak, bool fadeTail) {
     float p = std::max(peakOf(left), peakOf(right));
-    float g = p > 0 ? peak / p : 0.0f;
+    float g = p > 0 ? peak * MIX_LEVEL / p : 0.0f;
     SoundData d;
     std::size_t n = std::max(left.size(), right.size());
     d.samples.resize(n * 2);

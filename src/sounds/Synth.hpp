@@ -149,11 +149,21 @@ inline double swell(double t, double rise, double hold, double fall) {
 inline double lerp(double a, double b, double f) { return a + (b - a) * f; }
 inline double noteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
-// Scales to the given peak and makes it stereo (the same on both sides).
+// The level every sound is mixed at, as a share of the peak it is made with.
+// The game piles many sounds up at once (in the bonus: its music over the
+// crowd, the countdown, the machine, the bat, a flame and the cheer of a six
+// over the cheers of the sixes before); at this level even a bonus of nothing
+// but sixes stays about -1 dBFS, and every sound keeps its loudness against
+// the others. The output's limiter only guards against the rarer piles.
+constexpr float MIX_LEVEL = 0.5f;
+
+// Scales to the given peak, taken down to the mix level, and makes it stereo
+// (the same on both sides).
 // The last milliseconds fade out so a one-shot ends without a click; a loop
 // (`fadeTail` false) is left whole.
 SoundData stereo(const Buffer& mono, float peak, bool fadeTail = true);
-// Scales both sides by one factor so the louder reaches the peak.
+// Scales both sides by one factor so the louder reaches the peak (at the mix
+// level).
 SoundData stereo(const Buffer& left, const Buffer& right, float peak, bool fadeTail = true);
 // Makes a seamless loop of `loopFrames`: the extra frames beyond it are
 // cross-faded into the start.

@@ -1,6 +1,7 @@
 #include "sounds/GameSounds.hpp"
 
 #include "platform/audio/SoundLibrary.hpp"
+#include "sounds/Synth.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,14 +56,16 @@ TEST_P(EverySound, IsAudibleCleanAndWithinRange) {
     const SoundData& d = data(GetParam());
     ASSERT_GT(d.frames(), 0u);
     EXPECT_EQ(d.samples.size() % 2, 0u);
-    EXPECT_GT(rms(d.samples, 0, d.samples.size()), 0.02);
+    // The range every sound is made in, at the level it is mixed at.
+    const float level = synth::MIX_LEVEL;
+    EXPECT_GT(rms(d.samples, 0, d.samples.size()), 0.02 * level);
     float peak = 0;
     for (float x : d.samples) {
         ASSERT_TRUE(std::isfinite(x));
         peak = std::max(peak, std::fabs(x));
     }
-    EXPECT_LE(peak, 0.9f);  // room for several sounds at once
-    EXPECT_GE(peak, 0.3f);
+    EXPECT_LE(peak, 0.9f * level);  // room for several sounds at once
+    EXPECT_GE(peak, 0.3f * level);
     EXPECT_LE(d.seconds(), 10.5);
 }
 

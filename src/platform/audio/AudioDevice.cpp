@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDevice.hpp"
 
+#include "platform/audio/Limiter.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -47,6 +49,9 @@ struct State {
     std::vector<GeneratedPlay> generatedPlays;
     bool capturing = false;
     std::vector<float> captured;
+
+    // Audio thread only, while the device is open.
+    Limiter limiter{AudioDevice::FREQUENCY};
 };
 
 // Never destroyed: the audio thread may still call in while the process exits.
@@ -115,15 +120,17 @@ void SDLCALL generatedHook(void*, Uint8* stream, int len) {
     }
 }
 
-// Audio thread: the final mix, kept while a capture runs.
+// Audio thread: the final mix, limited so that a pile of loud sounds never
+// goes past full scale, and kept as it is heard while a capture runs.
 void SDLCALL postMix(void*, Uint8* stream, int len) {
     State& s = state();
+    float* out = reinterpret_cast<float*>(stream);
+    std::size_t n = static_cast<std::size_t>(len) / sizeof(float);
+    s.limiter.process(out, n / 2);
     std::lock_guard lock(s.mutex);
     if (!s.capturing) return;
-    const float* in = reinterpret_cast<const float*>(stream);
-    std::size_t n = static_cast<std::size_t>(len) / sizeof(float);
     n = std::min(n, CAPTURE_LIMIT - std::min(CAPTURE_LIMIT, s.captured.size()));
-    s.captured.insert(s.captured.end(), in, in + n);
+    s.captured.insert(s.captured.end(), out, out + n);
 }
 
 void closeAtExit() { AudioDevice::close(); }
@@ -146,6 +153,7 @@ bool AudioDevice::open() {
         SDL_Log("No sound: %s", SDL_GetError());
         return false;
     }
+    s.limiter.reset();  // no audio thread runs yet: a new device starts from silence
     if (Mix_OpenAudioDevice(FREQUENCY, AUDIO_F32SYS, 2, 1024, nullptr, 0) != 0) {
         SDL_Log("No sound: %s", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

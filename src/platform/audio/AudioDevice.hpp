@@ -16,6 +16,10 @@
 // Ends of plays are noticed on the audio thread and delivered on the game's
 // thread by `pump`, which the frame loop calls once a frame. A play that finds
 // every channel taken pumps first, so ended plays give their channels back.
+//
+// The mixed output passes through a Limiter on its way out: however many
+// sounds pile up, no sample goes beyond -1 dBFS. Below -2 dBFS it leaves the
+// sound as it is, a few milliseconds later.
 class AudioDevice {
 public:
     static constexpr int FREQUENCY = 44100;
@@ -33,7 +37,8 @@ public:
     // Plays under way (class, generated and silent ones).
     static std::size_t activePlays();
 
-    // The mixed output, for inspecting it: interleaved stereo floats.
+    // The mixed output as it is heard (after the limiter), for inspecting it:
+    // interleaved stereo floats.
     static void startCapture();
     static std::vector<float> stopCapture();
     static std::size_t capturedFrames();
