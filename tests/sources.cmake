@@ -182,6 +182,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/platform/display/
 target_sources(loftwhack_tests PRIVATE
   tests/platform/display/BitmapDataTest.cpp
+  tests/platform/display/DesktopMouseTest.cpp
   tests/platform/display/DisplayListTest.cpp
   tests/platform/display/MovieClipTest.cpp
   tests/platform/display/PointerEventTest.cpp

@@ -43,9 +43,10 @@ DisplayObject* Stage::hitTarget(double x, double y) {
     return h.target ? h.target : this;
 }
 
-void Stage::send(DisplayObject* target, const std::string& type, bool bubbles) {
+void Stage::send(DisplayObject* target, const std::string& type, bool bubbles, double delta) {
     if (!target) return;
     MouseEvent e(type, bubbles, mouseX_, mouseY_);
+    e.delta = delta;
     target->dispatchEvent(e);
 }
 
@@ -75,6 +76,7 @@ void Stage::moveOver(DisplayObject* target) {
 void Stage::handlePointerDown(double x, double y, bool touch) {
     mouseX_ = x;
     mouseY_ = y;
+    mouseOver_ = true;
     Ref target;
     target.set(hitTarget(x, y));
     moveOver(target.get());
@@ -85,6 +87,7 @@ void Stage::handlePointerDown(double x, double y, bool touch) {
 void Stage::handlePointerUp(double x, double y, bool touch) {
     mouseX_ = x;
     mouseY_ = y;
+    mouseOver_ = !touch;
     Ref target;
     target.set(hitTarget(x, y));
     moveOver(target.get());
@@ -100,5 +103,23 @@ void Stage::handlePointerUp(double x, double y, bool touch) {
 void Stage::handlePointerMove(double x, double y, bool touch) {
     mouseX_ = x;
     mouseY_ = y;
+    mouseOver_ = true;
     moveOver(hitTarget(x, y));
+}
+
+void Stage::handleWheel(double x, double y, double notches) {
+    mouseX_ = x;
+    mouseY_ = y;
+    mouseOver_ = true;
+    Ref target;
+    target.set(hitTarget(x, y));
+    moveOver(target.get());
+    send(target.get(), MouseEvent::MOUSE_WHEEL, true, notches);
+}
+
+Cursor Stage::cursor() {
+    if (!mouseOver_) return Cursor::Arrow;
+    for (DisplayObject* o = hitTarget(mouseX_, mouseY_); o; o = o->parent())
+        if (o->buttonMode()) return Cursor::Hand;
+    return Cursor::Arrow;
 }
