@@ -41,6 +41,7 @@ InfoScreen::InfoScreen(Signal<double>& tick)
     backButton.setY(ScreenSize::stageHeight / (2 * ScreenSize::scale) - 100);
     back_ = ScreenConnection(backButton, MouseEvent::CLICK, [this](MouseEvent&) { close.dispatch(); });
     backLook_.emplace(backButton);
+    backButton.setButtonMode(true);
 
     content.setX(-140);
     content.setY(-100);
@@ -51,6 +52,7 @@ InfoScreen::InfoScreen(Signal<double>& tick)
     facebook_ = ScreenConnection(facebook, MouseEvent::CLICK, [this](MouseEvent&) { goToFacebook(); });
     twitter_ = ScreenConnection(twitter, MouseEvent::CLICK, [this](MouseEvent&) { goToTwitter(); });
     web_ = ScreenConnection(web, MouseEvent::CLICK, [this](MouseEvent&) { goToWeb(); });
+    for (DisplayObjectContainer* link : {&facebook, &twitter, &web}) link->setButtonMode(true);
     facebookLook_.emplace(facebook);
     twitterLook_.emplace(twitter);
     webLook_.emplace(web);
