@@ -10,7 +10,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/app/HostileStartTest.cpp
   tests/app/KillAndResumeTest.cpp
   tests/app/LoftwhackTest.cpp
-  tests/app/PointerLookTest.cpp
+  tests/app/MouseTest.cpp
   tests/app/SoakTest.cpp
   tests/app/WholeGameTest.cpp
 )

@@ -22,6 +22,12 @@ bool follow(double& y, double& velocity, double& touchY, double pointerY, double
     return true;
 }
 
+void spin(double& velocity, double notches, double speed) {
+    const double push = -notches * speed;
+    if (velocity * push < 0) velocity = 0;
+    velocity += push;
+}
+
 bool coast(double& y, double& velocity, double friction, double seconds, double maxY) {
     bool going = true;
     if (velocity >= 0) {

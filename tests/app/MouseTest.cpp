@@ -5,6 +5,8 @@
 #include "display/LevelModificationSelection.hpp"
 #include "display/LevelModifierHighlight.hpp"
 #include "display/ModifyLevelButton.hpp"
+#include "display/InfoScreen.hpp"
+#include "display/StatsList.hpp"
 #include "display/StatsScreen.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "services/ButtonShotControl.hpp"
@@ -16,8 +18,9 @@
 
 #include <gtest/gtest.h>
 
-// The system pointer of the real game, through the runtime's own mouse
-// events: a hand over everything that answers a click, the arrow elsewhere.
+// The mouse on the real game, through the runtime's own events: the system
+// pointer is a hand over everything that answers a click and the arrow
+// elsewhere, and the wheel scrolls what a drag scrolls.
 namespace {
 
 // The pointer's look once it rests for a frame on the middle of what an
@@ -116,6 +119,41 @@ TEST(PointerLookOnTheMenu, AHandOverThePlayAndInformationButtonsAndTheBackButton
     ASSERT_NE(menu.infoScreen(), nullptr);
     EXPECT_EQ(lookOver(h, menu.infoScreen()->backButton), Cursor::Hand);
     EXPECT_EQ(lookOver(h, *menu.playButton), Cursor::Arrow) << "under the information page";
+}
+
+TEST(WheelOnTheMenu, TheWheelScrollsTheStatisticsAndTheInformationPage) {
+    ScreenSize::Guard screen;
+    RecordingAnalytics analytics;
+    {
+        StoreManager stores;
+        stores.init();
+        stores.statsStore->store(Id::statsGamesPlayed, 3);
+    }
+    GameHarness h(analytics);
+    ASSERT_TRUE(h.runUntil([&] { return h.in<StartGame>() && h.game().startGame->statsScreen; }, 20000));
+    StatsScreen& menu = *h.game().startGame->statsScreen;
+    const auto turnOver = [&](const DisplayObject& o, float notches) {
+        const Rectangle r = o.getBounds(&h.stage);
+        h.rt.wheel(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2), notches);
+        h.runUntil([] { return false; }, 2000);
+    };
+    StatsList& list = *menu.statsList;
+    ASSERT_TRUE(list.scrollable);
+    turnOver(list, -1);
+    const double down = list.offset();
+    EXPECT_GT(down, 0);
+    turnOver(list, -1);
+    EXPECT_GT(list.offset(), down);
+    turnOver(list, 5);
+    EXPECT_EQ(list.offset(), 0);
+
+    h.click(*menu.infoButton);
+    h.frame();
+    ASSERT_NE(menu.infoScreen(), nullptr);
+    InfoScreen& info = *menu.infoScreen();
+    turnOver(info.content, -2);
+    EXPECT_GT(info.rectangle.y, 0);
+    EXPECT_EQ(list.offset(), 0) << "the list beneath the page stays";
 }
 
 }  // namespace
