@@ -34,7 +34,7 @@ public:
 
     // Touch input builds the touch shot control; the desktop plays from the
     // keyboard.
-    static constexpr bool isMobile = false;
+    static constexpr bool isMobile = AppConfig::touchControls;
 
     // The screen, not the window: on the desktop the window stands for it.
     int stageWidth() const;
