@@ -7,6 +7,7 @@
 target_sources(loftwhack_tests PRIVATE
   tests/app/GameCentreSignInTest.cpp
   tests/app/GameTest.cpp
+  tests/app/HelpKeysTest.cpp
   tests/app/HostileStartTest.cpp
   tests/app/KillAndResumeTest.cpp
   tests/app/LoftwhackTest.cpp
