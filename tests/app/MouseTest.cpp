@@ -99,17 +99,28 @@ TEST_F(PointerLookTest, AHandOverTheModifiersButtonTheOfferedTilesThePauseButton
     EXPECT_EQ(harness.rt.runtime.cursor(), Cursor::Arrow);
 }
 
-TEST(PointerLookOnTheMenu, AHandOverThePlayAndInformationButtonsAndTheBackButton) {
-    ScreenSize::Guard screen;
-    RecordingAnalytics analytics;
-    {
+// The main menu of a player who has played before.
+class OnTheMenu : public ::testing::Test {
+protected:
+    static bool seed() {
         StoreManager stores;
         stores.init();
         stores.statsStore->store(Id::statsGamesPlayed, 3);
+        return true;
     }
-    GameHarness h(analytics);
-    ASSERT_TRUE(h.runUntil([&] { return h.in<StartGame>() && h.game().startGame->statsScreen; }, 20000));
-    StatsScreen& menu = *h.game().startGame->statsScreen;
+    void SetUp() override {
+        ASSERT_TRUE(h.runUntil([&] { return h.in<StartGame>() && h.game().startGame->statsScreen; }, 20000));
+    }
+    StatsScreen& screen() const { return *h.game().startGame->statsScreen; }
+
+    ScreenSize::Guard guard;
+    RecordingAnalytics analytics;
+    bool seeded = seed();
+    GameHarness h{analytics};
+};
+
+TEST_F(OnTheMenu, AHandOverThePlayAndInformationButtonsAndTheBackButton) {
+    StatsScreen& menu = screen();
     EXPECT_EQ(lookOver(h, *menu.playButton), Cursor::Hand);
     EXPECT_EQ(lookOver(h, *menu.infoButton, Point{-26, 0}), Cursor::Hand);
     EXPECT_EQ(lookOver(h, *menu.statsList), Cursor::Arrow);
@@ -121,17 +132,8 @@ TEST(PointerLookOnTheMenu, AHandOverThePlayAndInformationButtonsAndTheBackButton
     EXPECT_EQ(lookOver(h, *menu.playButton), Cursor::Arrow) << "under the information page";
 }
 
-TEST(WheelOnTheMenu, TheWheelScrollsTheStatisticsAndTheInformationPage) {
-    ScreenSize::Guard screen;
-    RecordingAnalytics analytics;
-    {
-        StoreManager stores;
-        stores.init();
-        stores.statsStore->store(Id::statsGamesPlayed, 3);
-    }
-    GameHarness h(analytics);
-    ASSERT_TRUE(h.runUntil([&] { return h.in<StartGame>() && h.game().startGame->statsScreen; }, 20000));
-    StatsScreen& menu = *h.game().startGame->statsScreen;
+TEST_F(OnTheMenu, TheWheelScrollsTheStatisticsAndTheInformationPage) {
+    StatsScreen& menu = screen();
     const auto turnOver = [&](const DisplayObject& o, float notches) {
         const Rectangle r = o.getBounds(&h.stage);
         h.rt.wheel(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2), notches);

@@ -73,24 +73,24 @@ void Stage::moveOver(DisplayObject* target) {
     }
 }
 
-void Stage::handlePointerDown(double x, double y, bool touch) {
+Stage::Ref Stage::pointTo(double x, double y, bool over) {
     mouseX_ = x;
     mouseY_ = y;
-    mouseOver_ = true;
+    mouseOver_ = over;
     Ref target;
     target.set(hitTarget(x, y));
     moveOver(target.get());
+    return target;
+}
+
+void Stage::handlePointerDown(double x, double y, bool touch) {
+    Ref target = pointTo(x, y, true);
     pressed_ = target;
     send(target.get(), MouseEvent::MOUSE_DOWN, true);
 }
 
 void Stage::handlePointerUp(double x, double y, bool touch) {
-    mouseX_ = x;
-    mouseY_ = y;
-    mouseOver_ = !touch;
-    Ref target;
-    target.set(hitTarget(x, y));
-    moveOver(target.get());
+    Ref target = pointTo(x, y, !touch);
     DisplayObject* pressed = pressed_.get();
     pressed_.set(nullptr);
     bool sameTarget = pressed && pressed == target.get();
@@ -100,21 +100,10 @@ void Stage::handlePointerUp(double x, double y, bool touch) {
     if (touch) moveOver(nullptr);
 }
 
-void Stage::handlePointerMove(double x, double y, bool touch) {
-    mouseX_ = x;
-    mouseY_ = y;
-    mouseOver_ = true;
-    moveOver(hitTarget(x, y));
-}
+void Stage::handlePointerMove(double x, double y, bool touch) { pointTo(x, y, true); }
 
 void Stage::handleWheel(double x, double y, double notches) {
-    mouseX_ = x;
-    mouseY_ = y;
-    mouseOver_ = true;
-    Ref target;
-    target.set(hitTarget(x, y));
-    moveOver(target.get());
-    send(target.get(), MouseEvent::MOUSE_WHEEL, true, notches);
+    send(pointTo(x, y, true).get(), MouseEvent::MOUSE_WHEEL, true, notches);
 }
 
 Cursor Stage::cursor() {

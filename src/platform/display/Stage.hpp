@@ -44,6 +44,9 @@ private:
             life = o ? o->lifeToken() : std::weak_ptr<void>{};
         }
     };
+    // The pointer is now at (x, y), over the window or not: what it left hears
+    // so, and what lies under it is returned.
+    Ref pointTo(double x, double y, bool over);
     void moveOver(DisplayObject* target);
     void send(DisplayObject* target, const std::string& type, bool bubbles, double delta = 0);
 
