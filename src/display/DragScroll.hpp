@@ -11,9 +11,9 @@ namespace DragScroll {
 bool follow(double& y, double& velocity, double& touchY, double pointerY, double seconds, double maxY);
 
 // A turn of the wheel: a flick that the coast then carries. `notches` rolled
-// away from the player send the window towards the page's top (y falling);
-// each adds `speed` to the speed, and a turn against a coast under way
-// first stops it.
+// away from the player send the window towards the page's top (y falling).
+// A notch from rest gives `speed`; each further notch adds as much glide
+// again, and a turn against a coast under way first stops it.
 void spin(double& velocity, double notches, double speed);
 
 // One tick of coasting: `friction` comes off the speed each tick, whatever its

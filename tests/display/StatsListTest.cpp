@@ -327,9 +327,10 @@ TEST_F(StatsListTest, AWheelTurnFlicksTheRowsAndTheCoastCarriesThemToRestOrToAnE
     // 23 ticks of 230 down to 10, each 1/32 s.
     EXPECT_DOUBLE_EQ(l.offset(), (230 + 10) / 2.0 * 23 * TICK);
     EXPECT_EQ(tick.numListeners(), 0u);
-    // Two notches away from the player carry it back up, to stop at the top.
+    // Two notches away from the player carry it back up, twice as far as
+    // one, to stop at the top.
     menu.wheel({20, 100}, 2);
-    EXPECT_EQ(l.scrollVel, -2 * StatsList::WHEEL_SPEED);
+    EXPECT_DOUBLE_EQ(l.scrollVel, -std::sqrt(2.0) * StatsList::WHEEL_SPEED);
     while (l.coasting()) tick.dispatch(TICK);
     EXPECT_EQ(l.offset(), 0);
     EXPECT_EQ(l.list.scrollRect()->y, 0);
@@ -339,11 +340,11 @@ TEST_F(StatsListTest, TheWheelTurnsOnlyAListThatScrollsAndNeverOneHeldByADrag) {
     StatsList& l = menuRows();
     menu.wheel({20, 100}, -1);
     ticks(2);
-    // A turn against the coast stops it first; one with it adds its speed.
+    // A turn against the coast stops it first; one with it adds its glide.
     menu.wheel({20, 100}, 1);
     EXPECT_EQ(l.scrollVel, -StatsList::WHEEL_SPEED);
     menu.wheel({20, 100}, 0.5);
-    EXPECT_EQ(l.scrollVel, -1.5 * StatsList::WHEEL_SPEED);
+    EXPECT_DOUBLE_EQ(l.scrollVel, -std::sqrt(1.5) * StatsList::WHEEL_SPEED);
     while (l.coasting()) tick.dispatch(TICK);
     // Beside the list, nothing turns.
     menu.wheel({400, 100}, -1);
