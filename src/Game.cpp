@@ -95,6 +95,7 @@ void Game::drawDone() {
     pauseButton->setY(10 * ScreenSize::scale);
     root.addChild(pauseButton.get());
     pauseClick_ = pauseButton->connect(MouseEvent::CLICK, this, &Game::pauseButtonClicked);
+    pauseButton->setButtonMode(true);
     pauseButton->setVisible(false);
 
     baseballSoundProvider = std::make_unique<BaseballSoundProvider>();

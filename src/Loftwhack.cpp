@@ -13,6 +13,7 @@
 #include "platform/app/Runtime.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/audio/SoundChannel.hpp"
+#include "platform/display/DesktopMouse.hpp"
 #include "platform/display/Stage.hpp"
 
 #include <sstream>
@@ -41,6 +42,7 @@ Loftwhack::Loftwhack(Runtime& runtime, Stage& stage, AnalyticsLogger& analytics,
     // The editor library: the splash is the first thing shown.
     Art::registerAll();
     showSplash();
+    mouse_ = std::make_unique<DesktopMouse>(runtime_, stage_);
 }
 
 Loftwhack::~Loftwhack() {

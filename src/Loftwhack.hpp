@@ -11,6 +11,7 @@
 #include <vector>
 
 class AnalyticsLogger;
+class DesktopMouse;
 class Game;
 class Runtime;
 class SoundChannel;
@@ -33,7 +34,7 @@ public:
 
     // Touch input builds the touch shot control; the desktop plays from the
     // keyboard.
-    static constexpr bool isMobile = false;
+    static constexpr bool isMobile = AppConfig::touchControls;
 
     // The screen, not the window: on the desktop the window stands for it.
     int stageWidth() const;
@@ -73,6 +74,9 @@ private:
     std::string platform_;
     int exitStatus_ = 0;
     std::vector<Connection> connections_;
+    // The wheel and the pointer's look; after the game on the frame event,
+    // so the look is taken from the frame's own display list.
+    std::unique_ptr<DesktopMouse> mouse_;
     Connection startUpStep_, built_;
     // The silent sounds of activations still playing, with their frame counts.
     struct DummySound {

@@ -7,9 +7,11 @@
 target_sources(loftwhack_tests PRIVATE
   tests/app/GameCentreSignInTest.cpp
   tests/app/GameTest.cpp
+  tests/app/HelpKeysTest.cpp
   tests/app/HostileStartTest.cpp
   tests/app/KillAndResumeTest.cpp
   tests/app/LoftwhackTest.cpp
+  tests/app/MouseTest.cpp
   tests/app/SoakTest.cpp
   tests/app/WholeGameTest.cpp
 )
@@ -183,6 +185,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/platform/display/
 target_sources(loftwhack_tests PRIVATE
   tests/platform/display/BitmapDataTest.cpp
+  tests/platform/display/DesktopMouseTest.cpp
   tests/platform/display/DisplayListTest.cpp
   tests/platform/display/MovieClipTest.cpp
   tests/platform/display/PointerEventTest.cpp

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,13 +18,51 @@ using HelpKit::PICTURE_CENTRE_Y;
 constexpr double CY = PICTURE_CENTRE_Y;
 
 // What a help picture says and shows. A line that starts with '!' is drawn in
-// the accent colour: the one thing to remember.
+// the accent colour: the one thing to remember. The lines speak of the keys;
+// a help that shows the shot controls draws them for the input played.
 struct Help {
     const char* symbol;
     const char* title;
     std::vector<std::string> lines;
     std::function<void(Sprite& picture)> draw;
+    std::function<void(Sprite& picture, ShotInput input)> controls = {};
 };
+
+// The lines of the helps that speak of the keys, as a touch screen's buttons
+// have them. Every ball at the stumps is met by the left stroke, every wide
+// one by the right.
+const std::map<std::string, std::vector<std::string>>& buttonLines() {
+    static const std::map<std::string, std::vector<std::string>> lines = {
+        {"HelpIntro",
+         {"Bat against the Dedivivize!", "Tap a button as the ball reaches you:",
+          "left at the stumps, right when it's wide.", "!Hit sixes, and don't lose your 3 lives!"}},
+        {"HelpHitting",
+         {"Tap a button as the ball reaches you:", "left at the stumps, right when it's wide.",
+          "!Too early or too late, and you miss!"}},
+    };
+    return lines;
+}
+
+// The two shot controls at either side of a picture, each with the ball it
+// suits beneath it.
+void shotControls(Sprite& p, ShotInput input) {
+    const double x[] = {-150, 150};
+    const char* names[] = {"left", "right"};
+    const char* suits[] = {"AT THE STUMPS", "WIDE"};
+    for (int i = 0; i < 2; ++i) {
+        if (input == ShotInput::keys) {
+            Icons::arrowKey(p.graphics(), x[i], CY, 46, i == 0);
+        } else {
+            DisplayObject& button = SymbolKit::instance(p, i == 0 ? "TouchControlButtonLeft" : "TouchControlButtonRight",
+                                                        std::string(names[i]) + "Button");
+            button.setScaleX(0.65);
+            button.setScaleY(0.65);
+            button.setX(x[i]);
+            button.setY(CY);
+        }
+        HelpKit::centredText(p, std::string(names[i]) + "Suits", suits[i], 12, Palette::METAL_LIGHT, x[i], CY + 30);
+    }
+}
 
 void paceLegend(Sprite& pic, double x, double top, int current) {
     const char* names[] = {"SLOW", "MEDIUM", "FAST"};
@@ -64,8 +103,8 @@ void laser(Graphics& g, double x0, double y0, double x1, double y1) {
 const std::vector<Help>& helps() {
     static const std::vector<Help> all = {
         {"HelpIntro", "WELCOME TO LOFTWHACK",
-         {"Bat against the Dedivivize!", "Press \u2190 or \u2192 as the ball reaches you.",
-          "!Hit sixes, and don't lose your 3 lives!"},
+         {"Bat against the Dedivivize!", "Press \u2190 or \u2192 as the ball reaches you:",
+          "\u2190 at the stumps, \u2192 when it's wide.", "!Hit sixes, and don't lose your 3 lives!"},
          [](Sprite& p) {
              Graphics& g = p.graphics();
              Icons::machine(g, -105, CY + 6, 0.5, Icons::EYE_MEDIUM);
@@ -74,16 +113,15 @@ const std::vector<Help>& helps() {
              Icons::bat(g, 150, CY - 50, 100, 1.95);
          }},
         {"HelpHitting", "HITTING",
-         {"Press \u2190 or \u2192 as the ball reaches you.", "On a phone, tap the left or right button.",
+         {"Press \u2190 or \u2192 as the ball reaches you:", "\u2190 at the stumps, \u2192 when it's wide.",
           "!Too early or too late, and you miss!"},
          [](Sprite& p) {
              Graphics& g = p.graphics();
-             Icons::arrowKey(g, -150, CY, 46, true);
-             Icons::arrowKey(g, 150, CY, 46, false);
              Icons::speedLines(g, -30, CY + 6, 12, M_PI + 0.35);
              Icons::ball(g, -30, CY + 6, 12);
              Icons::bat(g, 72, CY - 48, 100, 1.9);
-         }},
+         },
+         shotControls},
         {"HelpLifeLost", "LIFE LOST",
          {"You're out, and one light goes dark.", "Lose all three and the game is over.",
           "!Hit a super ball for six to win one back!"},
@@ -284,7 +322,7 @@ const std::vector<Help>& helps() {
     return all;
 }
 
-std::unique_ptr<DisplayObject> build(const Help& h) {
+std::unique_ptr<DisplayObject> build(const Help& h, ShotInput input) {
     auto c = SymbolKit::clip(h.symbol, 1, {});
     // Presses pass through the picture to the shot buttons beneath it.
     c->setMouseEnabled(false);
@@ -319,23 +357,31 @@ std::unique_ptr<DisplayObject> build(const Help& h) {
 
     auto& picture = SymbolKit::part(*c, "picture", std::make_unique<Sprite>());
     h.draw(picture);
+    if (h.controls) h.controls(picture, input);
 
-    double top = HelpKit::LINES_TOP + (3 - double(h.lines.size())) * HelpKit::LINE_SPACING / 2;
-    for (std::size_t i = 0; i < h.lines.size(); ++i) {
-        std::string line = h.lines[i];
+    const auto touch = buttonLines().find(h.symbol);
+    const std::vector<std::string>& lines =
+        input == ShotInput::buttons && touch != buttonLines().end() ? touch->second : h.lines;
+    // Three lines fill the room between the picture and the prompt; a fourth
+    // closes them up.
+    const double spacing = lines.size() > 3 ? HelpKit::LINE_SPACING * 0.82 : HelpKit::LINE_SPACING;
+    double top = HelpKit::LINES_TOP + (3 - double(lines.size())) * spacing / 2;
+    if (lines.size() > 3) top = HelpKit::LINES_TOP - 4;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
         bool accent = !line.empty() && line[0] == '!';
         if (accent) line.erase(0, 1);
         HelpKit::centredText(*c, "line" + std::to_string(i + 1), line, HelpKit::LINE_SIZE,
-                             accent ? Palette::ACCENT : Palette::TEXT_WHITE, 0, top + i * HelpKit::LINE_SPACING);
+                             accent ? Palette::ACCENT : Palette::TEXT_WHITE, 0, top + i * spacing);
     }
     auto& prompt = SymbolKit::part(*c, "prompt", std::make_unique<Sprite>());
-    HelpKit::pressToPlay(prompt, 0, HelpKit::FOOTER_CENTRE_Y, 15);
+    HelpKit::pressToPlay(prompt, 0, HelpKit::FOOTER_CENTRE_Y, 15, input == ShotInput::buttons, "PLAY");
     return c;
 }
 
 // The click-to-play prompt before a bonus whose help has been seen: a short
 // reminder of what is coming, and the keys to start it.
-std::unique_ptr<DisplayObject> overPrefix() {
+std::unique_ptr<DisplayObject> overPrefix(ShotInput input) {
     auto c = SymbolKit::clip("OverPrefix", 1, {});
     c->setMouseEnabled(false);
     c->setMouseChildren(false);
@@ -343,12 +389,12 @@ std::unique_ptr<DisplayObject> overPrefix() {
     HelpKit::centredText(*c, "title", "RIZOR ODEVU DEZIROD", 26, Palette::ACCENT, 0, -66);
     HelpKit::centredText(*c, "line1", "30 balls in 60 seconds. No stumps!", 17, Palette::TEXT_WHITE, 0, -18);
     auto& prompt = SymbolKit::part(*c, "prompt", std::make_unique<Sprite>());
-    HelpKit::pressToPlay(prompt, 0, 44, 16, "TO START");
+    HelpKit::pressToPlay(prompt, 0, 44, 16, input == ShotInput::buttons, "START");
     return c;
 }
 }  // namespace
 
-void registerHelpSymbols() {
-    for (const Help& h : helps()) SymbolLibrary::registerSymbol(h.symbol, [&h] { return build(h); });
-    SymbolLibrary::registerSymbol("OverPrefix", overPrefix);
+void registerHelpSymbols(ShotInput input) {
+    for (const Help& h : helps()) SymbolLibrary::registerSymbol(h.symbol, [&h, input] { return build(h, input); });
+    SymbolLibrary::registerSymbol("OverPrefix", [input] { return overPrefix(input); });
 }

@@ -39,12 +39,19 @@ void panel(Graphics& g, const Rectangle& r, double cornerRadius, double alpha) {
     g.endFill();
 }
 
-void pressToPlay(DisplayObjectContainer& parent, double cx, double cy, double size, const std::string& last) {
+void pressToPlay(DisplayObjectContainer& parent, double cx, double cy, double size, bool touch,
+                 const std::string& verb) {
+    if (touch) {
+        // The buttons themselves show the play sign meanwhile.
+        TextField& tap = centredText(parent, "tap", "TAP A BUTTON TO " + verb, size, Palette::TEXT_WHITE, cx, 0);
+        tap.setY(cy - tap.textHeight() / 2);
+        return;
+    }
     const double key = size * 1.55, gap = size * 0.45;
     auto& keys = SymbolKit::part(parent, "keys", std::make_unique<Shape>());
     TextField& press = text(parent, "press", "PRESS", size, Palette::TEXT_WHITE, 0, 0);
     TextField& orWord = text(parent, "or", "OR", size, Palette::TEXT_WHITE, 0, 0);
-    TextField& toPlay = text(parent, "toPlay", last, size, Palette::TEXT_WHITE, 0, 0);
+    TextField& toPlay = text(parent, "toPlay", "TO " + verb, size, Palette::TEXT_WHITE, 0, 0);
     double total = press.textWidth() + orWord.textWidth() + toPlay.textWidth() + 2 * key + 4 * gap;
     double x = cx - total / 2;
     double top = cy - press.textHeight() / 2;

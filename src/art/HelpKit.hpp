@@ -41,7 +41,9 @@ TextField& centredText(DisplayObjectContainer& parent, const std::string& name, 
 
 // The panel, with a border and a soft shadow, drawn into `g`.
 void panel(Graphics& g, const Rectangle& r, double cornerRadius, double alpha = PANEL_ALPHA);
-// "PRESS [←] OR [→] TO PLAY" centred on (cx, cy), keys drawn as keys.
-void pressToPlay(DisplayObjectContainer& parent, double cx, double cy, double size, const std::string& last = "TO PLAY");
+// "PRESS [←] OR [→] TO PLAY" centred on (cx, cy), keys drawn as keys, or on
+// a touch screen "TAP A BUTTON TO PLAY"; `verb` is the last word.
+void pressToPlay(DisplayObjectContainer& parent, double cx, double cy, double size, bool touch,
+                 const std::string& verb);
 
 }  // namespace HelpKit

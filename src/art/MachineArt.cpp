@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "art/DedivivizeDrawing.hpp"
-#include "art/Palette.hpp"
 #include "art/SymbolKit.hpp"
 
 namespace {
@@ -128,7 +127,9 @@ std::unique_ptr<DisplayObject> bulge() {
     });
 }
 
-// A ball drops into the hopper, the rim gulps and its lights run.
+// The hopper's rim gulps as the throw builds and its lights run. No ball of
+// its own falls in from above: the one ball a player sees is the flight's,
+// first drawn at the mouth as it leaves.
 std::unique_ptr<DisplayObject> funnel() {
     return SymbolKit::clip("DedivivizeFunnel", FUNNEL_FRAMES, [](MovieClip& m, int frame) {
         Graphics& g = m.graphics();
@@ -137,21 +138,6 @@ std::unique_ptr<DisplayObject> funnel() {
         if (frame >= 10 && frame <= 18) widen = 1 + 0.1 * std::sin(M_PI * (frame - 10) / 8.0);
         const double lights = frame >= 12 ? (frame - 11) : 0;
         DedivivizeDrawing::drawHopperRim(g, {0, 0}, 1, widen, lights);
-        if (frame <= 10) {
-            double t = double(frame - 1) / 9.0;
-            const double rim = DedivivizeDrawing::HOPPER_RIM_Y + 0.2;
-            double y = rim - 28 + 28 * t * t;
-            double r = 1.7 * (frame >= 9 ? 0.75 : 1);
-            g.beginFill(Palette::BALL_RED);
-            g.drawCircle(0.4, y, r);
-            g.beginFill(0xFFFFFF, 0.4);
-            g.drawEllipse(0.4 - 0.9, y - 1.1, 0.9, 0.6);
-            g.endFill();
-            g.lineStyle(0.25, 0xFFF0E0, 0.7);
-            g.moveTo(0.4 - r * 0.7, y - r * 0.3);
-            g.curveTo(0.4, y + r * 0.25, 0.4 + r * 0.7, y - r * 0.3);
-            g.lineStyle(0);
-        }
     });
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "art/Palette.hpp"
 #include "art/ShopLayout.hpp"
 #include "art/SymbolKit.hpp"
+#include "config/AppConfig.hpp"
 
 namespace {
 // The widest balance a face is drawn for.
@@ -160,7 +161,7 @@ std::unique_ptr<DisplayObject> levelModifiers() {
         price.setY(t.y + (t.height - price.textHeight()) / 2);
     }
     auto& prompt = SymbolKit::part(*c, "prompt", std::make_unique<Sprite>());
-    HelpKit::pressToPlay(prompt, 0, 136, 14);
+    HelpKit::pressToPlay(prompt, 0, 136, 14, AppConfig::touchControls, "PLAY");
     return c;
 }
 

@@ -18,6 +18,9 @@ public:
     static constexpr int build = 2;
     // A build setting: "desktop" for this build.
     static const std::string platform;
+    // A build setting: the shots are played on the touch screen's two
+    // buttons; this build plays them from the keyboard.
+    static constexpr bool touchControls = false;
 
     // The application's private storage folder (created when missing).
     // Throws Error naming the folder and the reason when it cannot be made

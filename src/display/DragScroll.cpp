@@ -22,6 +22,14 @@ bool follow(double& y, double& velocity, double& touchY, double pointerY, double
     return true;
 }
 
+void spin(double& velocity, double notches, double speed) {
+    const double direction = -notches;
+    if (velocity * direction < 0) velocity = 0;
+    // A coast glides as far as the square of its speed: notches add their
+    // squares, so a quick spin goes as far as the same notches one by one.
+    velocity = std::copysign(std::sqrt(velocity * velocity + speed * speed * std::abs(notches)), direction);
+}
+
 bool coast(double& y, double& velocity, double friction, double seconds, double maxY) {
     bool going = true;
     if (velocity >= 0) {

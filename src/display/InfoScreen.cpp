@@ -41,6 +41,7 @@ InfoScreen::InfoScreen(Signal<double>& tick)
     backButton.setY(ScreenSize::stageHeight / (2 * ScreenSize::scale) - 100);
     back_ = ScreenConnection(backButton, MouseEvent::CLICK, [this](MouseEvent&) { close.dispatch(); });
     backLook_.emplace(backButton);
+    backButton.setButtonMode(true);
 
     content.setX(-140);
     content.setY(-100);
@@ -51,6 +52,7 @@ InfoScreen::InfoScreen(Signal<double>& tick)
     facebook_ = ScreenConnection(facebook, MouseEvent::CLICK, [this](MouseEvent&) { goToFacebook(); });
     twitter_ = ScreenConnection(twitter, MouseEvent::CLICK, [this](MouseEvent&) { goToTwitter(); });
     web_ = ScreenConnection(web, MouseEvent::CLICK, [this](MouseEvent&) { goToWeb(); });
+    for (DisplayObjectContainer* link : {&facebook, &twitter, &web}) link->setButtonMode(true);
     facebookLook_.emplace(facebook);
     twitterLook_.emplace(twitter);
     webLook_.emplace(web);
@@ -61,6 +63,8 @@ InfoScreen::InfoScreen(Signal<double>& tick)
     offset = -100;
     content.setScrollRect(rectangle);
     press_ = ScreenConnection(content, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { startTouch(); });
+    // The page is all that scrolls here: a turn anywhere on the screen moves it.
+    wheel_ = ScreenConnection(*this, MouseEvent::MOUSE_WHEEL, [this](MouseEvent& e) { wheel(e.delta); });
 
     auto track = std::make_unique<Shape>();
     track->graphics().beginFill(0x000000, 0.2);
@@ -86,7 +90,7 @@ InfoScreen::InfoScreen(Signal<double>& tick)
 InfoScreen::~InfoScreen() { dispose(); }
 
 void InfoScreen::dispose() {
-    for (ScreenConnection* l : {&swallow_, &back_, &facebook_, &twitter_, &web_, &press_, &release_, &out_})
+    for (ScreenConnection* l : {&swallow_, &back_, &facebook_, &twitter_, &web_, &press_, &release_, &out_, &wheel_})
         l->disconnect();
     dragStep_.disconnect();
     coastStep_.disconnect();
@@ -144,7 +148,18 @@ void InfoScreen::endTouch() {
     release_.disconnect();
     out_.disconnect();
     dragStep_.disconnect();
+    coast();
+}
+
+void InfoScreen::coast() {
     if (!coastStep_.connected()) coastStep_ = ScreenConnection(tick, [this](double s) { updateFreeScroll(s); });
+}
+
+void InfoScreen::wheel(double notches) {
+    // A held drag keeps the page under the pointer.
+    if (dragging()) return;
+    DragScroll::spin(scrollVel, notches, WHEEL_SPEED);
+    coast();
 }
 
 void InfoScreen::updateFreeScroll(double seconds) {

@@ -28,6 +28,9 @@ public:
 
     static constexpr double WINDOW_WIDTH = 350;
     static constexpr double FRICTION = 20;
+    // Speed a notch of the wheel gives: it glides about 45 units at 60 frames
+    // a second.
+    static constexpr double WHEEL_SPEED = 340;
 
     explicit InfoScreen(Signal<double>& tick);
     ~InfoScreen() override;
@@ -69,9 +72,11 @@ private:
     void startTouch();
     void updateTouch(double seconds);
     void endTouch();
+    void coast();
+    void wheel(double notches);
     void updateFreeScroll(double seconds);
 
-    ScreenConnection swallow_, back_, facebook_, twitter_, web_, press_, release_, out_;
+    ScreenConnection swallow_, back_, facebook_, twitter_, web_, press_, release_, out_, wheel_;
     ScreenConnection dragStep_, coastStep_;
     std::optional<PressedLook> backLook_, facebookLook_, twitterLook_, webLook_;
 };

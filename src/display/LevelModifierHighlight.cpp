@@ -29,6 +29,8 @@ void LevelModifierHighlight::setLook(Look look) {
     look_ = look;
     dim_->setAlpha(look == Look::dimmed ? 1 : 0);
     light_->setAlpha(look == Look::active ? 1 : 0);
+    // Only an offered tile answers a click.
+    setButtonMode(look == Look::offered);
 }
 
 void LevelModifierHighlight::stop(MouseEvent& event) { event.stopPropagation(); }

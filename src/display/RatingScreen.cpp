@@ -19,6 +19,8 @@ RatingScreen::RatingScreen()
     swallow_ = ScreenConnection(*this, MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
     rateit.gotoAndStop("off");
     cancel.gotoAndStop("off");
+    rateit.setButtonMode(true);
+    cancel.setButtonMode(true);
     rateDown_ = ScreenConnection(rateit, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { rateit.gotoAndStop("on"); });
     rateUp_ = ScreenConnection(rateit, MouseEvent::MOUSE_UP, [this](MouseEvent&) { rateit.gotoAndStop("off"); });
     rateOut_ = ScreenConnection(rateit, MouseEvent::ROLL_OUT, [this](MouseEvent&) { rateit.gotoAndStop("off"); });

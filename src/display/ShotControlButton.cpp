@@ -16,9 +16,13 @@ void ShotControlButton::prepareClips(const DisplayObject& normal, const DisplayO
 
 void ShotControlButton::enable() {
     if (!pressing.connected()) pressing = connect(MouseEvent::MOUSE_DOWN, this, &ShotControlButton::onPress);
+    setButtonMode(true);
 }
 
-void ShotControlButton::disable() { pressing.disconnect(); }
+void ShotControlButton::disable() {
+    pressing.disconnect();
+    setButtonMode(false);
+}
 
 void ShotControlButton::showTouch(MouseEvent*) {
     touch.setAlpha(1);

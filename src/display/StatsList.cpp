@@ -22,6 +22,7 @@ void StatsList::dispose() {
     press_.disconnect();
     release_.disconnect();
     leave_.disconnect();
+    wheel_.disconnect();
     dragStep_.disconnect();
     coastStep_.disconnect();
 }
@@ -90,6 +91,7 @@ void StatsList::rowAdded() {
         rectangle.y = 0;
         list.setScrollRect(rectangle);
         press_ = ScreenConnection(*this, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { startTouch(); });
+        wheel_ = ScreenConnection(*this, MouseEvent::MOUSE_WHEEL, [this](MouseEvent& e) { wheel(e.delta); });
         auto track = std::make_unique<Shape>();
         track->graphics().beginFill(0x333333, 1);
         track->graphics().drawRoundRect(0, 0, TRACK_WIDTH, maxHeight, 7, 7);
@@ -148,7 +150,18 @@ void StatsList::endTouch() {
     release_.disconnect();
     leave_.disconnect();
     dragStep_.disconnect();
+    coast();
+}
+
+void StatsList::coast() {
     if (!coastStep_.connected()) coastStep_ = ScreenConnection(tick, [this](double s) { updateFreeScroll(s); });
+}
+
+void StatsList::wheel(double notches) {
+    // A held drag keeps the rows under the pointer.
+    if (dragging()) return;
+    DragScroll::spin(scrollVel, notches, WHEEL_SPEED);
+    coast();
 }
 
 void StatsList::updateFreeScroll(double seconds) {

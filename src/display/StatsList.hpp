@@ -21,6 +21,9 @@ public:
     static constexpr double WIDTH = 240;
     // Speed lost on every coasting tick, in units per second.
     static constexpr double FRICTION = 10;
+    // Speed a notch of the wheel gives: it glides about two and a half rows
+    // at 60 frames a second.
+    static constexpr double WHEEL_SPEED = 240;
     static constexpr double TRACK_X = 245;
     static constexpr double TRACK_WIDTH = 7;
     static constexpr double STAR_X = 220;
@@ -70,8 +73,10 @@ private:
     void startTouch();
     void updateTouch(double seconds);
     void endTouch();
+    void coast();
+    void wheel(double notches);
     void updateFreeScroll(double seconds);
 
-    ScreenConnection press_, release_, leave_;
+    ScreenConnection press_, release_, leave_, wheel_;
     ScreenConnection dragStep_, coastStep_;
 };

@@ -145,6 +145,7 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool 
     playButton->setY(150 * scale);
     playClick_ = ScreenConnection(*playButton, MouseEvent::CLICK, [this](MouseEvent&) { newGame(); });
     playLook_.emplace(*playButton);
+    playButton->setButtonMode(true);
 
     // The information button and the coins reach the stage's top corners on any aspect ratio.
     infoButton = &adoptSymbol(*this, "InfoButton", true);
@@ -152,6 +153,7 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool 
     infoButton->setY(-188 * scale);
     infoClick_ = ScreenConnection(*infoButton, MouseEvent::CLICK, [this](MouseEvent&) { showInfo(); });
     infoLook_.emplace(*infoButton);
+    infoButton->setButtonMode(true);
 
     coinsDisplay = &adoptSymbol(*this, "CoinsButton", true);
     coinsDisplay->setX(-ScreenSize::stageWidth / 2);
@@ -213,6 +215,7 @@ void StatsScreen::addPromotion() {
         else getMardleBat();
     });
     promoLook_.emplace(*promotion);
+    promotion->setButtonMode(true);
 }
 
 bool StatsScreen::personalBest(const char* gameId) const {

@@ -45,6 +45,7 @@ target_sources(loftwhack_platform PRIVATE
 target_sources(loftwhack_platform PRIVATE
   src/platform/display/Bitmap.cpp
   src/platform/display/BitmapData.cpp
+  src/platform/display/DesktopMouse.cpp
   src/platform/display/DisplayObject.cpp
   src/platform/display/DisplayObjectContainer.cpp
   src/platform/display/DrawingSignature.cpp

@@ -52,6 +52,7 @@ HelpScreens::HelpScreens(StoreManager& storeManager, DisplayObjectContainer& con
 
     modButton_ = std::make_unique<ModifyLevelButton>();
     modButtonClick_ = modButton_->connect(MouseEvent::CLICK, this, &HelpScreens::showModifiers);
+    modButton_->setButtonMode(true);
     modifiers_ = std::make_unique<LevelModificationSelection>(storeManager, gameState, featureManager, display,
                                                               soundManager, tick);
 

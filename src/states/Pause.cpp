@@ -76,6 +76,7 @@ void Pause::enter() {
     quitClick_ = child(*menu, "quit").connect(MouseEvent::CLICK, this, &Pause::quit);
     soundClick_ = child(*menu, "sound").connect(MouseEvent::CLICK, this, &Pause::sound);
     menuClick_ = menu->connect(MouseEvent::CLICK, this, &Pause::swallowClick);
+    for (const char* button : {"resume", "restart", "quit", "sound"}) child(*menu, button).setButtonMode(true);
     backKey_ = keys_.connect(this, &Pause::backButton);
     showSoundState();
     root_.addChild(menu.get());

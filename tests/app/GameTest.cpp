@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -278,6 +279,47 @@ TEST_F(GameTest, DeactivationMutesAndPausesByState) {
     EXPECT_EQ(deactivate(), (R{false, false})) << "GameStats";
     game.fsm->changeState<StartGame>();
     EXPECT_EQ(deactivate(), (R{false, false})) << "StartGame";
+}
+
+// With the pause menu already up, a deactivation opens no second menu and
+// leaves the sound to the menu's own fade-out, except in an over's
+// introduction, which it mutes at once.
+TEST_F(GameTest, ADeactivationUnderAnOpenPauseMenuOnlyMutesAnOversIntroduction) {
+    startUp();
+    throughSplash();
+    game.fsm->changeState<InitGame>();
+    game.gameState->currentOver = &Overs::getOver(0);
+    struct Case {
+        const char* state;
+        std::function<void()> enter;
+        bool muted;
+    };
+    const Case cases[] = {
+        {"InitDelivery", [&] { game.fsm->changeState<InitDelivery>(); }, false},
+        {"InitOver, introducing", [&] { game.fsm->changeState<InitOver>(); }, true},
+        {"PlaySixtySecs", [&] { game.fsm->changeState<PlaySixtySecs>(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.enter();
+        ASSERT_TRUE(game.gameState->playing);
+        game.soundManager->setVolume(1);
+        game.pauseState->enter();
+        ASSERT_TRUE(menuOpen());
+        const MovieClip* menu = game.pauseState->menu.get();
+        const int stopped = game.pauseState->controlEnabled;
+        game.appDeactivated();
+        EXPECT_EQ(game.pauseState->menu.get(), menu);
+        EXPECT_EQ(game.pauseState->controlEnabled, stopped);
+        int menus = 0;
+        for (const DisplayObject* child : root.children()) menus += dynamic_cast<const MovieClip*>(child) == menu;
+        EXPECT_EQ(menus, 1);
+        EXPECT_TRUE(game.tickProvider->paused);
+        EXPECT_FALSE(game.gameState->playing);
+        EXPECT_EQ(game.soundManager->volume() == 0, c.muted);
+        game.pauseState->exit();
+        rt.runtime.deferredDestruction().destroyPending();
+    }
 }
 
 TEST_F(GameTest, DeactivationDuringTheSplashDoesNothing) {

@@ -6,6 +6,7 @@
 
 #include "art/Art.hpp"
 #include "art/FlowLayout.hpp"
+#include "art/HelpArt.hpp"
 #include "art/HelpKit.hpp"
 #include "art/SymbolKit.hpp"
 #include "art/SymbolLibrary.hpp"
@@ -73,6 +74,98 @@ TEST_F(FlowArt, HelpTextsStayInsideTheirPanel) {
         }
     }
 }
+
+// Every help and the bonus prompt, worded for one way of playing the shots;
+// the build's own wording comes back afterwards.
+class HelpWording : public ::testing::TestWithParam<ShotInput> {
+protected:
+    void SetUp() override {
+        Art::registerAll();
+        registerHelpSymbols(GetParam());
+    }
+    void TearDown() override { Art::registerAll(); }
+    // What a help says, its title, lines and prompt, in one string: the
+    // picture's marks (an arrow for "becomes", a "+1") are left out.
+    static std::string wordsOf(const std::string& symbol) {
+        auto help = SymbolLibrary::createAs<DisplayObjectContainer>(symbol);
+        std::vector<const TextField*> texts;
+        for (const DisplayObject* part : help->children())
+            if (part->name() != "picture") collectTexts(*part, texts);
+        std::string all;
+        for (const TextField* t : texts) all += t->text() + " | ";
+        return all;
+    }
+    static bool has(const std::string& words, const std::string& part) { return words.find(part) != std::string::npos; }
+};
+
+TEST_P(HelpWording, EveryHelpSpeaksOnlyOfTheControlsThePlayerHas) {
+    std::vector<std::string> names(std::begin(HELPS), std::end(HELPS));
+    names.push_back("OverPrefix");
+    for (const std::string& name : names) {
+        const std::string words = wordsOf(name);
+        if (GetParam() == ShotInput::keys) {
+            for (const char* touch : {"tap", "Tap", "TAP", "phone", "button", "BUTTON"})
+                EXPECT_FALSE(has(words, touch)) << name << " speaks of \"" << touch << "\": " << words;
+        } else {
+            for (const char* key : {"\u2190", "\u2192", "PRESS", " key"})
+                EXPECT_FALSE(has(words, key)) << name << " speaks of \"" << key << "\": " << words;
+        }
+    }
+    // Every help ends with how to start.
+    for (const std::string& name : names) {
+        const std::string words = wordsOf(name);
+        EXPECT_TRUE(GetParam() == ShotInput::keys ? has(words, "PRESS | OR | TO ") : has(words, "TAP A BUTTON TO "))
+            << name << ": " << words;
+    }
+}
+
+TEST_P(HelpWording, TheWelcomeAndHittingHelpsTellWhichSideSuitsWhichBall) {
+    // A ball at the stumps is met by the left stroke, a wide one by the right.
+    const bool keys = GetParam() == ShotInput::keys;
+    for (const char* name : {"HelpIntro", "HelpHitting"}) {
+        const std::string words = wordsOf(name);
+        EXPECT_TRUE(has(words, keys ? "\u2190 at the stumps, \u2192 when it's wide." : "left at the stumps, right when it's wide."))
+            << name << ": " << words;
+    }
+    // The hitting help's picture shows the two controls, each over the ball it suits:
+    // on the left "AT THE STUMPS", on the right "WIDE"; a touch screen's are its buttons.
+    auto hitting = SymbolLibrary::createAs<DisplayObjectContainer>("HelpHitting");
+    auto& picture = SymbolKit::child<Sprite>(*hitting, "picture");
+    const TextField& left = SymbolKit::child<TextField>(picture, "leftSuits");
+    const TextField& right = SymbolKit::child<TextField>(picture, "rightSuits");
+    EXPECT_EQ(left.text(), "AT THE STUMPS");
+    EXPECT_EQ(right.text(), "WIDE");
+    EXPECT_LT(left.getBounds(&picture).right(), 0);
+    EXPECT_GT(right.getBounds(&picture).x, 0);
+    EXPECT_EQ(picture.getChildByName("leftButton") != nullptr, !keys);
+    EXPECT_EQ(picture.getChildByName("rightButton") != nullptr, !keys);
+}
+
+TEST_P(HelpWording, TheWordsStayInsideTheirPanel) {
+    std::vector<std::pair<std::string, Rectangle>> cases;
+    for (const char* h : HELPS) cases.emplace_back(h, HelpKit::PANEL);
+    cases.emplace_back("OverPrefix", HelpKit::PROMPT_PANEL);
+    for (const auto& [symbol, panel] : cases) {
+        auto help = SymbolLibrary::create(symbol);
+        std::vector<const TextField*> texts;
+        collectTexts(*help, texts);
+        const Rectangle room{panel.x + 6, panel.y + 4, panel.width - 12, panel.height - 8};
+        for (const TextField* t : texts) {
+            const Rectangle b = t->getBounds(help.get());
+            EXPECT_TRUE(inside(b, room)) << symbol << ": \"" << t->text() << "\" lies at " << describe(b);
+        }
+        // No two texts of a help overlap.
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const Rectangle a = texts[i]->getBounds(help.get()), b = texts[j]->getBounds(help.get());
+                const bool apart = a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
+                EXPECT_TRUE(apart) << symbol << ": \"" << texts[i]->text() << "\" runs into \"" << texts[j]->text() << "\"";
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KeysAndButtons, HelpWording, ::testing::Values(ShotInput::keys, ShotInput::buttons),
+                         [](const auto& info) { return info.param == ShotInput::keys ? "Keys" : "Buttons"; });
 
 TEST_F(FlowArt, HelpPicturesFitTheScreenAndLeaveTheModifierButtonItsStrip) {
     for (const char* name : HELPS) {

@@ -344,6 +344,45 @@ TEST_F(BuiltDisplayTest, TheBlinkTheStumpsAndTheSmashesPlayTheirSounds) {
     EXPECT_EQ(heard("TvSmash"), 2);
 }
 
+// A ball's result goes to both screens at once, animated or as a still, in
+// red or in gold, and leaves both together.
+TEST_F(BuiltDisplayTest, AShotResultReachesBothScreensAndLeavesBothTogether) {
+    struct Case {
+        bool still;
+        int result;
+        bool golden;
+        const char* label;
+    };
+    for (const Case& c : {Case{false, 6, true, "six"}, Case{false, 5, false, "out"}, Case{true, 4, false, "four"},
+                          Case{true, 2, true, "two"}}) {
+        SCOPED_TRACE(c.label);
+        if (c.still) display.displayShotResultStatic(c.result, c.golden);
+        else display.displayShotResult(c.result, c.golden);
+        const std::pair<TVAnimator*, const char*> screens[] = {{display.tvImagesLeft.get(), "Left"},
+                                                               {display.tvImagesRight.get(), "Right"}};
+        std::vector<int> firstFrames;
+        for (const auto& [tv, side] : screens) {
+            MovieClip* holder = visibleClip(*tv, "scoreHolder");
+            ASSERT_NE(holder, nullptr) << side;
+            EXPECT_EQ(holder->currentLabel(), c.label) << side;
+            auto* numbers = dynamic_cast<MovieClip*>(holder->parent());
+            ASSERT_NE(numbers, nullptr);
+            EXPECT_EQ(numbers->symbolName, std::string("ShotScore") + (c.golden ? "Golden" : "") + side);
+            if (c.still) EXPECT_EQ(numbers->currentLabel(), "static") << side;
+            firstFrames.push_back(numbers->currentFrame());
+        }
+        ticks(4);
+        for (std::size_t i = 0; i < 2; ++i) {
+            auto* numbers = dynamic_cast<MovieClip*>(visibleClip(*screens[i].first, "scoreHolder")->parent());
+            // An animated result runs on both in step; a still stands.
+            if (c.still) EXPECT_EQ(numbers->currentFrame(), firstFrames[i]) << screens[i].second;
+            else EXPECT_GT(numbers->currentFrame(), firstFrames[i]) << screens[i].second;
+        }
+        display.removeShotResult();
+        for (const auto& [tv, side] : screens) EXPECT_EQ(visibleClip(*tv, "scoreHolder"), nullptr) << side;
+    }
+}
+
 TEST_F(BuiltDisplayTest, RestoringTheStumpsStopsACartwheel) {
     display.breakStumpsFast();
     EXPECT_TRUE(display.stumps->playing);

@@ -157,6 +157,29 @@ TEST_F(InfoScreenTest, ACoastReachingTheBottomStopsThereAtOnce) {
     EXPECT_GT(s.scrollVel, 0) << "it still had speed when it met the end";
 }
 
+TEST_F(InfoScreenTest, AWheelTurnAnywhereOnTheScreenFlicksThePageAndTheCoastCarriesIt) {
+    InfoScreen& s = open();
+    // Over the backdrop, beside the page: towards the player, down the page.
+    menu.wheel(s.localToGlobal({-300, 150}), -1);
+    EXPECT_TRUE(s.coasting());
+    EXPECT_EQ(s.scrollVel, InfoScreen::WHEEL_SPEED);
+    tick.dispatch(TICK);
+    EXPECT_EQ(s.rectangle.y, (InfoScreen::WHEEL_SPEED - 20) * TICK);
+    EXPECT_DOUBLE_EQ(s.scrollBar->y(), -100 + s.scrollDistance * s.rectangle.y);
+    while (s.coasting()) tick.dispatch(TICK);
+    // 16 ticks of 320 down to 20, each 1/32 s.
+    EXPECT_DOUBLE_EQ(s.rectangle.y, (320 + 20) / 2.0 * 16 * TICK);
+    // Away from the player, over the page: back up to the top, and no further.
+    menu.wheel(onPage(100), 3);
+    while (s.coasting()) tick.dispatch(TICK);
+    EXPECT_EQ(s.rectangle.y, 0);
+    // A held drag keeps the page under the pointer.
+    drag({10});
+    menu.wheel(last, -2);
+    EXPECT_TRUE(s.dragging());
+    EXPECT_EQ(s.scrollVel, 10 / TICK);
+}
+
 TEST_F(InfoScreenTest, APressDuringACoastStopsIt) {
     InfoScreen& s = open();
     drag({20});
@@ -299,6 +322,7 @@ TEST_F(InfoScreenTest, AfterDisposeNothingOfTheScreenRuns) {
         menu.click(of(button));
     }
     drag({30});
+    menu.wheel(onPage(100), -1);
     ticks(2);
     EXPECT_EQ(s.rectangle.y, at);
     EXPECT_EQ(closes, 0);

@@ -23,6 +23,8 @@ public:
     void press(Point p) { stage.handlePointerDown(p.x, p.y); }
     void release(Point p) { stage.handlePointerUp(p.x, p.y); }
     void move(Point p) { stage.handlePointerMove(p.x, p.y); }
+    // Notches rolled away from the player are positive.
+    void wheel(Point p, double notches) { stage.handleWheel(p.x, p.y, notches); }
     void click(Point p) {
         press(p);
         release(p);

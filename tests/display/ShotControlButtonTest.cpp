@@ -104,6 +104,15 @@ TEST_F(OnStage, PressesOnlyCountWhileEnabledAndAFadeOutlivesDisabling) {
     EXPECT_EQ(button.touch.alpha(), 0);
 }
 
+TEST_F(OnStage, ThePointerIsAHandOverTheButtonOnlyWhileItTakesPresses) {
+    stage.handlePointerMove(100, 100);
+    EXPECT_EQ(stage.cursor(), Cursor::Arrow) << "a picture of a button";
+    button.enable();
+    EXPECT_EQ(stage.cursor(), Cursor::Hand);
+    button.disable();
+    EXPECT_EQ(stage.cursor(), Cursor::Arrow);
+}
+
 TEST_F(OnStage, APressThatDisablesTheButtonStillLightsIt) {
     // The owner listens first and its shot stops the control.
     Connection owner = button.connect(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) { button.disable(); });

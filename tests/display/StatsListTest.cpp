@@ -314,6 +314,56 @@ TEST_F(StatsListTest, ThePointerLeavingTheListEndsTheDrag) {
     EXPECT_TRUE(l.coasting());
 }
 
+TEST_F(StatsListTest, AWheelTurnFlicksTheRowsAndTheCoastCarriesThemToRestOrToAnEnd) {
+    StatsList& l = menuRows();
+    // Towards the player: down the list, a notch's speed, losing ten a tick.
+    menu.wheel({20, 100}, -1);
+    EXPECT_TRUE(l.coasting());
+    EXPECT_EQ(l.scrollVel, StatsList::WHEEL_SPEED);
+    tick.dispatch(TICK);
+    EXPECT_EQ(l.offset(), (StatsList::WHEEL_SPEED - 10) * TICK);
+    EXPECT_DOUBLE_EQ(l.scrollBar->y(), l.scrollDistance * l.offset());
+    while (l.coasting()) tick.dispatch(TICK);
+    // 23 ticks of 230 down to 10, each 1/32 s.
+    EXPECT_DOUBLE_EQ(l.offset(), (230 + 10) / 2.0 * 23 * TICK);
+    EXPECT_EQ(tick.numListeners(), 0u);
+    // Two notches away from the player carry it back up, twice as far as
+    // one, to stop at the top.
+    menu.wheel({20, 100}, 2);
+    EXPECT_DOUBLE_EQ(l.scrollVel, -std::sqrt(2.0) * StatsList::WHEEL_SPEED);
+    while (l.coasting()) tick.dispatch(TICK);
+    EXPECT_EQ(l.offset(), 0);
+    EXPECT_EQ(l.list.scrollRect()->y, 0);
+}
+
+TEST_F(StatsListTest, TheWheelTurnsOnlyAListThatScrollsAndNeverOneHeldByADrag) {
+    StatsList& l = menuRows();
+    menu.wheel({20, 100}, -1);
+    ticks(2);
+    // A turn against the coast stops it first; one with it adds its glide.
+    menu.wheel({20, 100}, 1);
+    EXPECT_EQ(l.scrollVel, -StatsList::WHEEL_SPEED);
+    menu.wheel({20, 100}, 0.5);
+    EXPECT_DOUBLE_EQ(l.scrollVel, -std::sqrt(1.5) * StatsList::WHEEL_SPEED);
+    while (l.coasting()) tick.dispatch(TICK);
+    // Beside the list, nothing turns.
+    menu.wheel({400, 100}, -1);
+    EXPECT_FALSE(l.coasting());
+    // A held drag keeps the rows under the pointer.
+    drag(150, {140});
+    menu.wheel({20, 140}, -3);
+    EXPECT_TRUE(l.dragging());
+    EXPECT_FALSE(l.coasting());
+    EXPECT_EQ(l.scrollVel, 10 / TICK);
+    releaseAt(140);
+    // A list that fits its window does not scroll.
+    StatsList& shortList = make();
+    shortList.addItem("one", 1, 0xFFFFFF);
+    menu.wheel({20, 5}, -1);
+    EXPECT_FALSE(shortList.coasting());
+    EXPECT_EQ(shortList.offset(), 0);
+}
+
 TEST_F(StatsListTest, DisposeStopsTheDragAndTheCoastAtOnce) {
     StatsList& l = menuRows();
     drag(150, {140});
@@ -322,6 +372,7 @@ TEST_F(StatsListTest, DisposeStopsTheDragAndTheCoastAtOnce) {
     const double at = l.offset();
     menu.release({20, 140});
     menu.press({20, 100});
+    menu.wheel({20, 100}, -1);
     ticks(2);
     EXPECT_EQ(l.offset(), at);
     EXPECT_EQ(tick.numListeners(), 0u);

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -439,6 +440,56 @@ TEST_F(StatsScreenTest, ClosingTheInformationScreenStopsItsCoastAtOnce) {
     menu.click(info->backButton.localToGlobal({50, 0}));
     EXPECT_EQ(tick.numListeners(), 0u);
     ticks(3);
+}
+
+// ---- The pointer's look ----
+
+// What the pointer shows over a point of an object: its middle, or a point
+// of its own given in its coordinates.
+struct Over {
+    const char* what;
+    const DisplayObject* object;
+    Cursor look;
+    std::optional<Point> at = std::nullopt;
+};
+
+TEST_F(StatsScreenTest, ThePointerIsAHandOverEveryButtonAndLinkAndAnArrowOverTheRest) {
+    stores.statsStore->store(Id::statsHighScoreSSS, 40);
+    stores.statsStore->store(Id::statsGamesPlayed, 5);
+    StatsScreen& s = build(true);
+    const auto check = [&](const std::vector<Over>& cases) {
+        for (const Over& c : cases) {
+            menu.move(c.at ? c.object->localToGlobal(*c.at) : menu.centreOf(*c.object));
+            EXPECT_EQ(menu.stage.cursor(), c.look) << c.what;
+        }
+    };
+    check({{"play again", s.playButton, Cursor::Hand},
+           {"information", s.infoButton, Cursor::Hand, Point{-26, 0}},
+           {"promotion", s.promotion, Cursor::Hand},
+           {"coins", s.coinsDisplay, Cursor::Arrow},
+           {"statistics", s.statsList, Cursor::Arrow},
+           {"backdrop", s.background, Cursor::Arrow, Point{-300, -150}}});
+
+    menu.click(s.infoButton->localToGlobal({-26, 0}));
+    InfoScreen& info = *s.infoScreen();
+    const auto link = [&](const char* name) { return info.content.getChildByName(name); };
+    check({{"back", &info.backButton, Cursor::Hand},
+           {"the page", &info.version, Cursor::Arrow},
+           {"its backdrop", &info.background, Cursor::Arrow, Point{-300, 150}}});
+    // The links lie further down the page.
+    info.rectangle.y = info.maxScroll();
+    info.content.setScrollRect(info.rectangle);
+    check({{"facebook", link("facebook"), Cursor::Hand},
+           {"twitter", link("twitter"), Cursor::Hand},
+           {"web", link("web"), Cursor::Hand}});
+    menu.click(info.backButton.localToGlobal({50, 0}));
+
+    s.showRatingIfAppropriate();
+    RatingScreen& prompt = *s.ratingScreen();
+    check({{"rate it", &prompt.rateit, Cursor::Hand},
+           {"cancel", &prompt.cancel, Cursor::Hand},
+           {"the prompt", &prompt.prompt, Cursor::Arrow, Point{0, -60}},
+           {"play again under it", s.playButton, Cursor::Arrow}});
 }
 
 // ---- Rating ----

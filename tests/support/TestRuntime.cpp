@@ -122,6 +122,18 @@ void TestRuntime::mouseMove(int x, int y) {
     push(event);
 }
 
+void TestRuntime::wheel(int x, int y, float notches, bool flipped) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = SDL_GetWindowID(runtime.window());
+    event.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.preciseY = flipped ? -notches : notches;
+    event.wheel.y = static_cast<Sint32>(event.wheel.preciseY);
+    event.wheel.mouseX = x;
+    event.wheel.mouseY = y;
+    push(event);
+}
+
 void TestRuntime::fingerEvent(unsigned type, double x, double y, long long finger) {
     SDL_Event event{};
     event.type = type;

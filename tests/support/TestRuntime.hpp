@@ -47,6 +47,9 @@ public:
         mouseDown(x, y);
         mouseUp(x, y);
     }
+    // A turn of the wheel with the pointer at (x, y): notches away from the
+    // player are positive; `flipped` reports them as a "natural" setting does.
+    void wheel(int x, int y, float notches, bool flipped = false);
     // The mouse events SDL makes from a touch.
     void touchMouseDown(int x, int y);
 

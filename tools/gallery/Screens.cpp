@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/Draw.hpp"
+#include "art/HelpArt.hpp"
 #include "art/Palette.hpp"
 #include "art/ShopLayout.hpp"
 #include "art/SymbolKit.hpp"
@@ -113,6 +114,16 @@ int writeScreens(const std::filesystem::path& folder) {
         if (isOverHelp(help) && SymbolLibrary::has("ModifyLevelBtn")) s.centred("ModifyLevelBtn");
         files += s.write(folder / (std::string(help) + ".png"));
     }
+    // The helps that speak of the controls, as a touch build words them.
+    registerHelpSymbols(ShotInput::buttons);
+    for (const char* help : {"HelpIntro", "HelpHitting", "OverPrefix"}) {
+        Screen s;
+        s.add(backdrop());
+        s.playPrompts();
+        s.centred(help);
+        files += s.write(folder / (std::string(help) + "_touch.png"));
+    }
+    registerHelpSymbols();
     if (SymbolLibrary::has("LevelModifiers") && SymbolLibrary::has("LevelModHighlight")) {
         Screen s;
         s.add(backdrop());

@@ -41,3 +41,15 @@ struct PointerInput {
     double y = 0;
     bool touch = false;
 };
+
+// A turn of the mouse wheel with the pointer at (x, y), in stage pixels:
+// `notches` rolled away from the player (towards a page's top) count
+// positive; a touchpad gives parts of one.
+struct WheelInput {
+    double x = 0;
+    double y = 0;
+    double notches = 0;
+};
+
+// The system pointer's look over the window.
+enum class Cursor { Arrow, Hand };

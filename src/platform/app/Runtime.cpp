@@ -112,6 +112,7 @@ Runtime::~Runtime() {
     // What was left to destroy may still be listening to the frame source.
     deferred_.destroyPending();
     frameSource_.reset();
+    if (handCursor_) SDL_FreeCursor(handCursor_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     // Events still queued were meant for this runtime: the next one starts clean.
@@ -223,6 +224,14 @@ void Runtime::quit() {
     if (SDL_PushEvent(&event) != 1) beginExit();
 }
 
+void Runtime::setCursor(Cursor cursor) {
+    if (cursor == cursor_) return;
+    cursor_ = cursor;
+    if (cursor == Cursor::Hand && !handCursor_) handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_Cursor* shown = cursor == Cursor::Hand ? handCursor_ : SDL_GetDefaultCursor();
+    if (shown) SDL_SetCursor(shown);
+}
+
 void Runtime::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
@@ -282,6 +291,13 @@ void Runtime::handleEvent(const SDL_Event& event) {
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             guardedDispatch(pointerMove, PointerInput{double(event.motion.x), double(event.motion.y), false});
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const double away = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                                  : event.wheel.preciseY;
+            if (away != 0) guardedDispatch(wheel, WheelInput{double(event.wheel.mouseX), double(event.wheel.mouseY), away});
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {

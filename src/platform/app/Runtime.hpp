@@ -13,6 +13,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Cursor;
 union SDL_Event;
 
 // The application runtime on the desktop: the window and its renderer, the
@@ -57,6 +58,12 @@ public:
     Signal<const PointerInput&> pointerDown;
     Signal<const PointerInput&> pointerUp;
     Signal<const PointerInput&> pointerMove;
+    Signal<const WheelInput&> wheel;
+
+    // The system pointer's look over the window. A video driver without
+    // pointers (headless) keeps the look asked for and shows none.
+    void setCursor(Cursor cursor);
+    Cursor cursor() const { return cursor_; }
 
     // Lifecycle: deactivate when the window loses focus or is minimised,
     // activate when it gets focus back or is restored, exiting when it is
@@ -167,4 +174,7 @@ private:
     // The finger that acts as the pointer; others are ignored until it lifts.
     long long primaryFinger_ = 0;
     bool fingerDown_ = false;
+    Cursor cursor_ = Cursor::Arrow;
+    // The system's hand, made when first asked for.
+    SDL_Cursor* handCursor_ = nullptr;
 };

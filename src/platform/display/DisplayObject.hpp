@@ -65,6 +65,10 @@ public:
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
 
+    // A button: the pointer shows a hand over it and its children.
+    bool buttonMode() const { return buttonMode_; }
+    void setButtonMode(bool v) { buttonMode_ = v; }
+
     // A window onto the object: only this rectangle of its own coordinates
     // shows, at the object's origin, and only it takes pointer input.
     const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
@@ -183,7 +187,7 @@ private:
     ListenerId insertListener(const std::string& type, Listener fn, const void* object, const MemberKey& member);
 
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
-    bool visible_ = true, mouseEnabled_ = true, cacheAsBitmap_ = false;
+    bool visible_ = true, mouseEnabled_ = true, cacheAsBitmap_ = false, buttonMode_ = false;
     std::string name_;
     ColorTransform colorTransform_;
     std::vector<ColorMatrixFilter> filters_;

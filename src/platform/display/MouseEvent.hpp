@@ -13,6 +13,7 @@ public:
     static inline const std::string CLICK = "click";
     static inline const std::string MOUSE_OUT = "mouseOut";
     static inline const std::string ROLL_OUT = "rollOut";
+    static inline const std::string MOUSE_WHEEL = "mouseWheel";
 
     MouseEvent(std::string type, bool bubbles, double stageX = 0, double stageY = 0)
         : type(std::move(type)), bubbles(bubbles), stageX(stageX), stageY(stageY) {}
@@ -21,6 +22,8 @@ public:
     bool bubbles;
     double stageX, stageY;
     double localX = 0, localY = 0;  // in the current target's coordinates
+    // A wheel's turn: notches rolled away from the player, positive.
+    double delta = 0;
     DisplayObject* target = nullptr;
     DisplayObject* currentTarget = nullptr;
 

@@ -43,9 +43,10 @@ DisplayObject* Stage::hitTarget(double x, double y) {
     return h.target ? h.target : this;
 }
 
-void Stage::send(DisplayObject* target, const std::string& type, bool bubbles) {
+void Stage::send(DisplayObject* target, const std::string& type, bool bubbles, double delta) {
     if (!target) return;
     MouseEvent e(type, bubbles, mouseX_, mouseY_);
+    e.delta = delta;
     target->dispatchEvent(e);
 }
 
@@ -72,22 +73,24 @@ void Stage::moveOver(DisplayObject* target) {
     }
 }
 
-void Stage::handlePointerDown(double x, double y, bool touch) {
+Stage::Ref Stage::pointTo(double x, double y, bool over) {
     mouseX_ = x;
     mouseY_ = y;
+    mouseOver_ = over;
     Ref target;
     target.set(hitTarget(x, y));
     moveOver(target.get());
+    return target;
+}
+
+void Stage::handlePointerDown(double x, double y, bool touch) {
+    Ref target = pointTo(x, y, true);
     pressed_ = target;
     send(target.get(), MouseEvent::MOUSE_DOWN, true);
 }
 
 void Stage::handlePointerUp(double x, double y, bool touch) {
-    mouseX_ = x;
-    mouseY_ = y;
-    Ref target;
-    target.set(hitTarget(x, y));
-    moveOver(target.get());
+    Ref target = pointTo(x, y, !touch);
     DisplayObject* pressed = pressed_.get();
     pressed_.set(nullptr);
     bool sameTarget = pressed && pressed == target.get();
@@ -97,8 +100,15 @@ void Stage::handlePointerUp(double x, double y, bool touch) {
     if (touch) moveOver(nullptr);
 }
 
-void Stage::handlePointerMove(double x, double y, bool touch) {
-    mouseX_ = x;
-    mouseY_ = y;
-    moveOver(hitTarget(x, y));
+void Stage::handlePointerMove(double x, double y, bool touch) { pointTo(x, y, true); }
+
+void Stage::handleWheel(double x, double y, double notches) {
+    send(pointTo(x, y, true).get(), MouseEvent::MOUSE_WHEEL, true, notches);
+}
+
+Cursor Stage::cursor() {
+    if (!mouseOver_) return Cursor::Arrow;
+    for (DisplayObject* o = hitTarget(mouseX_, mouseY_); o; o = o->parent())
+        if (o->buttonMode()) return Cursor::Hand;
+    return Cursor::Arrow;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/app/Input.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 // The root of the display list. It turns the runtime's raw pointer input
@@ -21,6 +22,13 @@ public:
     void handlePointerDown(double x, double y, bool touch = false);
     void handlePointerUp(double x, double y, bool touch = false);
     void handlePointerMove(double x, double y, bool touch = false);
+    // A turn of the wheel goes to the object under the pointer and bubbles.
+    void handleWheel(double x, double y, double notches);
+
+    // The pointer's look for what lies under it now: a hand over a button
+    // (an object in button mode, or inside one), else the arrow; the arrow
+    // too before the mouse was seen and once a finger has lifted.
+    Cursor cursor();
 
     // The object that would receive a press at this stage point: the topmost
     // visible object with pointer input (the stage itself over empty space).
@@ -36,9 +44,13 @@ private:
             life = o ? o->lifeToken() : std::weak_ptr<void>{};
         }
     };
+    // The pointer is now at (x, y), over the window or not: what it left hears
+    // so, and what lies under it is returned.
+    Ref pointTo(double x, double y, bool over);
     void moveOver(DisplayObject* target);
-    void send(DisplayObject* target, const std::string& type, bool bubbles);
+    void send(DisplayObject* target, const std::string& type, bool bubbles, double delta = 0);
 
     double mouseX_ = 0, mouseY_ = 0;
+    bool mouseOver_ = false;
     Ref pressed_, over_;
 };

@@ -24,6 +24,10 @@ struct Recorder {
         runtime.pointerDown.add([this](const PointerInput& p) { pointer("pointerDown", p); });
         runtime.pointerUp.add([this](const PointerInput& p) { pointer("pointerUp", p); });
         runtime.pointerMove.add([this](const PointerInput& p) { pointer("pointerMove", p); });
+        runtime.wheel.add([this](const WheelInput& w) {
+            log.push_back("wheel");
+            wheels.push_back(w);
+        });
         runtime.activate.add([this] { log.push_back("activate"); });
         runtime.deactivate.add([this] { log.push_back("deactivate"); });
         runtime.exiting.add([this] { log.push_back("exiting"); });
@@ -48,6 +52,7 @@ struct Recorder {
     std::vector<std::string> log;
     std::vector<KeyboardInput> keys;
     std::vector<PointerInput> pointers;
+    std::vector<WheelInput> wheels;
     std::vector<std::exception_ptr> errors;
 };
 
@@ -143,6 +148,48 @@ TEST(RuntimeTest, MousePressMoveAndReleaseInWindowPixels) {
     EXPECT_EQ(r.pointers[1].y, 60);
     EXPECT_EQ(r.pointers[2].x, 130);
     EXPECT_EQ(r.pointers[2].y, 70);
+}
+
+TEST(RuntimeTest, TheWheelArrivesWithThePointersPlaceAndNotchesAwayFromThePlayer) {
+    TestRuntime t;
+    Recorder r(t.runtime);
+    t.wheel(300, 200, 1);
+    t.wheel(310, 210, -2);
+    // A "natural" setting reports the turn the other way round: it is put back.
+    t.wheel(320, 220, 1, true);
+    // A touchpad's part of a notch.
+    t.wheel(330, 230, 0.25f);
+    // A sideways turn, and a touch's copy, move nothing up or down.
+    SDL_Event sideways{};
+    sideways.type = SDL_MOUSEWHEEL;
+    sideways.wheel.x = 1;
+    sideways.wheel.preciseX = 1;
+    ASSERT_EQ(SDL_PushEvent(&sideways), 1);
+    SDL_Event fromTouch{};
+    fromTouch.type = SDL_MOUSEWHEEL;
+    fromTouch.wheel.which = SDL_TOUCH_MOUSEID;
+    fromTouch.wheel.preciseY = 1;
+    ASSERT_EQ(SDL_PushEvent(&fromTouch), 1);
+    t.frame();
+    ASSERT_EQ(r.inputs(), (Log{"wheel", "wheel", "wheel", "wheel"}));
+    const double notches[] = {1, -2, 1, 0.25};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(r.wheels[i].x, 300 + 10.0 * i);
+        EXPECT_EQ(r.wheels[i].y, 200 + 10.0 * i);
+        EXPECT_DOUBLE_EQ(r.wheels[i].notches, notches[i]);
+    }
+}
+
+TEST(RuntimeTest, ThePointersLookIsTheOneLastAskedForEvenWhereNoneShows) {
+    TestRuntime t;
+    EXPECT_EQ(t.runtime.cursor(), Cursor::Arrow);
+    t.runtime.setCursor(Cursor::Hand);
+    EXPECT_EQ(t.runtime.cursor(), Cursor::Hand);
+    t.runtime.setCursor(Cursor::Hand);
+    t.frame();
+    EXPECT_EQ(t.runtime.cursor(), Cursor::Hand);
+    t.runtime.setCursor(Cursor::Arrow);
+    EXPECT_EQ(t.runtime.cursor(), Cursor::Arrow);
 }
 
 TEST(RuntimeTest, OnlyTheLeftMouseButtonPresses) {

@@ -274,3 +274,84 @@ TEST(PointerEvents, ObjectsDestroyedByAnOutListenerHearNoRollOut) {
     EXPECT_EQ(stage.numChildren(), 0);
 }
 }  // namespace
+
+namespace {
+// A button holding a label that takes no input of its own, a plain panel
+// beside it, and a second button under a cover that takes the pointer.
+struct CursorScene {
+    Stage stage{300, 100};
+    Button button{0, 0, 40, "button"};
+    Button label{10, 10, 10, "label"};
+    Button panel{100, 0, 40, "panel"};
+    Button covered{200, 0, 40, "covered"};
+    Button cover{200, 0, 40, "cover"};
+    CursorScene() {
+        button.setButtonMode(true);
+        button.addChild(&label);
+        label.setMouseEnabled(false);
+        covered.setButtonMode(true);
+        for (DisplayObject* o : std::vector<DisplayObject*>{&button, &panel, &covered, &cover}) stage.addChild(o);
+    }
+};
+
+TEST(PointerEvents, TheCursorIsAHandOverAButtonAndWhatItHoldsAndAnArrowElsewhere) {
+    CursorScene s;
+    EXPECT_EQ(s.stage.cursor(), Cursor::Arrow) << "before the mouse was seen";
+    struct Case {
+        double x, y;
+        Cursor cursor;
+        const char* where;
+    };
+    for (const Case& c : {Case{5, 5, Cursor::Hand, "on the button"}, Case{15, 15, Cursor::Hand, "on its label"},
+                          Case{120, 20, Cursor::Arrow, "on a plain panel"}, Case{70, 50, Cursor::Arrow, "on nothing"},
+                          Case{220, 20, Cursor::Arrow, "on a cover over a button"}}) {
+        s.stage.handlePointerMove(c.x, c.y);
+        EXPECT_EQ(s.stage.cursor(), c.cursor) << c.where;
+    }
+}
+
+TEST(PointerEvents, TheCursorFollowsTheDisplayListUnderAStillPointer) {
+    CursorScene s;
+    s.stage.handlePointerMove(5, 5);
+    ASSERT_EQ(s.stage.cursor(), Cursor::Hand);
+    s.button.setVisible(false);
+    EXPECT_EQ(s.stage.cursor(), Cursor::Arrow);
+    s.button.setVisible(true);
+    s.button.setButtonMode(false);
+    EXPECT_EQ(s.stage.cursor(), Cursor::Arrow);
+    s.button.setButtonMode(true);
+    s.stage.removeChild(&s.button);
+    EXPECT_EQ(s.stage.cursor(), Cursor::Arrow);
+    s.stage.addChild(&s.button);
+    EXPECT_EQ(s.stage.cursor(), Cursor::Hand);
+    // A finger that lifts leaves nothing under it.
+    s.stage.handlePointerDown(5, 5, true);
+    s.stage.handlePointerUp(5, 5, true);
+    EXPECT_EQ(s.stage.cursor(), Cursor::Arrow);
+}
+
+TEST(PointerEvents, AWheelTurnGoesToTheObjectUnderThePointerAndBubbles) {
+    Stage stage(200, 200);
+    stage.setName("stage");
+    Sprite panel;
+    panel.setName("panel");
+    Button list(10, 10, 50, "list");
+    stage.addChild(&panel);
+    panel.addChild(&list);
+    Log log;
+    std::vector<double> deltas;
+    for (DisplayObject* o : std::vector<DisplayObject*>{&stage, &panel, &list})
+        o->addEventListener(MouseEvent::MOUSE_WHEEL, [&, o](MouseEvent& e) {
+            log.note(o->name())(e);
+            deltas.push_back(e.delta);
+        });
+    stage.handleWheel(20, 30, -1.5);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"list:mouseWheel@list<list", "panel:mouseWheel@panel<list",
+                                                   "stage:mouseWheel@stage<list"}));
+    EXPECT_EQ(deltas, (std::vector<double>{-1.5, -1.5, -1.5}));
+    EXPECT_DOUBLE_EQ(stage.mouseY(), 30);
+    log.lines.clear();
+    stage.handleWheel(150, 150, 1);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"stage:mouseWheel@stage<stage"}));
+}
+}  // namespace

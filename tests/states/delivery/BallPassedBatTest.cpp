@@ -197,4 +197,23 @@ TEST_F(PastTheBat, ASmashOfTheRightScreenBeforeTheBallIsDeadIsCountedHere) {
     EXPECT_EQ(g.analytics.eventNames(), std::vector<std::string>{"TV smashed"});
 }
 
+// The one flight that smashes the left screen does so on its last frame, long
+// after its ball is dead: a batsman still playing keeps the wait on, and the
+// smash is counted, stored and shown on the left screen here.
+TEST_F(PastTheBat, ASmashOfTheLeftScreenWhileTheWaitGoesOnIsCountedHere) {
+    DeliveryManager& m = pressAtSlot(6, 2122, Strokes::SHOT_LEFT, 5);
+    g.random.values = {QueuedRandom::picking(1, 3)};
+    g.tickUntil([&] { return !DeliveryGame::in<BallApproaching>(m); });
+    ASSERT_EQ(m.delivery.shotResult, "SwabSix1");
+    g.display.animatesBatsman = false;
+    g.display.batsmanAnimationPlayingValue = true;
+    g.tickUntil([&] { return g.shown("smashTvLeft()") > 0; }, 200);
+    EXPECT_TRUE(DeliveryGame::in<WaitForDeadBall>(m));
+    EXPECT_EQ(g.shown("smashTvLeft()"), 1);
+    EXPECT_EQ(g.shown("smashTvRight()"), 0);
+    EXPECT_EQ(g.stores.gameStatsStore->retrieve(Id::gameTvHit), 1);
+    EXPECT_EQ(g.analytics.eventNames(), std::vector<std::string>{"TV smashed"});
+    EXPECT_FALSE(m.ballAnimator.running);
+}
+
 }  // namespace

@@ -136,6 +136,39 @@ TEST_F(RealStadiumDelivery, TheMachineReleasesTheBallWhenItsMeterRunsOutAfterItS
     EXPECT_EQ(m.ballAnimator.ball()->parent(), &display);
 }
 
+TEST_F(RealStadiumDelivery, NoBallShowsAboveTheMachineBeforeTheFlightPlacesItAtTheMouth) {
+    // The flight's ball is the one ball a player follows: until it leaves the
+    // mouth, nothing of the machine's build-up draws a ball up in the crowd.
+    level(1);
+    DeliveryManager& m = start(2222);
+    DedivivizeAnimator& machine = *display.dedivivize;
+    const Rectangle body = machine.dedivivize->getBounds(&display);
+    const double unit = ScreenSize::scale;
+    int shown = 0;
+    const int released = tickUntil([&] {
+        if (DeliveryGame::in<BallApproaching>(m)) return true;
+        for (DisplayObject* piece : {static_cast<DisplayObject*>(machine.funnel.get()),
+                                     static_cast<DisplayObject*>(machine.bulge.get()),
+                                     static_cast<DisplayObject*>(machine.meter.get())}) {
+            const Rectangle r = piece->getBounds(&display);
+            if (!piece->visible() || r.width == 0) continue;
+            ++shown;
+            EXPECT_GE(r.y, body.y - 1.5 * unit) << "a piece reaches " << (body.y - r.y) / unit << " units above";
+        }
+        EXPECT_FALSE(m.ballAnimator.ball()->visible() && m.ballAnimator.ball()->parent());
+        return false;
+    });
+    ASSERT_GT(released, 0);
+    EXPECT_GT(shown, 40);  // the build-up was seen
+    // The first picture of the ball is at the mouth, inside the machine's outline.
+    const Rectangle ball = m.ballAnimator.ball()->getBounds(&display);
+    ASSERT_TRUE(m.ballAnimator.ball()->visible());
+    EXPECT_GT(ball.y, body.y);
+    EXPECT_LT(ball.y + ball.height, body.y + body.height);
+    EXPECT_GT(ball.x, body.x);
+    EXPECT_LT(ball.x + ball.width, body.x + body.width);
+}
+
 TEST_F(RealStadiumDelivery, AWicketShowsOutInWhiteOnGreenForTwoSecondsWithACheer) {
     level(1);
     DeliveryManager& m = start(2122);

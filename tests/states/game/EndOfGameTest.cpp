@@ -86,6 +86,55 @@ TEST_F(EndOfGameTest, TheEndingFollowsTheScoreAgainstTheBestAndTheAverage) {
     }
 }
 
+// Every step of the three endings at its tick (ticks of 1/32 s: a step due at
+// t comes on the first tick at or after t), the crowd's sound at 1.4 s
+// included, up to the statistics.
+TEST_F(EndOfGameTest, EachEndingPlaysItsStepsAndItsCrowdAtTheirTimes) {
+    struct Case {
+        EndGame::Ending ending;
+        int score, games, points, best;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {EndGame::Ending::PersonalBest, 120, 2, 200, 110,
+         {"2 showTvImage(gameover)", "2 alterStadiumState(bright)",
+          "32 showTiersText(PERSONAL BEST,0xFFFFFF,0xFF0000,NaN)", "45 sound CrowdBigCheer", "52 showSearchlights()",
+          "80 showBatsmanAnimation(Celebrate,1,,false)", "96 showCameras()", "224 statistics"}},
+        {EndGame::Ending::AboveAverage, 100, 2, 200, 110,
+         {"2 showTvImage(gameover)", "2 alterStadiumState(bright)",
+          "32 showTiersText(WELL PLAYED,0xFFFFFF,0xFF0000,NaN)", "45 sound CrowdCheer", "58 showSearchlights()",
+          "96 showBatsmanAnimation(Wave,1,,false)", "112 showCameras()", "192 statistics"}},
+        {EndGame::Ending::BelowAverage, 33, 3, 100, 60,
+         {"2 showTvImage(gameover)", "2 alterStadiumState(bright)", "45 sound CrowdBoo",
+          "55 showBatsmanAnimation(Sad,1,,false)", "160 statistics"}},
+    };
+    for (const Case& c : cases) {
+        // As in play, where the next game brings the sound back.
+        sound.stopAllSounds();
+        sound.setVolume(1);
+        endWith(c.score, c.games, c.points, c.best);
+        ASSERT_EQ(endGame->ending, c.ending);
+        std::vector<std::string> steps;
+        std::size_t seen = 0;
+        std::vector<std::string> playing = played();
+        for (int tick = 1; tick <= 300 && in<EndGame>(); ++tick) {
+            ticks(1);
+            for (; seen < display.calls.size(); ++seen) steps.push_back(std::to_string(tick) + " " + display.calls[seen]);
+            const std::vector<std::string> now = played();
+            for (const std::string& s : now)
+                if (std::count(now.begin(), now.end(), s) > std::count(playing.begin(), playing.end(), s) &&
+                    std::find(steps.begin(), steps.end(), std::to_string(tick) + " sound " + s) == steps.end())
+                    steps.push_back(std::to_string(tick) + " sound " + s);
+            playing = now;
+            if (in<GameStats>()) steps.push_back(std::to_string(tick) + " statistics");
+        }
+        EXPECT_EQ(steps, c.steps) << static_cast<int>(c.ending);
+        fsm.changeState<NullState>();
+        // The statistics' fade-out runs to its end.
+        seconds(1);
+    }
+}
+
 // To black, the statistics under the black, back; the coins counted; play
 // again to black and back, and a new game.
 TEST_F(EndOfGameTest, TheStatisticsFadeInCountTheCoinsAndPlayAgainStartsANewGame) {

@@ -36,6 +36,10 @@ protected:
         }
         return "";
     }
+    int playing(const std::string& soundClass) const {
+        const auto sounds = played();
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), soundClass));
+    }
     // Balls bowled so far: each starts with the full or the short bowl.
     int bowled() const { return display.count("dedivivizeBowl(") + display.count("dedivivizeBowlShort("); }
 };
@@ -121,6 +125,81 @@ TEST_F(SixtySecsTest, TheBonusEndsOnTheThirtiethCompletionAndClosesItsBookkeepin
 
 // A resumed bonus: after 10 completed the clock stands at 20 s, the next tick
 // shows 40 and bowls the 11th ball short.
+// Ten seconds from the end the crowd counts down; at the end the music stops
+// for the closing tune and a big cheer. Each plays once.
+TEST_F(SixtySecsTest, AtFiftySecondsTheCrowdCountsDownAndAtSixtyTheMusicGivesWayToTheEnd) {
+    winBonus(3);
+    introduce();
+    press();
+    ASSERT_EQ(playing("SuperSixtySecsMusic"), 1);
+    const int cheers = playing("CrowdBigCheer");
+    seconds(50 - TICK);
+    EXPECT_EQ(playing("CrowdCountdown10"), 0);
+    ticks(1);
+    EXPECT_EQ(playing("CrowdCountdown10"), 1);
+    seconds(10 - TICK);
+    EXPECT_EQ(playing("SuperSixtySecsMusic"), 1);
+    EXPECT_EQ(playing("SuperSixtySecsEnd"), 0);
+    EXPECT_EQ(playing("CrowdBigCheer"), cheers);
+    ticks(1);
+    EXPECT_EQ(playing("SuperSixtySecsMusic"), 0);
+    EXPECT_EQ(playing("SuperSixtySecsEnd"), 1);
+    EXPECT_EQ(playing("CrowdBigCheer"), cheers + 1);
+    seconds(3);
+    EXPECT_EQ(playing("CrowdCountdown10"), 1);
+    EXPECT_EQ(playing("SuperSixtySecsEnd"), 1);
+    EXPECT_EQ(playing("CrowdBigCheer"), cheers + 1);
+}
+
+// Paused with two balls on their way, both stand still; the shot control,
+// held once by each, is stopped twice and started twice again.
+TEST_F(SixtySecsTest, PausedWithTwoBallsInTheAirBothStandStillAndTheControlComesBackTwice) {
+    winBonus(3);
+    introduce();
+    press();
+    // The first ball leaves late, just before the second is bowled at 2 s.
+    seconds(1.875);
+    display.dedivivizeReleaseBallSignal.dispatch();
+    seconds(0.25);
+    display.dedivivizeReleaseBallSignal.dispatch();
+    ticks(2);
+    const std::vector<DeliveryManager*> balls = playSixtySecs->inPlay();
+    ASSERT_EQ(balls.size(), 2u);
+    for (DeliveryManager* m : balls) ASSERT_TRUE(DeliveryGame::in<BallApproaching>(*m));
+    ASSERT_EQ(shotControl.runCount, 2);
+    shotControl.calls.clear();
+
+    pause->enter();
+    EXPECT_EQ(shotControl.calls, (std::vector<std::string>{"stop", "stop"}));
+    EXPECT_FALSE(shotControl.running());
+    EXPECT_EQ(pause->controlEnabled, 2);
+    std::vector<double> ballTimes, flightTimes;
+    for (DeliveryManager* m : balls) {
+        ballTimes.push_back(m->delivery.ballTimePassed);
+        flightTimes.push_back(m->ballAnimator.animationTime);
+    }
+    const double clock = playSixtySecs->timePassed;
+    seconds(3);
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        EXPECT_EQ(balls[i]->delivery.ballTimePassed, ballTimes[i]) << i;
+        EXPECT_EQ(balls[i]->ballAnimator.animationTime, flightTimes[i]) << i;
+        EXPECT_TRUE(DeliveryGame::in<BallApproaching>(*balls[i])) << i;
+    }
+    EXPECT_EQ(playSixtySecs->timePassed, clock);
+
+    shotControl.calls.clear();
+    keys.dispatch(KeyboardInput{KeyCode::Escape});
+    EXPECT_FALSE(pause->menu);
+    EXPECT_EQ(shotControl.calls, (std::vector<std::string>{"start", "start"}));
+    EXPECT_EQ(shotControl.runCount, 2);
+    ticks(1);
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        EXPECT_GT(balls[i]->delivery.ballTimePassed, ballTimes[i]) << i;
+        EXPECT_GT(balls[i]->ballAnimator.animationTime, flightTimes[i]) << i;
+    }
+    EXPECT_GT(playSixtySecs->timePassed, clock);
+}
+
 TEST_F(SixtySecsTest, TenBallsBowledShowFortyAndTheNextBallIsShort) {
     winBonus(3);
     introduce();
