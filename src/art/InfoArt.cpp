@@ -4,6 +4,7 @@
 #include "art/Icons.hpp"
 #include "art/MenusKit.hpp"
 #include "art/MenusParts.hpp"
+#include "config/AppConfig.hpp"
 
 using namespace MenusKit;
 
@@ -190,9 +191,12 @@ std::unique_ptr<DisplayObject> infoContent() {
     w.paragraph("Bat against the Dedivivize, the bowling machine with one big eye, under the floodlights.");
 
     w.heading("HOW TO PLAY");
-    w.paragraph("Each over is a level of six balls, and every level bowls a little harder. Tap the left or "
-                "right button as the ball reaches you (the arrow keys on a computer): the moment you tap is "
-                "your timing.");
+    // The page speaks of the controls the build plays with, as the helps do.
+    w.paragraph(AppConfig::touchControls
+                    ? "Each over is a level of six balls, and every level bowls a little harder. Tap the left or "
+                      "right button as the ball reaches you: the moment you tap is your timing."
+                    : "Each over is a level of six balls, and every level bowls a little harder. Press ← or "
+                      "→ as the ball reaches you: the moment you press is your timing.");
     w.paragraph("Hits score 2, 3, 4 or 6 runs. A ball that gets you out costs one of your three lives, and the "
                 "game ends when they are gone.");
 
