@@ -11,6 +11,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/app/KillAndResumeTest.cpp
   tests/app/LoftwhackTest.cpp
   tests/app/SoakTest.cpp
+  tests/app/ThreeGamesTest.cpp
   tests/app/WholeGameTest.cpp
 )
 

@@ -22,10 +22,12 @@
 // and struck at its time, mostly for runs and now and then an edge onto the
 // stumps, until the last life goes; the statistics read, then play again.
 // The aims come from a generator of the given seed: the same seed plays the
-// same games.
+// same games. `edges` is the share of balls, in percent, aimed for an edge:
+// the more, the shorter the games.
 class GamePlayer {
 public:
-    GamePlayer(GameHarness& harness, std::uint32_t seed) : h_(harness), batter_(harness), rng_(seed) {}
+    GamePlayer(GameHarness& harness, std::uint32_t seed, int edges = 10)
+        : h_(harness), batter_(harness), rng_(seed), edges_(edges) {}
 
     // Called after every frame with the steady time the frame took: its work,
     // its drawing and its present.
@@ -125,8 +127,13 @@ private:
     // Mostly runs, now and then an edge; an aim the tables in force do not
     // offer becomes the nearest they do.
     Aim nextAim() {
-        const int roll = next(100);
-        const Aim wanted = roll < 10 ? Aim::Out : roll < 40 ? Aim::Six : roll < 75 ? Aim::Four : roll < 88 ? Aim::Two : Aim::Three;
+        // Of the runs: a third sixes, a third fours, the rest twos and threes.
+        const int roll = next(100), runs = next(90);
+        const Aim wanted = roll < edges_   ? Aim::Out
+                           : runs < 30 ? Aim::Six
+                           : runs < 60 ? Aim::Four
+                           : runs < 78 ? Aim::Two
+                                       : Aim::Three;
         const auto& table = *h_.game().gameState->hitResultArray;
         if (Batter::slotFor(table, wanted) >= 0 || wanted == Aim::Out) return wanted;
         for (Aim other : {Aim::Four, Aim::Six, Aim::Two, Aim::Three})
@@ -156,6 +163,7 @@ private:
     GameHarness& h_;
     Batter batter_;
     std::mt19937 rng_;
+    int edges_;
     std::int64_t frames_ = 0, clockMs_ = 0, helpSince_ = -1;
     bool bought_ = false;
     std::set<DeliveryManager*> booked_;
