@@ -50,6 +50,12 @@ std::ostream& operator<<(std::ostream& out, const TextureHoldings& h) {
                << h.rasters << " rasterisations in " << h.rasterBytes << " bytes";
 }
 
+// The pictures of figures (scores, coins, statistics) differ in size from
+// one game to the next, so the bytes that show them may differ by a little.
+bool near(std::size_t a, std::size_t b, double share) {
+    return double(std::max(a, b) - std::min(a, b)) <= share * double(std::max(a, b));
+}
+
 class ThreeGames : public ::testing::Test {
 protected:
     GameHoldings gameHoldings() {
@@ -102,26 +108,31 @@ TEST_F(ThreeGames, TheGameHoldsAfterTheThirdGameWhatItHeldAfterTheFirst) {
     ASSERT_TRUE(player.throughSplash());
     ASSERT_NO_FATAL_FAILURE(playAGame());
     const GameHoldings first = gameHoldings();
+    const TextureHoldings firstPictures = textureHoldings();
     ASSERT_NO_FATAL_FAILURE(playAGame());
     ASSERT_NO_FATAL_FAILURE(playAGame());
     EXPECT_EQ(gameHoldings(), first) << "after game 1: " << first;
+    // The bitmaps on the renderer: every one is there from the build on.
+    const TextureHoldings thirdPictures = textureHoldings();
+    EXPECT_EQ(thirdPictures.bitmaps, firstPictures.bitmaps);
+    EXPECT_TRUE(near(thirdPictures.bitmapBytes, firstPictures.bitmapBytes, 0.01))
+        << "after game 1: " << firstPictures << "\nafter game 3: " << thirdPictures;
     EXPECT_EQ(first.stalePlays, 0u);
     EXPECT_EQ(first.loops, 1u) << "the crowd, and nothing else, loops under a help";
     EXPECT_GE(player.balls, 15);
     EXPECT_TRUE(analytics.errors.empty()) << analytics.errors.front().message;
 }
 
-// What the renderer keeps of the pictures drawn must not grow from game to
-// game either. The pictures of figures (scores, coins, statistics) differ in
-// size from one game to the next, so their bytes may differ by a little.
+// The rasterised drawings the renderer keeps must not grow from game to game
+// either.
 //
 // Fails today: the texture store keeps rasterisations by what they show and
 // drops them only once it holds more than its byte budget, least recently
 // drawn first, so what a finished game showed (its figures, its statistics
-// screen) stays until the budget is reached; and bitmaps are uploaded when
-// first drawn, so a stadium picture first shown in a later game adds to it.
-// Enabled once the render layer keeps what the game shows and lets go of
-// what it no longer does.
+// screen, every scale of a zoom) stays until the budget is reached, and the
+// count under the budget drifts as small pictures take the place of large
+// ones. Enabled once the render layer keeps what the game shows and lets go
+// of what it no longer does.
 TEST_F(ThreeGames, DISABLED_TheRendererHoldsAfterTheThirdGameWhatItHeldAfterTheFirst) {
     ASSERT_TRUE(player.throughSplash());
     ASSERT_NO_FATAL_FAILURE(playAGame());
@@ -130,13 +141,8 @@ TEST_F(ThreeGames, DISABLED_TheRendererHoldsAfterTheThirdGameWhatItHeldAfterTheF
     ASSERT_NO_FATAL_FAILURE(playAGame());
     const TextureHoldings third = textureHoldings();
     SCOPED_TRACE(::testing::Message() << "after game 1: " << first << "\nafter game 3: " << third);
-    EXPECT_EQ(third.bitmaps, first.bitmaps);
     EXPECT_EQ(third.rasters, first.rasters);
-    const auto near = [](std::size_t a, std::size_t b, double share) {
-        return double(std::max(a, b) - std::min(a, b)) <= share * double(std::max(a, b));
-    };
     EXPECT_TRUE(near(third.textures, first.textures, 0.01));
-    EXPECT_TRUE(near(third.bitmapBytes, first.bitmapBytes, 0.01));
     EXPECT_TRUE(near(third.rasterBytes, first.rasterBytes, 0.02));
     EXPECT_TRUE(analytics.errors.empty()) << analytics.errors.front().message;
 }
