@@ -13,6 +13,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/app/LoftwhackTest.cpp
   tests/app/MouseTest.cpp
   tests/app/SoakTest.cpp
+  tests/app/ThreeGamesTest.cpp
   tests/app/WholeGameTest.cpp
 )
 

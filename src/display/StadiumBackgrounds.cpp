@@ -68,6 +68,9 @@ void StadiumBackgrounds::prepareClips(const std::map<std::string, const DisplayO
         if (transitionName_ == name) transitionBitmap_.setBitmapData(picture.get());
         images[name] = std::move(picture);
     }
+    // Uploaded now, behind the splash, rather than in the frame that first
+    // shows one; the screen-sized pixels are then not held twice.
+    for (auto& [name, picture] : images) picture->moveToGpu();
 }
 
 const BitmapData* StadiumBackgrounds::picture(const std::string& name) const {

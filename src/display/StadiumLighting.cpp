@@ -21,6 +21,9 @@ void StadiumLighting::prepareClips(const std::map<std::string, const DisplayObje
         if (imageName_ == name) setBitmapData(images.at(name).bitmapData.get());
         if (transitionName_ == name) transitionBitmap_.setBitmapData(images.at(name).bitmapData.get());
     }
+    // Uploaded now, behind the splash, rather than in the frame that first
+    // shows one; the screen-sized pixels are then not held twice.
+    for (auto& [name, frame] : images) frame.bitmapData->moveToGpu();
     place(rx, ry);
 }
 

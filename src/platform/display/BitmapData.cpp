@@ -81,12 +81,16 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     if (!transparent_) fillColor |= 0xFF000000u;
     pixels_.assign(static_cast<std::size_t>(width_) * height_, fillColor);
     blank_ = fillColor == 0;
+    ++alive_;
 }
 
 BitmapData::~BitmapData() {
+    --alive_;
     if (surface_) cairo_surface_destroy(surface_);
     forgetRenderId(renderId_);
 }
+
+std::size_t BitmapData::alive() { return alive_; }
 
 void BitmapData::ensurePixels() const {
     if (!gpuOnly_) return;

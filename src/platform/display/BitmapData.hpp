@@ -65,6 +65,8 @@ public:
     void restorePixels(std::vector<std::uint32_t> pixels);
 
     std::uint64_t renderId() const { return renderId_; }
+    // Bitmaps in existence, for the checks that nothing piles up.
+    static std::size_t alive();
     // Changes whenever the pixels do.
     std::uint64_t version() const { return version_; }
 
@@ -91,6 +93,7 @@ private:
     std::uint64_t renderId_;
     mutable cairo_surface_t* surface_ = nullptr;
     mutable std::uint64_t surfaceVersion_ = 0;
+    static inline std::size_t alive_ = 0;
 };
 
 // Premultiplied (Cairo) to straight alpha and back, in place.

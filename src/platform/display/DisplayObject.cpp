@@ -11,6 +11,7 @@ namespace {
 std::uint64_t g_nextRenderId = 0;
 std::uint64_t g_nextListenerId = 0;
 void (*g_forgetHook)(std::uint64_t) = nullptr;
+std::size_t g_alive = 0;
 }  // namespace
 
 std::uint64_t nextRenderId() { return ++g_nextRenderId; }
@@ -19,12 +20,15 @@ void forgetRenderId(std::uint64_t id) {
 }
 void setRenderIdForgetHook(void (*hook)(std::uint64_t)) { g_forgetHook = hook; }
 
-DisplayObject::DisplayObject() : renderId_(nextRenderId()), life_(std::make_shared<Life>(this)) {}
+DisplayObject::DisplayObject() : renderId_(nextRenderId()), life_(std::make_shared<Life>(this)) { ++g_alive; }
 
 DisplayObject::~DisplayObject() {
+    --g_alive;
     if (parent_) parent_->detach(this);
     forgetRenderId(renderId_);
 }
+
+std::size_t DisplayObject::alive() { return g_alive; }
 
 Stage* DisplayObject::stage() const {
     const DisplayObject* r = root();

@@ -150,6 +150,8 @@ public:
     std::uint64_t renderId() const { return renderId_; }
     // Tells whether the object still exists.
     std::weak_ptr<void> lifeToken() const { return life_; }
+    // Display objects in existence, for the checks that nothing piles up.
+    static std::size_t alive();
 
 protected:
     // Paints the own drawing onto `cr` in own coordinates. Cairo is the
