@@ -40,7 +40,8 @@ run: deps $(BUILD)/CMakeCache.txt
 	./$(BUILD)/loftwhack
 
 # What test-asan and test-plain do, with the one-process passes run beside
-# the other steps instead of after them.
+# the other steps instead of after them; under ASan that pass is split into
+# four processes of a quarter of the tests each (scripts/run-tests).
 test: deps-test
 	$(MAKE) --no-print-directory check-layers
 	BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) SHUFFLE_SEED=$(SHUFFLE_SEED) \
@@ -50,7 +51,7 @@ check-layers:
 	@bash scripts/check-layers
 
 # Every test in a process of its own, then all of them in one process in a
-# shuffled order.
+# shuffled order; test-asan does the same under ASan, in a single process.
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@echo "All tests in one process, shuffled with seed $(SHUFFLE_SEED):"
