@@ -14,15 +14,24 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps build run test check-layers test-plain test-asan bench gallery clean
+.PHONY: deps deps-test deps-bench build run test check-layers test-plain test-asan bench gallery clean
 
+# The game's packages; the test and benchmark packages only for what needs them.
 deps:
 	@bash scripts/install-deps
+deps-test:
+	@bash scripts/install-deps test
+deps-bench:
+	@bash scripts/install-deps bench
 
+# A build folder made for the game alone needs no test package; `build` and
+# `make test` turn the tests on in it.
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOFTWHACK_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 
-build: deps $(BUILD)/CMakeCache.txt
+# The game and the tests.
+build: deps-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOFTWHACK_BUILD_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The game alone, without the tests.
@@ -31,8 +40,9 @@ run: deps $(BUILD)/CMakeCache.txt
 	./$(BUILD)/loftwhack
 
 # What test-asan and test-plain do, with the one-process passes run beside
-# the other steps instead of after them.
-test: deps
+# the other steps instead of after them; under ASan that pass is split into
+# four processes of a quarter of the tests each (scripts/run-tests).
+test: deps-test
 	$(MAKE) --no-print-directory check-layers
 	BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) SHUFFLE_SEED=$(SHUFFLE_SEED) \
 	  CMAKE_FLAGS="$(CMAKE_FLAGS)" ASAN_ENV="$(ASAN_ENV)" bash scripts/run-tests
@@ -41,15 +51,14 @@ check-layers:
 	@bash scripts/check-layers
 
 # Every test in a process of its own, then all of them in one process in a
-# shuffled order.
-test-plain: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+# shuffled order; test-asan does the same under ASan, in a single process.
+test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@echo "All tests in one process, shuffled with seed $(SHUFFLE_SEED):"
 	./$(BUILD)/loftwhack_tests --gtest_shuffle --gtest_random_seed=$(SHUFFLE_SEED) --gtest_brief=1
 
-test-asan:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLOFTWHACK_SANITIZE=ON $(CMAKE_FLAGS)
+test-asan: deps-test
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLOFTWHACK_SANITIZE=ON -DLOFTWHACK_BUILD_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
 	@echo "All tests in one process under ASan, shuffled with seed $(SHUFFLE_SEED):"
@@ -58,15 +67,16 @@ test-asan:
 # The display build and the whole games run in processes of their own, so
 # the resident memory they report is theirs and not what the other benchmarks
 # left behind.
-bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DLOFTWHACK_BENCH=ON $(CMAKE_FLAGS)
+bench: deps-bench
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DLOFTWHACK_BENCH=ON -DLOFTWHACK_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target loftwhack_bench
 	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$(BENCH_BUILD)/loftwhack_bench --benchmark_filter=DisplayBuild1080p
 	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$(BENCH_BUILD)/loftwhack_bench --benchmark_filter=WholeGames1080p
 	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$(BENCH_BUILD)/loftwhack_bench --benchmark_filter='-(DisplayBuild1080p|WholeGames1080p)'
 
-gallery: build
-	cmake --build $(BUILD) --target gallery
+# The galleries need the game's packages only.
+gallery: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target gallery
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

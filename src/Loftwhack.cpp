@@ -104,7 +104,6 @@ void Loftwhack::initGame() {
 void Loftwhack::initGameComplete() {
     built_.disconnect();
     startUpStep_ = runtime_.frameSource().enterFrame.connect(this, &Loftwhack::startGame);
-    runtime_.collectGarbage();
 }
 
 void Loftwhack::startGame() {

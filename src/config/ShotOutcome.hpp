@@ -5,7 +5,8 @@
 #include <string_view>
 
 // One entry of a stroke row: the strokes the batsman may play and what the
-// stroke does to the ball. Shared by every ball of its delivery id.
+// stroke does to the ball. Constant: the stroke drawn for a ball is the
+// ball's own (its Delivery keeps it), not the entry's.
 class ShotOutcome {
 public:
     static constexpr std::int32_t BALL_MISSES = 0;
@@ -18,8 +19,7 @@ public:
 
     std::span<const std::string_view> shots;
     std::int32_t outcome;
-    std::string_view selectedShot;
 
-    // Draws one of the strokes uniformly, remembers it and returns it.
-    std::string_view getRandomShot();
+    // Draws one of the strokes uniformly; none when the entry has none.
+    std::string_view getRandomShot() const;
 };

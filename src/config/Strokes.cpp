@@ -30,35 +30,35 @@ constexpr Strokes::StrokeRow row(Names left, std::int32_t leftOutcome, Names rig
 
 }  // namespace
 
-constinit Strokes::StrokeRow Strokes::hit_1121 = row(SWAB, BAT, OFFDRIVE_SWEEP, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_1122 = row(SWAB, BAT, SWEEP, BAT, BODY);
-constinit Strokes::StrokeRow Strokes::hit_1123 = row(SWAB, BAT, SWEEP, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_1131 = row(SWAB, MISS, OFFDRIVE, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_1133 = row(SWAB, MISS, OFFDRIVE_SWEEP, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_1221 = row(PULL, BAT, CUT, BODY, BODY);
-constinit Strokes::StrokeRow Strokes::hit_1222 = row(PULL, BAT, CUT, BODY, BODY);
-constinit Strokes::StrokeRow Strokes::hit_1223 = row(PULL, BAT, CUT, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_1231 = row(PULL, MISS, CUT, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_1232 = row(PULL, MISS, CUT, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_1233 = row(PULL, MISS, CUT, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_2122 = row(SWAB, BAT, OFFDRIVE, BODY, MISS);
-constinit Strokes::StrokeRow Strokes::hit_2132 = row(SWAB, MISS, OFFDRIVE, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_2222 = row(PULL, BAT, CUT, BODY, BODY);
-constinit Strokes::StrokeRow Strokes::hit_2232 = row(PULL, MISS, CUT, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_3022 = row(PULL, BAT, CUT, BODY, MISS);
-constinit Strokes::StrokeRow Strokes::hit_3032 = row(PULL, MISS, CUT, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_3121 = row(GLANCE_SWAB, BAT, OFFDRIVE, BODY, MISS);
-constinit Strokes::StrokeRow Strokes::hit_3122 = row(GLANCE_SWAB, BAT, OFFDRIVE, BODY, MISS);
-constinit Strokes::StrokeRow Strokes::hit_3123 = row(GLANCE_SWAB, BAT, OFFDRIVE, BODY, MISS);
-constinit Strokes::StrokeRow Strokes::hit_3132 = row(GLANCE_SWAB, MISS, OFFDRIVE, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_3133 = row(GLANCE_SWAB, MISS, OFFDRIVE, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_3221 = row(PULL, BAT, CUT, BODY, MISS);
-constinit Strokes::StrokeRow Strokes::hit_3222 = row(PULL, BAT, CUT, BODY, BODY);
-constinit Strokes::StrokeRow Strokes::hit_3223 = row(PULL, BAT, CUT, BODY, BODY);
-constinit Strokes::StrokeRow Strokes::hit_3232 = row(PULL, MISS, CUT, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_3233 = row(PULL, MISS, CUT, BAT, MISS);
-constinit Strokes::StrokeRow Strokes::hit_3321 = row(HOOK, BAT, CUT, HEAD, HEAD);
-constinit Strokes::StrokeRow Strokes::hit_3322 = row(HOOK, BAT, CUT, HEAD, HEAD);
+constexpr Strokes::StrokeRow Strokes::hit_1121 = row(SWAB, BAT, OFFDRIVE_SWEEP, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_1122 = row(SWAB, BAT, SWEEP, BAT, BODY);
+constexpr Strokes::StrokeRow Strokes::hit_1123 = row(SWAB, BAT, SWEEP, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_1131 = row(SWAB, MISS, OFFDRIVE, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_1133 = row(SWAB, MISS, OFFDRIVE_SWEEP, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_1221 = row(PULL, BAT, CUT, BODY, BODY);
+constexpr Strokes::StrokeRow Strokes::hit_1222 = row(PULL, BAT, CUT, BODY, BODY);
+constexpr Strokes::StrokeRow Strokes::hit_1223 = row(PULL, BAT, CUT, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_1231 = row(PULL, MISS, CUT, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_1232 = row(PULL, MISS, CUT, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_1233 = row(PULL, MISS, CUT, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_2122 = row(SWAB, BAT, OFFDRIVE, BODY, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_2132 = row(SWAB, MISS, OFFDRIVE, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_2222 = row(PULL, BAT, CUT, BODY, BODY);
+constexpr Strokes::StrokeRow Strokes::hit_2232 = row(PULL, MISS, CUT, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_3022 = row(PULL, BAT, CUT, BODY, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_3032 = row(PULL, MISS, CUT, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_3121 = row(GLANCE_SWAB, BAT, OFFDRIVE, BODY, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_3122 = row(GLANCE_SWAB, BAT, OFFDRIVE, BODY, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_3123 = row(GLANCE_SWAB, BAT, OFFDRIVE, BODY, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_3132 = row(GLANCE_SWAB, MISS, OFFDRIVE, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_3133 = row(GLANCE_SWAB, MISS, OFFDRIVE, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_3221 = row(PULL, BAT, CUT, BODY, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_3222 = row(PULL, BAT, CUT, BODY, BODY);
+constexpr Strokes::StrokeRow Strokes::hit_3223 = row(PULL, BAT, CUT, BODY, BODY);
+constexpr Strokes::StrokeRow Strokes::hit_3232 = row(PULL, MISS, CUT, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_3233 = row(PULL, MISS, CUT, BAT, MISS);
+constexpr Strokes::StrokeRow Strokes::hit_3321 = row(HOOK, BAT, CUT, HEAD, HEAD);
+constexpr Strokes::StrokeRow Strokes::hit_3322 = row(HOOK, BAT, CUT, HEAD, HEAD);
 
 namespace {
 
@@ -67,9 +67,9 @@ constexpr int rowIndex(int pace, int length, int line, int swing) {
     return ((pace * 4 + length) * 4 + line) * 4 + swing;
 }
 
-constexpr std::array<Strokes::StrokeRow*, 256> ROWS_BY_DIGITS = [] {
-    std::array<Strokes::StrokeRow*, 256> rows{};
-    const std::pair<int, Strokes::StrokeRow*> named[] = {
+constexpr std::array<const Strokes::StrokeRow*, 256> ROWS_BY_DIGITS = [] {
+    std::array<const Strokes::StrokeRow*, 256> rows{};
+    const std::pair<int, const Strokes::StrokeRow*> named[] = {
         {1121, &Strokes::hit_1121}, {1122, &Strokes::hit_1122}, {1123, &Strokes::hit_1123},
         {1131, &Strokes::hit_1131}, {1133, &Strokes::hit_1133}, {1221, &Strokes::hit_1221},
         {1222, &Strokes::hit_1222}, {1223, &Strokes::hit_1223}, {1231, &Strokes::hit_1231},
@@ -86,7 +86,7 @@ constexpr std::array<Strokes::StrokeRow*, 256> ROWS_BY_DIGITS = [] {
     return rows;
 }();
 
-Strokes::StrokeRow* rowOfDigits(int pace, int length, int line, int swing) {
+const Strokes::StrokeRow* rowOfDigits(int pace, int length, int line, int swing) {
     for (int digit : {pace, length, line, swing})
         if (digit < 0 || digit > 3) return nullptr;
     return ROWS_BY_DIGITS[rowIndex(pace, length, line, swing)];
@@ -151,14 +151,14 @@ const std::unordered_map<std::string_view, Strokes::ShotResultCells> Strokes::sh
     {"Sweep0", cells(SWEEP_EDGE, SWEEP_TWO, SWEEP_THREE, SWEEP_FOUR, SWEEP_SIX)},
 };
 
-Strokes::StrokeRow* Strokes::hitRow(std::string_view name) {
+const Strokes::StrokeRow* Strokes::hitRow(std::string_view name) {
     constexpr std::string_view prefix = "hit_";
     if (name.size() != prefix.size() + 4 || !name.starts_with(prefix)) return nullptr;
     const auto digit = [&](std::size_t i) { return name[prefix.size() + i] - '0'; };
     return rowOfDigits(digit(0), digit(1), digit(2), digit(3));
 }
 
-Strokes::StrokeRow* Strokes::hitRow(std::int32_t deliveryId) {
+const Strokes::StrokeRow* Strokes::hitRow(std::int32_t deliveryId) {
     if (deliveryId < 1000 || deliveryId > 9999) return nullptr;
     return rowOfDigits(deliveryId / 1000, deliveryId / 100 % 10, deliveryId / 10 % 10, deliveryId % 10);
 }

@@ -82,40 +82,40 @@ public:
     static std::string_view resultOfSlot(const HitResultArray& results, std::int32_t slot);
     static std::int32_t scoreOfSlot(const HitScoreArray& scores, std::int32_t slot);
 
-    // Stroke rows by shot side. Not const: an entry remembers the stroke it last drew.
-    static StrokeRow hit_1121;
-    static StrokeRow hit_1122;
-    static StrokeRow hit_1123;
-    static StrokeRow hit_1131;
-    static StrokeRow hit_1133;
-    static StrokeRow hit_1221;
-    static StrokeRow hit_1222;
-    static StrokeRow hit_1223;
-    static StrokeRow hit_1231;
-    static StrokeRow hit_1232;
-    static StrokeRow hit_1233;
-    static StrokeRow hit_2122;
-    static StrokeRow hit_2132;
-    static StrokeRow hit_2222;
-    static StrokeRow hit_2232;
-    static StrokeRow hit_3022;
-    static StrokeRow hit_3032;
-    static StrokeRow hit_3121;
-    static StrokeRow hit_3122;
-    static StrokeRow hit_3123;
-    static StrokeRow hit_3132;
-    static StrokeRow hit_3133;
-    static StrokeRow hit_3221;
-    static StrokeRow hit_3222;
-    static StrokeRow hit_3223;
-    static StrokeRow hit_3232;
-    static StrokeRow hit_3233;
-    static StrokeRow hit_3321;
-    static StrokeRow hit_3322;
+    // Stroke rows by shot side.
+    static const StrokeRow hit_1121;
+    static const StrokeRow hit_1122;
+    static const StrokeRow hit_1123;
+    static const StrokeRow hit_1131;
+    static const StrokeRow hit_1133;
+    static const StrokeRow hit_1221;
+    static const StrokeRow hit_1222;
+    static const StrokeRow hit_1223;
+    static const StrokeRow hit_1231;
+    static const StrokeRow hit_1232;
+    static const StrokeRow hit_1233;
+    static const StrokeRow hit_2122;
+    static const StrokeRow hit_2132;
+    static const StrokeRow hit_2222;
+    static const StrokeRow hit_2232;
+    static const StrokeRow hit_3022;
+    static const StrokeRow hit_3032;
+    static const StrokeRow hit_3121;
+    static const StrokeRow hit_3122;
+    static const StrokeRow hit_3123;
+    static const StrokeRow hit_3132;
+    static const StrokeRow hit_3133;
+    static const StrokeRow hit_3221;
+    static const StrokeRow hit_3222;
+    static const StrokeRow hit_3223;
+    static const StrokeRow hit_3232;
+    static const StrokeRow hit_3233;
+    static const StrokeRow hit_3321;
+    static const StrokeRow hit_3322;
 
     // The stroke row named "hit_" + delivery id, or none for any other name.
-    static StrokeRow* hitRow(std::string_view name);
-    static StrokeRow* hitRow(std::int32_t deliveryId);
+    static const StrokeRow* hitRow(std::string_view name);
+    static const StrokeRow* hitRow(std::int32_t deliveryId);
 
     // Flights after the bat by stroke name ("Cut0", ...).
     static const std::unordered_map<std::string_view, ShotResultCells> shotResults;

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -134,7 +135,7 @@ TEST(StrokesTest, TimesFarFromTheWindowMissWithoutOverflow) {
 
 TEST(StrokesTest, PressingTheSideOfTheLineHitsTheBatForEveryBowledId) {
     for (int id : BOWLED_IDS) {
-        Strokes::StrokeRow* row = Strokes::hitRow("hit_" + std::to_string(id));
+        const Strokes::StrokeRow* row = Strokes::hitRow("hit_" + std::to_string(id));
         ASSERT_NE(row, nullptr) << id;
         const int line = id / 10 % 10;
         const int side = line == 2 ? Strokes::SHOT_LEFT : Strokes::SHOT_RIGHT;
@@ -172,7 +173,7 @@ TEST(StrokesTest, StrokeRowsAsBowled) {
     };
     ASSERT_EQ(std::size(rows), std::size(BOWLED_IDS));
     for (const auto& e : rows) {
-        Strokes::StrokeRow* row = Strokes::hitRow(e.id);
+        const Strokes::StrokeRow* row = Strokes::hitRow(e.id);
         ASSERT_NE(row, nullptr) << e.id;
         EXPECT_EQ(row, Strokes::hitRow("hit_" + std::to_string(e.id))) << e.id;
         EXPECT_EQ(joined((*row)[Strokes::SHOT_LEFT].shots), e.left) << e.id;
@@ -194,15 +195,17 @@ TEST(StrokesTest, NoRowForOtherNames) {
 
 TEST(StrokesTest, RandomShotIsDrawnByWholePartOfCountTimesR) {
     ScriptedRandom random({0.0, 0.49, 0.5, 0.999999});
-    ShotOutcome& right = Strokes::hit_1121[Strokes::SHOT_RIGHT];
+    const ShotOutcome& right = Strokes::hit_1121[Strokes::SHOT_RIGHT];
     EXPECT_EQ(right.getRandomShot(), "Offdrive0");
     EXPECT_EQ(right.getRandomShot(), "Offdrive0");
     EXPECT_EQ(right.getRandomShot(), "Sweep0");
-    EXPECT_EQ(right.selectedShot, "Sweep0");
     EXPECT_EQ(right.getRandomShot(), "Sweep0");
-    // Rows that share a stroke list keep their own choice.
-    EXPECT_EQ(Strokes::hit_1133[Strokes::SHOT_RIGHT].selectedShot, "");
 }
+
+// The rows are fixed at compile time: no ball leaves anything in them for
+// the next one, whatever the order of the games in a process.
+static_assert(std::is_const_v<decltype(Strokes::hit_1121)>);
+static_assert(std::is_const_v<std::remove_pointer_t<decltype(Strokes::hitRow(1121))>>);
 
 TEST(StrokesTest, ShotResultsNameEveryFlightAfterTheBatOnce) {
     std::set<std::string_view> names;

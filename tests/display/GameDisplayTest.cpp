@@ -368,7 +368,9 @@ TEST_F(BuiltDisplayTest, AShotResultReachesBothScreensAndLeavesBothTogether) {
             auto* numbers = dynamic_cast<MovieClip*>(holder->parent());
             ASSERT_NE(numbers, nullptr);
             EXPECT_EQ(numbers->symbolName, std::string("ShotScore") + (c.golden ? "Golden" : "") + side);
-            if (c.still) EXPECT_EQ(numbers->currentLabel(), "static") << side;
+            if (c.still) {
+                EXPECT_EQ(numbers->currentLabel(), "static") << side;
+            }
             firstFrames.push_back(numbers->currentFrame());
         }
         ticks(4);

@@ -106,7 +106,6 @@ public:
     }
     DeliveryManager& ballInPlay() { return *initDelivery->deliveryManager; }
 
-    StrokeMemoryGuard strokes;
     Stage stage{1280, 720};
     Sprite container;
     FeatureManager featureManager;

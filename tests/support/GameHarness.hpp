@@ -104,8 +104,6 @@ public:
         return found;
     }
 
-    // The balls played leave their strokes in the stroke rows: put back after.
-    StrokeMemoryGuard strokes;
     TestRuntime rt;
     Stage stage;
     // Drawn only; it holds the renderer's textures, so it outlives the game.
@@ -147,7 +145,7 @@ public:
     }
     // The side whose stroke meets this ball, or none (-1).
     static int sideFor(std::int32_t deliveryId) {
-        Strokes::StrokeRow* row = Strokes::hitRow(deliveryId);
+        const Strokes::StrokeRow* row = Strokes::hitRow(deliveryId);
         if (!row) return -1;
         for (int side : {Strokes::SHOT_LEFT, Strokes::SHOT_RIGHT}) {
             if ((*row)[side].outcome == ShotOutcome::BALL_HITS_BAT) return side;

@@ -117,7 +117,7 @@ std::vector<Ball> ballsOf(const std::string& stroke) {
     for (const Timelines::Entry& e : Timelines::entries()) {
         if (!e.name.starts_with("C_")) continue;
         const int id = std::stoi(std::string(e.name.substr(2)));
-        Strokes::StrokeRow* row = Strokes::hitRow(id);
+        const Strokes::StrokeRow* row = Strokes::hitRow(id);
         if (!row) continue;
         for (const ShotOutcome& o : *row) {
             if (o.outcome == ShotOutcome::BALL_MISSES) continue;

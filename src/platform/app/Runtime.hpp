@@ -126,9 +126,6 @@ public:
     // written (StorageFolder): there is no other place.
     static std::filesystem::path storageDirectoryFor(const std::string& organisation, const std::string& application);
 
-    // The runtime's hint to collect garbage now; there is no collector here.
-    void collectGarbage() {}
-
     // Writes the message to stderr and shows it in a modal box, except when
     // running headless (then stderr alone).
     static void showErrorMessage(const std::string& title, const std::string& message);

@@ -27,8 +27,8 @@ std::size_t drawIndex(std::size_t count) {
     return scaled > 0 ? static_cast<std::size_t>(scaled) : 0;
 }
 
-Strokes::StrokeRow& strokeRow(const Delivery& delivery) {
-    if (Strokes::StrokeRow* row = Strokes::hitRow(delivery.id)) return *row;
+const Strokes::StrokeRow& strokeRow(const Delivery& delivery) {
+    if (const Strokes::StrokeRow* row = Strokes::hitRow(delivery.id)) return *row;
     throw Error("No stroke row for delivery " + std::to_string(delivery.id));
 }
 
@@ -105,7 +105,7 @@ void BallApproaching::playShot(int side) {
 }
 
 void BallApproaching::ballToBat() {
-    Strokes::StrokeRow& row = strokeRow(delivery);
+    const Strokes::StrokeRow& row = strokeRow(delivery);
     if (!shotOutcome) {
         shotOutcome = &row[Strokes::SHOT_NONE];
         stroke_ = shotOutcome->getRandomShot();

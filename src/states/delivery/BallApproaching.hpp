@@ -37,8 +37,8 @@ public:
     void playHitSound();
 
     // The stroke-row entry in use for this ball: none until a shot is played
-    // or the ball reaches the bat. Shared by every ball of the delivery id.
-    ShotOutcome* shotOutcome = nullptr;
+    // or the ball reaches the bat.
+    const ShotOutcome* shotOutcome = nullptr;
     std::string_view hitResult;
     std::int32_t shotScore = 0;
 
@@ -52,8 +52,8 @@ private:
     TickProvider& tickProvider;
     SoundManager& soundManager;
 
-    // The stroke drawn for this ball. The entry remembers only the last draw
-    // of any ball of its id, and in the bonus several such balls fly at once.
+    // The stroke drawn for this ball: in the bonus several balls of one id
+    // fly at once, each with its own.
     std::string_view stroke_;
     Connection shot_;
 };

@@ -17,7 +17,7 @@ void playLateShot(Delivery& delivery, ShotControl& shotControl, GameDisplay& dis
     delivery.batSwung = true;
     delivery.shotFrame = BallPassedBat::LATE_SHOT_FRAME;
     shotControl.stop();
-    Strokes::StrokeRow* row = Strokes::hitRow(delivery.id);
+    const Strokes::StrokeRow* row = Strokes::hitRow(delivery.id);
     if (!row) throw Error("No stroke row for delivery " + std::to_string(delivery.id));
     // Too late to change the ball: a swing at nothing, with its swish.
     const std::string stroke((*row)[static_cast<std::size_t>(side)].getRandomShot());

@@ -53,7 +53,6 @@ void InitGame::enter() {
         {5.0, [&d] { d.showBatsmanStatic(); }},
         {7.0, [this] { nextState(); }},
     });
-    // No collector on this platform: the start of a game is only a quiet moment.
 }
 
 void InitGame::update(double seconds) { schedule.update(seconds); }

@@ -95,12 +95,8 @@ void InitOver::showClickToPlay() {
     stadium_.disconnect();
     help_ = helpScreens_.complete.connect(this, &InitOver::nextState);
     helpScreens_.showHelpForCurrentOver();
-    countdown.set(0.001, [this] { garbageCollect(); });
     gameState_.playing = false;
 }
-
-// The runtime's collection hint: there is no collector on this platform.
-void InitOver::garbageCollect() {}
 
 void InitOver::nextState() {
     help_.disconnect();

@@ -32,7 +32,6 @@ public:
     void zoomOut();
     void prepareOver();
     void showClickToPlay();
-    void garbageCollect();
     void nextState();
 
 private:

@@ -83,11 +83,7 @@ void InitSixtySecs::prepareOver() {
     help_ = helpScreens_.complete.connect(this, &InitSixtySecs::nextState);
     helpScreens_.showSuperSixtySecsHelp();
     soundManager_.loopSound("SuperSixtySecsMusic");
-    countdown.set(0.001, [this] { garbageCollect(); });
 }
-
-// The runtime's collection hint: there is no collector on this platform.
-void InitSixtySecs::garbageCollect() {}
 
 void InitSixtySecs::nextState() {
     help_.disconnect();

@@ -29,7 +29,6 @@ public:
     void openEye();
     void zoomOut();
     void prepareOver();
-    void garbageCollect();
     void nextState();
 
 private:

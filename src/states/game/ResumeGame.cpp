@@ -53,7 +53,6 @@ void ResumeGame::enter() {
     } else {
         prepareStandardDelivery();
     }
-    // No collector to hint on this platform.
 }
 
 void ResumeGame::restoreState() {

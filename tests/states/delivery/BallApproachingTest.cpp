@@ -227,8 +227,8 @@ TEST_F(BallApproachingTest, OutsideTheBonusTheSmashingFlightsAreFlown) {
     EXPECT_EQ(m.delivery.shotResult, "OffdriveSix2");
 }
 
-// Each ball of one delivery id keeps its own stroke, though the stroke row's
-// entry is shared and remembers only the last draw.
+// Each ball of one delivery id keeps its own stroke, though both draw from
+// the same entry of the stroke row.
 TEST_F(BallApproachingTest, TwoBallsOfOneIdKeepTheirOwnStrokes) {
     g.startLevel(20);
     g.game.sixtySecs = true;
@@ -250,7 +250,6 @@ TEST_F(BallApproachingTest, TwoBallsOfOneIdKeepTheirOwnStrokes) {
     g.press(Strokes::SHOT_LEFT);
     EXPECT_EQ(a.delivery.selectedShot, "Swab0");
     EXPECT_EQ(b.delivery.selectedShot, "Glance0");
-    EXPECT_EQ((*Strokes::hitRow(3122))[Strokes::SHOT_LEFT].selectedShot, "Glance0");
     g.tickUntil([&] { return !DeliveryGame::in<BallApproaching>(a) && !DeliveryGame::in<BallApproaching>(b); });
     EXPECT_EQ(a.delivery.shotResult.rfind("Swab", 0), 0u) << a.delivery.shotResult;
     EXPECT_EQ(b.delivery.shotResult.rfind("Glance", 0), 0u) << b.delivery.shotResult;

@@ -134,33 +134,6 @@ private:
     Random::Guard installed_{[this] { return next(); }};
 };
 
-// The stroke rows remember the stroke each entry drew last, for the whole
-// process: puts back what they remembered before the test.
-class StrokeMemoryGuard {
-public:
-    StrokeMemoryGuard() {
-        forEachEntry([this](ShotOutcome& entry) { saved_.push_back(entry.selectedShot); });
-    }
-    ~StrokeMemoryGuard() {
-        std::size_t i = 0;
-        forEachEntry([&](ShotOutcome& entry) { entry.selectedShot = saved_[i++]; });
-    }
-    StrokeMemoryGuard(const StrokeMemoryGuard&) = delete;
-    StrokeMemoryGuard& operator=(const StrokeMemoryGuard&) = delete;
-
-private:
-    template <typename F>
-    static void forEachEntry(F f) {
-        auto rows = [&](auto ids) {
-            for (int id : ids)
-                for (ShotOutcome& entry : *Strokes::hitRow(id)) f(entry);
-        };
-        rows(Overs::DELIVERIES_ALL);
-        rows(Overs::DELIVERIES_BASEBALL);
-    }
-    std::vector<std::string_view> saved_;
-};
-
 // The keyboard control, counting the holds its users take and give back:
 // the count it keeps itself never goes below 0, which would hide a hold
 // given back that was never taken.
@@ -206,7 +179,6 @@ struct DeliveryGame {
     ScreenSizeGuard screen{1280, 720};
     RecordingAnalytics analytics;
     QueuedRandom random;
-    StrokeMemoryGuard strokes;
     FakeClock clock;
     FrameSource frames{clock};
     TickProvider ticks{frames};

@@ -61,7 +61,6 @@ protected:
     GameDisplay& display = world->display;
     RecordingAnalytics analytics;
     QueuedRandom random;
-    StrokeMemoryGuard strokes;
     StoreManager stores;
     GameState game{opened(stores), ticks.fixedTick};
     Sprite container;
