@@ -12,6 +12,9 @@ public:
 
     // Whether the backing store exists already (asked before `init`).
     virtual bool exists() = 0;
+    // Throws Error, naming it, when the backing store is there but must not
+    // be opened at all (a link, a pipe): asked before anything is written.
+    virtual void checkFiles() {}
     // Opens or creates the backing store and loads the balance.
     virtual void init() = 0;
     // Starts a store that did not exist, with the start balance credited:

@@ -26,6 +26,8 @@ bool CoinsStoreEncryptedDb::exists() {
     return std::filesystem::exists(database, ec);
 }
 
+void CoinsStoreEncryptedDb::checkFiles() { SQLConnection::checkPlainFiles(database); }
+
 void CoinsStoreEncryptedDb::init() {
     removeUnfinished();
     if (!exists()) {

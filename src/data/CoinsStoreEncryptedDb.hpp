@@ -23,6 +23,8 @@ public:
     CoinsStoreEncryptedDb(const std::string& passPhrase, const std::filesystem::path& storageDirectory);
 
     bool exists() override;
+    // The file and its journal must be plain files (not links, not pipes).
+    void checkFiles() override;
     void init() override;
     // Builds the file with the start balance in it; when that fails the
     // balance is held for this run, and the next save tries to build it again.

@@ -41,7 +41,30 @@ void StoreManager::init(const std::filesystem::path& storageDirectory, bool clea
         gameStatsStore->close();
         helpStore->close();
     }
-    checkDatabase(storageDirectory / FILENAME, clean);
+    const std::filesystem::path settingsFile = storageDirectory / FILENAME;
+    // A coin store knows its folder: the same one is loaded again.
+    std::unique_ptr<CoinsStore> newCoins;
+    if (!coinsStore || coinsDirectory_ != storageDirectory) newCoins = makeCoinsStore(storageDirectory);
+    CoinsStore& coins = newCoins ? *newCoins : *coinsStore;
+    // Both files are looked at before either is opened, so a start that
+    // stops at one of them has written nothing.
+    try {
+        SQLConnection::checkPlainFiles(settingsFile);
+    } catch (const Error& e) {
+        connection.reset();
+        throw OpenError(e, settingsFile);
+    }
+    try {
+        coins.checkFiles();
+    } catch (const Error& e) {
+        connection.reset();
+        throw OpenError(e, storageDirectory / CoinsStoreEncryptedDb::FILENAME);
+    }
+    try {
+        checkDatabase(settingsFile, clean);
+    } catch (const Error& e) {
+        throw OpenError(e, settingsFile);
+    }
     opened_ = connection;
     if (settingsStore) {
         // The model and the screens keep references to these: open them again.
@@ -55,9 +78,8 @@ void StoreManager::init(const std::filesystem::path& storageDirectory, bool clea
         gameStatsStore = std::make_unique<GameStatsStore>();
         helpStore = std::make_unique<HelpStore>();
     }
-    // A coin store knows its folder: the same one is loaded again.
-    if (!coinsStore || coinsDirectory_ != storageDirectory) {
-        coinsStore = makeCoinsStore(storageDirectory);
+    if (newCoins) {
+        coinsStore = std::move(newCoins);
         coinsDirectory_ = storageDirectory;
     }
     initCoinsStore();

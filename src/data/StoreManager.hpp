@@ -35,16 +35,27 @@ public:
     StoreManager& operator=(const StoreManager&) = delete;
 
     // Opens the stores in `storageDirectory`; `clean` deletes the settings
-    // database first. Throws `Error` when the database cannot be opened or
-    // written, or when one of its four tables is not the game's (a view, other
-    // columns): the message names the file or the table, the stores are then
-    // not built and `connection` is none. A second init opens
+    // database first. Throws `OpenError` when the database cannot be opened
+    // or written, when one of its four tables is not the game's (a view,
+    // other columns), or when either save file, or a file the database
+    // engine keeps beside it, is not a plain file (a link, a pipe): the
+    // message names the file or the table, nothing is written, the stores
+    // are then not built and `connection` is none. A second init opens
     // the same store objects again (on the new file, or the same one): every
     // reference to them stays good. Stores already held when an init fails
     // keep answering from their caches and write nothing until an init works.
     void init(const std::filesystem::path& storageDirectory, bool clean = false);
     // The same in the application's storage folder (the first start-up frame).
     void init(bool clean = false) { init(AppConfig::storageDirectory(), clean); }
+
+    // What `init` throws: the save file that could not be opened, with the
+    // error that stopped it.
+    class OpenError : public Error {
+    public:
+        OpenError(const Error& cause, std::filesystem::path file)
+            : Error(cause.message(), cause.errorID, cause.stackTrace), file(std::move(file)) {}
+        std::filesystem::path file;
+    };
 
     std::unique_ptr<SettingsStore> settingsStore;
     std::unique_ptr<StatsStore> statsStore;
