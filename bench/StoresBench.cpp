@@ -1,3 +1,4 @@
+#include "data/CoinsStoreDesktop.hpp"
 #include "data/StoreManager.hpp"
 
 #include <benchmark/benchmark.h>
@@ -38,7 +39,8 @@ void BM_ThirtyStoreWrites(benchmark::State& state) {
 }
 BENCHMARK(BM_ThirtyStoreWrites)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
-// One coin save: opens, writes and closes the encrypted file.
+// One coin save, on the connection the store keeps for the run: what a
+// purchase or the coins of a finished game cost in their frame.
 void BM_CoinsAdd(benchmark::State& state) {
     BenchDirectory dir;
     StoreManager manager("desktop");
@@ -46,4 +48,20 @@ void BM_CoinsAdd(benchmark::State& state) {
     for (auto _ : state) manager.coinsStore->add(1);
 }
 BENCHMARK(BM_CoinsAdd)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The start of the coin store on a file that exists: the one open of the
+// run, which derives the key (in the first frame of the splash).
+void BM_CoinsStart(benchmark::State& state) {
+    BenchDirectory dir;
+    {
+        CoinsStoreDesktop made(dir.path);
+        made.create(250);
+    }
+    for (auto _ : state) {
+        CoinsStoreDesktop coins(dir.path);
+        coins.init();
+        benchmark::DoNotOptimize(coins.get());
+    }
+}
+BENCHMARK(BM_CoinsStart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace

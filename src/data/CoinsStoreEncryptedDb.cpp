@@ -2,10 +2,28 @@
 
 #include "data/encryptionKey.hpp"
 #include "data/logStoreError.hpp"
-#include "platform/db/SQLStatement.hpp"
 
 #include <algorithm>
 #include <limits>
+
+namespace {
+const char* const REPLACE = "REPLACE INTO data (id, value) VALUES (:id, :value)";
+
+void replaceRow(SQLStatement& replace, const std::string& id, std::int64_t value) {
+    replace.setParameter(":id", id);
+    replace.setParameter(":value", value);
+    replace.execute();
+}
+
+// The stored value of a row, or none.
+std::optional<std::int64_t> rowValue(const std::shared_ptr<SQLConnection>& connection, const std::string& id) {
+    SQLStatement select(connection, "SELECT value FROM data WHERE id=:id");
+    select.setParameter(":id", id);
+    SQLResult result = select.execute();
+    if (result.rows.empty()) return std::nullopt;
+    return toInteger(result.rows.front()[0]);
+}
+}  // namespace
 
 CoinsStoreEncryptedDb::CoinsStoreEncryptedDb(const std::string& passPhrase,
                                              const std::filesystem::path& storageDirectory)
@@ -30,20 +48,24 @@ void CoinsStoreEncryptedDb::checkFiles() { SQLConnection::checkPlainFiles(databa
 
 void CoinsStoreEncryptedDb::init() {
     removeUnfinished();
+    disconnect();
     if (!exists()) {
         // Made whole, with the balance of 0 a missing row would be given.
         coins = 0;
-        makeFile();
+        readable_ = true;
+        if (makeFile(0)) connectQuietly();
         return;
     }
-    initialiseDatabase();
-    primeCache();
+    load();
 }
 
 void CoinsStoreEncryptedDb::create(std::uint32_t startBalance) {
     removeUnfinished();
+    disconnect();
     coins = added(0, startBalance);
-    makeFile();
+    readable_ = true;
+    // The key is derived now, at the start, and not at the first save.
+    if (makeFile(coins)) connectQuietly();
     coinsChanged.dispatch(coins);
 }
 
@@ -52,17 +74,15 @@ void CoinsStoreEncryptedDb::removeUnfinished() {
     for (const char* suffix : {"", "-journal"}) std::filesystem::remove(newDatabase.string() + suffix, ec);
 }
 
-bool CoinsStoreEncryptedDb::makeFile() {
+bool CoinsStoreEncryptedDb::makeFile(std::int32_t balance) {
     try {
         removeUnfinished();
         {
             auto connection = SQLConnection::open(newDatabase, SQLMode::create, options());
             connection->execute("BEGIN");
             connection->execute(createScript);
-            SQLStatement replace(connection, "REPLACE INTO data (id, value) VALUES (:id, :value)");
-            replace.setParameter(":id", coinsId);
-            replace.setParameter(":value", static_cast<std::int64_t>(coins));
-            replace.execute();
+            SQLStatement replace(connection, REPLACE);
+            replaceRow(replace, coinsId, balance);
             // Written through to the disk before the file takes its name.
             connection->execute("COMMIT");
         }
@@ -81,63 +101,87 @@ bool CoinsStoreEncryptedDb::makeFile() {
 }
 
 // Runs on every start, so a file left without its table is repaired.
-void CoinsStoreEncryptedDb::initialiseDatabase() {
+void CoinsStoreEncryptedDb::connect() {
+    disconnect();
+    auto connection = SQLConnection::open(database, SQLMode::update, options());
+    connection->execute(createScript);
+    replace_.emplace(connection, REPLACE);
+    connection_ = std::move(connection);
+}
+
+bool CoinsStoreEncryptedDb::connectQuietly() {
     try {
-        auto connection = SQLConnection::open(database, SQLMode::update, options());
-        connection->execute(createScript);
+        connect();
+        return true;
     } catch (const Error& e) {
         logStoreError(e);
+        disconnect();
+        return false;
     }
 }
 
-void CoinsStoreEncryptedDb::primeCache() {
+void CoinsStoreEncryptedDb::disconnect() {
+    replace_.reset();
+    connection_.reset();
+}
+
+void CoinsStoreEncryptedDb::load() {
     coins = 0;
-    bool found = false;
+    readable_ = false;
     try {
-        auto connection = SQLConnection::open(database, SQLMode::read, options());
-        SQLStatement select(connection, "SELECT value FROM data WHERE id=:id");
-        select.setParameter(":id", coinsId);
-        SQLResult result = select.execute();
-        if (!result.rows.empty()) {
-            std::int64_t value = toInteger(result.rows.front()[0]);
-            coins = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::int32_t>::max()));
-            found = true;
-        }
+        connect();
     } catch (const Error& e) {
         logStoreError(e);
-        // A wrong key cannot write either; anything else might, over a balance never read.
-        savesBlocked = !SQLConnection::isNotADatabase(e);
+        disconnect();
+        // A wrong key, or no database at all: reading it again would say so again.
+        if (SQLConnection::isNotADatabase(e)) return;
+    }
+    std::optional<std::int64_t> balance;
+    try {
+        // A file that cannot be written is still read.
+        const auto reader = connection_ ? connection_ : SQLConnection::open(database, SQLMode::read, options());
+        balance = rowValue(reader, coinsId);
+    } catch (const Error& e) {
+        logStoreError(e);
+        disconnect();
         return;
     }
-    if (!found) saveCoins();
+    readable_ = true;
+    if (balance) {
+        coins = static_cast<std::int32_t>(std::clamp<std::int64_t>(*balance, 0, std::numeric_limits<std::int32_t>::max()));
+    } else {
+        save(0);
+    }
 }
 
-void CoinsStoreEncryptedDb::saveCoins() {
-    if (savesBlocked) return;
-    // Not there (its first build failed): built whole now, with the balance.
+bool CoinsStoreEncryptedDb::save(std::int32_t balance) {
+    if (!readable_) return false;
+    // Not there (its first build failed, or it was taken away): built whole
+    // now, with the balance.
     if (!exists()) {
-        makeFile();
-        return;
+        disconnect();
+        if (!makeFile(balance)) return false;
+        connectQuietly();
+        return true;
     }
+    if (!connection_ && !connectQuietly()) return false;
     try {
-        auto connection = SQLConnection::open(database, SQLMode::update, options());
-        SQLStatement replace(connection, "REPLACE INTO data (id, value) VALUES (:id, :value)");
-        replace.setParameter(":id", coinsId);
-        replace.setParameter(":value", static_cast<std::int64_t>(coins));
-        replace.execute();
+        replaceRow(*replace_, coinsId, balance);
+        return true;
     } catch (const Error& e) {
         logStoreError(e);
+        return false;
     }
 }
 
 void CoinsStoreEncryptedDb::add(std::uint32_t amount) {
     coins = added(coins, amount);
-    saveCoins();
+    save(coins);
     coinsChanged.dispatch(coins);
 }
 
 void CoinsStoreEncryptedDb::remove(std::uint32_t amount) {
     coins = removed(coins, amount);
-    saveCoins();
+    save(coins);
     coinsChanged.dispatch(coins);
 }

@@ -2,14 +2,19 @@
 
 #include "data/CoinsStore.hpp"
 #include "platform/db/SQLConnection.hpp"
+#include "platform/db/SQLStatement.hpp"
 
 #include <array>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 // The balance in an encrypted database file of its own, "loftwhackdata.db".
-// Every operation opens a connection of its own and closes it when done, so no
-// lock outlasts it. Failures are reported and absorbed.
+// The file is opened once, when the balance is loaded (the key is derived
+// then, and only then), and the connection is kept for the run: every save
+// is written to the file at once, in a transaction of its own that holds no
+// lock once it returns. Failures are reported and absorbed.
 //
 // The file is never made in place: it is built whole (table and balance)
 // under `NEW_FILENAME` beside it and then renamed into place, so that it
@@ -38,18 +43,27 @@ public:
     const std::string coinsId = "coins";
 
 private:
-    void initialiseDatabase();
-    void primeCache();
-    void saveCoins();
-    // Builds the file whole with `coins` in it; false when that failed (reported).
-    bool makeFile();
+    // Opens the connection kept for the run, repairing a file left without
+    // its table; throws Error when it cannot.
+    void connect();
+    // The same, reporting a failure instead.
+    bool connectQuietly();
+    void disconnect();
+    void load();
+    // Writes the balance; builds the file when it is not there. False when
+    // that failed (reported).
+    bool save(std::int32_t balance);
+    // Builds the file whole with the balance in it; false when that failed (reported).
+    bool makeFile(std::int32_t balance);
     // What a build that was stopped left behind.
     void removeUnfinished();
     SQLConnectionOptions options() const;
 
     std::array<unsigned char, 16> key;
     std::int32_t coins = 0;
-    // Set when a load failed for a reason other than the key: the balance on
-    // disk was never read, so it must not be overwritten.
-    bool savesBlocked = false;
+    // False when a load failed: the balance on disk was never read, so it
+    // must not be overwritten (and a wrong key cannot write either).
+    bool readable_ = true;
+    std::shared_ptr<SQLConnection> connection_;
+    std::optional<SQLStatement> replace_;
 };

@@ -10,7 +10,9 @@
 // default way the engine reaches files), every write to a file whose name
 // holds `pattern` fails as a full disk does (SQLITE_FULL), and so does every
 // truncation. Reads, and the files of other names, go through untouched.
-// `failing` turns it off and on again while it stays installed.
+// `failing` turns it off and on again while it stays installed. It also
+// counts the opens of watched database files (each a key derived, for the
+// coin file).
 class FullDiskVfs {
 public:
     explicit FullDiskVfs(std::string pattern) : pattern_(std::move(pattern)) {
@@ -35,6 +37,8 @@ public:
     bool failing = true;
     // Writes refused so far.
     int refused = 0;
+    // Watched main database files opened so far.
+    int opened = 0;
 
 private:
     struct File {
@@ -57,6 +61,7 @@ private:
         File* file = self(f);
         file->owner = owner;
         file->watched = name && std::strstr(name, owner->pattern_.c_str()) != nullptr;
+        if (file->watched && (flags & SQLITE_OPEN_MAIN_DB)) ++owner->opened;
         int rc = owner->real_->xOpen(owner->real_, name, file->real(), flags, outFlags);
         file->base.pMethods = file->real()->pMethods ? &methods() : nullptr;
         return rc;
