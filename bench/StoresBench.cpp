@@ -1,5 +1,6 @@
 #include "data/CoinsStoreDesktop.hpp"
 #include "data/StoreManager.hpp"
+#include "model/GameState.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -64,4 +65,38 @@ void BM_CoinsStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CoinsStart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// A purchase as the shop books it: the modifier's bit and its price owed in
+// one transaction of the settings file, then the price saved into the
+// balance in the coin file's own, and its record cleared.
+void BM_PurchaseBooking(benchmark::State& state) {
+    BenchDirectory dir;
+    StoreManager manager("desktop");
+    manager.init(dir.path);
+    std::int32_t n = 0;
+    for (auto _ : state) {
+        ++n;
+        manager.book([&] { manager.gameStatsStore->store(Id::gameLevelModifiers, n); }, n % 2 ? -1 : 1);
+    }
+}
+BENCHMARK(BM_PurchaseBooking)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The end of a game as the model books it: "inProgress", the bests, the
+// count and the totals in one transaction, then the coins it earned.
+void BM_EndOfGameBooking(benchmark::State& state) {
+    BenchDirectory dir;
+    StoreManager manager("desktop");
+    manager.init(dir.path);
+    Signal<double> tick;
+    GameState game(manager, tick);
+    game.reset();
+    std::int32_t n = 0;
+    for (auto _ : state) {
+        ++n;
+        manager.gameStatsStore->store(Id::gameScore, 400 + n);
+        manager.gameStatsStore->store(Id::gameSixesHit, n);
+        game.runs = 400 + n;
+        game.endGame();
+    }
+}
+BENCHMARK(BM_EndOfGameBooking)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace

@@ -5,6 +5,7 @@
 
 # tests/app/
 target_sources(loftwhack_tests PRIVATE
+  tests/app/BookingKillTest.cpp
   tests/app/GameCentreSignInTest.cpp
   tests/app/GameTest.cpp
   tests/app/HostileStartTest.cpp
@@ -44,6 +45,7 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/data/
 target_sources(loftwhack_tests PRIVATE
+  tests/data/BookingTest.cpp
   tests/data/CoinsStoreIosTest.cpp
   tests/data/CoinsStoreTest.cpp
   tests/data/IdDefaultsTest.cpp

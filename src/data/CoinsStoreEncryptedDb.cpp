@@ -49,11 +49,14 @@ void CoinsStoreEncryptedDb::checkFiles() { SQLConnection::checkPlainFiles(databa
 void CoinsStoreEncryptedDb::init() {
     removeUnfinished();
     disconnect();
+    savedBooking_ = 0;
+    unsaved_ = false;
     if (!exists()) {
         // Made whole, with the balance of 0 a missing row would be given.
-        coins = 0;
+        coins = savedCoins_ = 0;
         readable_ = true;
-        if (makeFile(0)) connectQuietly();
+        unsaved_ = !makeFile(0, 0);
+        if (!unsaved_) connectQuietly();
         return;
     }
     load();
@@ -62,10 +65,12 @@ void CoinsStoreEncryptedDb::init() {
 void CoinsStoreEncryptedDb::create(std::uint32_t startBalance) {
     removeUnfinished();
     disconnect();
-    coins = added(0, startBalance);
+    coins = savedCoins_ = added(0, startBalance);
+    savedBooking_ = 0;
     readable_ = true;
+    unsaved_ = !makeFile(coins, 0);
     // The key is derived now, at the start, and not at the first save.
-    if (makeFile(coins)) connectQuietly();
+    if (!unsaved_) connectQuietly();
     coinsChanged.dispatch(coins);
 }
 
@@ -74,7 +79,7 @@ void CoinsStoreEncryptedDb::removeUnfinished() {
     for (const char* suffix : {"", "-journal"}) std::filesystem::remove(newDatabase.string() + suffix, ec);
 }
 
-bool CoinsStoreEncryptedDb::makeFile(std::int32_t balance) {
+bool CoinsStoreEncryptedDb::makeFile(std::int32_t balance, std::int64_t booking) {
     try {
         removeUnfinished();
         {
@@ -83,6 +88,7 @@ bool CoinsStoreEncryptedDb::makeFile(std::int32_t balance) {
             connection->execute(createScript);
             SQLStatement replace(connection, REPLACE);
             replaceRow(replace, coinsId, balance);
+            if (booking > 0) replaceRow(replace, bookingId, booking);
             // Written through to the disk before the file takes its name.
             connection->execute("COMMIT");
         }
@@ -126,7 +132,7 @@ void CoinsStoreEncryptedDb::disconnect() {
 }
 
 void CoinsStoreEncryptedDb::load() {
-    coins = 0;
+    coins = savedCoins_ = 0;
     readable_ = false;
     try {
         connect();
@@ -141,47 +147,83 @@ void CoinsStoreEncryptedDb::load() {
         // A file that cannot be written is still read.
         const auto reader = connection_ ? connection_ : SQLConnection::open(database, SQLMode::read, options());
         balance = rowValue(reader, coinsId);
+        savedBooking_ = std::max<std::int64_t>(0, rowValue(reader, bookingId).value_or(0));
     } catch (const Error& e) {
         logStoreError(e);
         disconnect();
+        savedBooking_ = 0;
         return;
     }
     readable_ = true;
     if (balance) {
-        coins = static_cast<std::int32_t>(std::clamp<std::int64_t>(*balance, 0, std::numeric_limits<std::int32_t>::max()));
+        coins = savedCoins_ =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(*balance, 0, std::numeric_limits<std::int32_t>::max()));
     } else {
-        save(0);
+        unsaved_ = !save(0, savedBooking_);
     }
 }
 
-bool CoinsStoreEncryptedDb::save(std::int32_t balance) {
+bool CoinsStoreEncryptedDb::save(std::int32_t balance, std::int64_t booking) {
     if (!readable_) return false;
     // Not there (its first build failed, or it was taken away): built whole
     // now, with the balance.
     if (!exists()) {
         disconnect();
-        if (!makeFile(balance)) return false;
+        if (!makeFile(balance, booking)) return false;
         connectQuietly();
         return true;
     }
     if (!connection_ && !connectQuietly()) return false;
     try {
+        if (booking == savedBooking_) {
+            replaceRow(*replace_, coinsId, balance);
+            return true;
+        }
+        // The balance and the booking it has taken, together or not at all.
+        connection_->execute("BEGIN IMMEDIATE");
         replaceRow(*replace_, coinsId, balance);
+        replaceRow(*replace_, bookingId, booking);
+        connection_->execute("COMMIT");
         return true;
     } catch (const Error& e) {
         logStoreError(e);
+        try {
+            if (connection_->inTransaction()) connection_->execute("ROLLBACK");
+        } catch (const Error& rollback) {
+            logStoreError(rollback);
+        }
         return false;
     }
 }
 
+bool CoinsStoreEncryptedDb::settle(const std::vector<CoinBooking>& owed) {
+    if (!readable_) return false;
+    const std::int64_t last = lastBooked(savedBooking_, owed);
+    bool saved = true;
+    if (last != savedBooking_) {
+        const std::int32_t balance = withBookings(savedCoins_, savedBooking_, owed, true);
+        saved = save(balance, last);
+        unsaved_ = !saved;
+        if (saved) {
+            savedCoins_ = balance;
+            savedBooking_ = last;
+        }
+    }
+    coins = withBookings(savedCoins_, savedBooking_, owed, false);
+    coinsChanged.dispatch(coins);
+    return saved;
+}
+
 void CoinsStoreEncryptedDb::add(std::uint32_t amount) {
     coins = added(coins, amount);
-    save(coins);
+    savedCoins_ = added(savedCoins_, amount);
+    if (readable_) unsaved_ = !save(savedCoins_, savedBooking_);
     coinsChanged.dispatch(coins);
 }
 
 void CoinsStoreEncryptedDb::remove(std::uint32_t amount) {
     coins = removed(coins, amount);
-    save(coins);
+    savedCoins_ = removed(savedCoins_, amount);
+    if (readable_) unsaved_ = !save(savedCoins_, savedBooking_);
     coinsChanged.dispatch(coins);
 }

@@ -37,10 +37,17 @@ public:
     void add(std::uint32_t amount) override;
     void remove(std::uint32_t amount) override;
     std::uint32_t get() const override { return static_cast<std::uint32_t>(coins); }
+    bool takesBookings() const override { return readable_; }
+    bool settle(const std::vector<CoinBooking>& owed) override;
+    std::int64_t lastBooking() const override { return savedBooking_; }
+    bool saving() const override { return !unsaved_; }
 
     const std::filesystem::path database;
     const std::filesystem::path newDatabase;
     const std::string coinsId = "coins";
+    // The number of the last booking saved into the balance; a file without
+    // the row has taken none.
+    const std::string bookingId = "lastBooking";
 
 private:
     // Opens the connection kept for the run, repairing a file left without
@@ -50,20 +57,27 @@ private:
     bool connectQuietly();
     void disconnect();
     void load();
-    // Writes the balance; builds the file when it is not there. False when
-    // that failed (reported).
-    bool save(std::int32_t balance);
+    // Writes the balance and, when it moved, the last booking's number, in
+    // one transaction; builds the file when it is not there. False when that
+    // failed (reported).
+    bool save(std::int32_t balance, std::int64_t booking);
     // Builds the file whole with the balance in it; false when that failed (reported).
-    bool makeFile(std::int32_t balance);
+    bool makeFile(std::int32_t balance, std::int64_t booking);
     // What a build that was stopped left behind.
     void removeUnfinished();
     SQLConnectionOptions options() const;
 
     std::array<unsigned char, 16> key;
+    // The balance in memory, with every booking owed to it.
     std::int32_t coins = 0;
+    // The balance the file holds (or is to hold, once it can be built), and
+    // the number of the last booking in it.
+    std::int32_t savedCoins_ = 0;
+    std::int64_t savedBooking_ = 0;
     // False when a load failed: the balance on disk was never read, so it
     // must not be overwritten (and a wrong key cannot write either).
     bool readable_ = true;
+    bool unsaved_ = false;
     std::shared_ptr<SQLConnection> connection_;
     std::optional<SQLStatement> replace_;
 };

@@ -145,6 +145,8 @@ void SQLConnection::execute(const std::string& sql) {
     }
 }
 
+bool SQLConnection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
 void SQLConnection::fail(int code, const std::string& what) const { throwFor(db_, code, what); }
 
 bool SQLConnection::isNotADatabase(const Error& error) { return (error.errorID & 0xFF) == SQLITE_NOTADB; }

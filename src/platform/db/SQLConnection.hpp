@@ -76,6 +76,9 @@ public:
 
     // Runs SQL that takes no parameters; rows, if any, are dropped.
     void execute(const std::string& sql);
+    // Whether a transaction is open (BEGIN run, and neither committed nor
+    // rolled back, by a statement or by the engine at a failure).
+    bool inTransaction() const;
 
     sqlite3* handle() const { return db_; }
     const std::filesystem::path& file() const { return file_; }
