@@ -6,6 +6,7 @@
 # tests/app/
 target_sources(loftwhack_tests PRIVATE
   tests/app/BookingKillTest.cpp
+  tests/app/FullDiskPlayTest.cpp
   tests/app/GameCentreSignInTest.cpp
   tests/app/GameTest.cpp
   tests/app/HostileStartTest.cpp
@@ -65,6 +66,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/AnimatedTiersTest.cpp
   tests/display/BallAnimatorTest.cpp
   tests/display/BatsmanAnimatorTest.cpp
+  tests/display/CannotSaveNoticeTest.cpp
   tests/display/CoinsFaceButtonTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
   tests/display/GameDisplayTest.cpp
