@@ -23,6 +23,7 @@
 #include "support/RecordingAnalytics.hpp"
 #include "support/StoreFiles.hpp"
 #include "support/TestDirectory.hpp"
+#include "support/WrappingVfs.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
@@ -48,7 +49,7 @@ namespace {
 // makes through the default file system, and every row changed and commit
 // begun on the settings connection; the process is killed right after the
 // step numbered `killAt`.
-class StepKiller {
+class StepKiller : private WrappingVfs::Watcher {
 public:
     static inline long killAt = -1;
     static inline long steps = 0;
@@ -69,21 +70,6 @@ public:
         step();
     }
 
-    StepKiller() {
-        real_ = sqlite3_vfs_find(nullptr);
-        vfs_ = *real_;
-        vfs_.zName = "loftwhack-step-killer";
-        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
-        vfs_.xOpen = &StepKiller::open;
-        vfs_.xDelete = [](sqlite3_vfs*, const char* name, int syncDir) {
-            const int rc = real_->xDelete(real_, name, syncDir);
-            step();
-            return rc;
-        };
-        vfs_.pNext = nullptr;
-        sqlite3_vfs_register(&vfs_, 1);
-    }
-
     // The settings connection's rows and commits, and its BEGIN that arms.
     static void watch(sqlite3* db) {
         sqlite3_update_hook(db, [](void*, int, const char*, const char*, sqlite3_int64) { settingsStep(); }, nullptr);
@@ -101,66 +87,11 @@ public:
     }
 
 private:
-    struct File {
-        sqlite3_file base;
-        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-    };
-    static File* self(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+    // Both save files, their journals, logs and indexes.
+    bool watches(const char*, int) override { return true; }
+    void afterStep() override { step(); }
 
-    static int open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
-        int rc = real_->xOpen(real_, name, self(f)->real(), flags, outFlags);
-        self(f)->base.pMethods = self(f)->real()->pMethods ? &methods() : nullptr;
-        return rc;
-    }
-
-    static const sqlite3_io_methods& methods() {
-        static const sqlite3_io_methods m = [] {
-            sqlite3_io_methods io{};
-            io.iVersion = 3;
-            io.xClose = [](sqlite3_file* f) { return R(f)->pMethods->xClose(R(f)); };
-            io.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 at) { return R(f)->pMethods->xRead(R(f), b, n, at); };
-            io.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
-                const int rc = R(f)->pMethods->xWrite(R(f), b, n, at);
-                step();
-                return rc;
-            };
-            io.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
-                const int rc = R(f)->pMethods->xTruncate(R(f), size);
-                step();
-                return rc;
-            };
-            io.xSync = [](sqlite3_file* f, int flags) {
-                const int rc = R(f)->pMethods->xSync(R(f), flags);
-                step();
-                return rc;
-            };
-            io.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) { return R(f)->pMethods->xFileSize(R(f), size); };
-            io.xLock = [](sqlite3_file* f, int l) { return R(f)->pMethods->xLock(R(f), l); };
-            io.xUnlock = [](sqlite3_file* f, int l) { return R(f)->pMethods->xUnlock(R(f), l); };
-            io.xCheckReservedLock = [](sqlite3_file* f, int* out) { return R(f)->pMethods->xCheckReservedLock(R(f), out); };
-            io.xFileControl = [](sqlite3_file* f, int op, void* arg) { return R(f)->pMethods->xFileControl(R(f), op, arg); };
-            io.xSectorSize = [](sqlite3_file* f) { return R(f)->pMethods->xSectorSize(R(f)); };
-            io.xDeviceCharacteristics = [](sqlite3_file* f) { return R(f)->pMethods->xDeviceCharacteristics(R(f)); };
-            io.xShmMap = [](sqlite3_file* f, int region, int size, int extend, void volatile** p) {
-                return R(f)->pMethods->xShmMap(R(f), region, size, extend, p);
-            };
-            io.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
-                return R(f)->pMethods->xShmLock(R(f), offset, n, flags);
-            };
-            io.xShmBarrier = [](sqlite3_file* f) { R(f)->pMethods->xShmBarrier(R(f)); };
-            io.xShmUnmap = [](sqlite3_file* f, int del) { return R(f)->pMethods->xShmUnmap(R(f), del); };
-            io.xFetch = [](sqlite3_file* f, sqlite3_int64 at, int n, void** p) {
-                return R(f)->pMethods->xFetch(R(f), at, n, p);
-            };
-            io.xUnfetch = [](sqlite3_file* f, sqlite3_int64 at, void* p) { return R(f)->pMethods->xUnfetch(R(f), at, p); };
-            return io;
-        }();
-        return m;
-    }
-    static sqlite3_file* R(sqlite3_file* f) { return self(f)->real(); }
-
-    static inline sqlite3_vfs* real_ = nullptr;
-    sqlite3_vfs vfs_{};
+    WrappingVfs vfs_{*this, "loftwhack-step-killer"};
 };
 
 // What the saved game of each kind holds before the child plays it.
