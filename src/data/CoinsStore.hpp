@@ -58,6 +58,9 @@ public:
     virtual std::int64_t lastBooking() const { return lastBooking_; }
     // False while the last save of the balance failed.
     virtual bool saving() const { return true; }
+    // Saves the balance again after a save that failed (the file could not
+    // be built, the disk was full).
+    virtual void saveAgain() {}
 
     // The new balance, after every `add` and `remove`, once it is saved.
     Signal<std::int32_t> coinsChanged;

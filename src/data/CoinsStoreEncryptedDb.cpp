@@ -214,6 +214,10 @@ bool CoinsStoreEncryptedDb::settle(const std::vector<CoinBooking>& owed) {
     return saved;
 }
 
+void CoinsStoreEncryptedDb::saveAgain() {
+    if (readable_ && unsaved_) unsaved_ = !save(savedCoins_, savedBooking_);
+}
+
 void CoinsStoreEncryptedDb::add(std::uint32_t amount) {
     coins = added(coins, amount);
     savedCoins_ = added(savedCoins_, amount);

@@ -41,6 +41,7 @@ public:
     bool settle(const std::vector<CoinBooking>& owed) override;
     std::int64_t lastBooking() const override { return savedBooking_; }
     bool saving() const override { return !unsaved_; }
+    void saveAgain() override;
 
     const std::filesystem::path database;
     const std::filesystem::path newDatabase;

@@ -138,8 +138,12 @@ void StoreManager::book(const std::function<void()>& writes, std::int32_t coins)
         if (owes) owed_.pop_back();
         throw;
     }
-    if (committed)
+    if (committed) {
         for (CoinBooking& b : owed_) b.booked = true;
+        // Writes work again: so does the balance whose save failed (a coin
+        // file a full disk kept from being built).
+        if (coinsStore && !coinsStore->saving()) coinsStore->saveAgain();
+    }
     forThisRunOnly();
     settleOwed();
     setSaving(committed && storesWritten() && (!coinsStore || coinsStore->saving()));

@@ -251,3 +251,20 @@ TEST_F(BookingTest, ABookingInsideAnotherJoinsIt) {
     EXPECT_EQ(m->coinsStore->get(), 262u);
     EXPECT_EQ(toInteger(coinRows()["coins"]), 262);
 }
+
+// A first start on a full disk could not build the coin file: the first
+// booking once writes work again builds it with the balance, and the saves
+// count as working only then.
+TEST_F(BookingTest, ACoinFileAFullDiskKeptFromBeingBuiltIsBuiltAtTheFirstBookingThatCommits) {
+    FullDiskVfs fullDisk(CoinsStoreEncryptedDb::FILENAME);
+    auto m = start();
+    ASSERT_FALSE(std::filesystem::exists(coinFile));
+    EXPECT_FALSE(m->saving());
+    m->book([&] { m->gameStatsStore->store(Id::gameBalls, 1); });
+    EXPECT_FALSE(m->saving());
+    fullDisk.failing = false;
+    m->book([&] { m->gameStatsStore->store(Id::gameBalls, 2); });
+    EXPECT_TRUE(m->saving());
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    EXPECT_EQ(coinRows(), (std::map<std::string, SQLValue>{{"coins", std::int64_t{250}}}));
+}
