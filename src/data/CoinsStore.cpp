@@ -29,18 +29,3 @@ std::int64_t CoinsStore::lastBooked(std::int64_t after, const std::vector<CoinBo
         if (b.booked) after = std::max(after, b.number);
     return after;
 }
-
-// A store that keeps no booking number with its balance (the keychain takes
-// one text at a time) counts each booked booking once in this run; those not
-// booked yet wait for their booking.
-bool CoinsStore::settle(const std::vector<CoinBooking>& owed) {
-    for (const CoinBooking& b : owed) {
-        if (!b.booked || b.number <= lastBooking_) continue;
-        if (b.amount < 0)
-            remove(static_cast<std::uint32_t>(-static_cast<std::int64_t>(b.amount)));
-        else
-            add(static_cast<std::uint32_t>(b.amount));
-        lastBooking_ = b.number;
-    }
-    return true;
-}

@@ -53,9 +53,9 @@ public:
     // booking offered again (after a stop at any moment) counts once; those
     // not booked yet count in memory only. Announced. False when the booked
     // ones could not be saved: the balance in memory counts them all the same.
-    virtual bool settle(const std::vector<CoinBooking>& owed);
+    virtual bool settle(const std::vector<CoinBooking>& owed) = 0;
     // The number of the last booking saved into the balance (0 for none).
-    virtual std::int64_t lastBooking() const { return lastBooking_; }
+    virtual std::int64_t lastBooking() const = 0;
     // False while the last save of the balance failed.
     virtual bool saving() const { return true; }
     // Saves the balance again after a save that failed (the file could not
@@ -74,7 +74,4 @@ protected:
                                      bool bookedOnly);
     // The number of the last booked booking among `owed`, or `after` when later.
     static std::int64_t lastBooked(std::int64_t after, const std::vector<CoinBooking>& owed);
-
-private:
-    std::int64_t lastBooking_ = 0;
 };
