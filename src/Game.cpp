@@ -5,6 +5,7 @@
 #include "data/Id.hpp"
 #include "data/StoreManager.hpp"
 #include "display/BallAnimator.hpp"
+#include "display/CannotSaveNotice.hpp"
 #include "display/GameDisplay.hpp"
 #include "engine/audio/SoundManager.hpp"
 #include "engine/events/TickProvider.hpp"
@@ -157,6 +158,8 @@ void Game::startApp() {
 
 void Game::splashComplete() {
     splashDone_.disconnect();
+    // From the stadium's first showing on, and before the first booking.
+    cannotSaveNotice = std::make_unique<CannotSaveNotice>(*storeManager, root, tickProvider->absoluteTick);
     GameStatsStore& saved = *storeManager->gameStatsStore;
     if (saved.retrieve(Id::gameInProgress) != 1) {
         fsm->changeState<PreGame>();

@@ -11,6 +11,7 @@
 
 class AnalyticsLogger;
 class BaseballSoundProvider;
+class CannotSaveNotice;
 class DeliveryManagerProvider;
 class EndGame;
 class Feature;
@@ -82,6 +83,8 @@ public:
     std::unique_ptr<HelpScreens> helpScreens;
     std::unique_ptr<DeliveryManagerProvider> deliveryManagerProvider;
     std::unique_ptr<Pause> pauseState;
+    // Shown over the stadium when the saves cannot be written.
+    std::unique_ptr<CannotSaveNotice> cannotSaveNotice;
 
     // The game-flow states, one instance each.
     std::unique_ptr<Splash> splash;

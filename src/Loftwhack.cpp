@@ -73,18 +73,22 @@ void Loftwhack::initDataStore() {
     try {
         storeManager->init();
     } catch (...) {
-        // Without its settings the game cannot go on: say so, and end.
+        // Without its saves the game cannot go on: say so, and end.
         uncaughtErrorHandler(std::current_exception());
         std::string reason = "unknown error";
+        std::filesystem::path file = AppConfig::storageDirectory() / StoreManager::FILENAME;
         try {
             throw;
+        } catch (const StoreManager::OpenError& e) {
+            reason = e.what();
+            file = e.file;
         } catch (const std::exception& e) {
             reason = e.what();
         } catch (...) {
         }
-        const auto file = (AppConfig::storageDirectory() / StoreManager::FILENAME).string();
-        Runtime::showErrorMessage("Loftwhack cannot start",
-                                  "The settings database \"" + file + "\" could not be opened: " + reason);
+        const bool coins = file.filename() != StoreManager::FILENAME;
+        Runtime::showErrorMessage("Loftwhack cannot start", std::string(coins ? "The coin file \"" : "The settings database \"") +
+                                                                file.string() + "\" could not be opened: " + reason);
         exitStatus_ = 1;
         runtime_.quit();
         return;

@@ -28,6 +28,7 @@ target_sources(loftwhack_game PRIVATE
   src/art/LivesArt.cpp
   src/art/MachineArt.cpp
   src/art/MenusArt.cpp
+  src/art/NoticeArt.cpp
   src/art/PitchArt.cpp
   src/art/RatingArt.cpp
   src/art/ShopArt.cpp
@@ -87,6 +88,7 @@ target_sources(loftwhack_game PRIVATE
   src/display/BallAnimator.cpp
   src/display/BallFlame.cpp
   src/display/BatsmanAnimator.cpp
+  src/display/CannotSaveNotice.cpp
   src/display/CoinsBalanceButton.cpp
   src/display/CoinsFaceButton.cpp
   src/display/DedivivizeAnimator.cpp

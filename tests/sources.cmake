@@ -5,6 +5,8 @@
 
 # tests/app/
 target_sources(loftwhack_tests PRIVATE
+  tests/app/BookingKillTest.cpp
+  tests/app/FullDiskPlayTest.cpp
   tests/app/GameCentreSignInTest.cpp
   tests/app/GameTest.cpp
   tests/app/HelpKeysTest.cpp
@@ -47,6 +49,7 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/data/
 target_sources(loftwhack_tests PRIVATE
+  tests/data/BookingTest.cpp
   tests/data/CoinsStoreIosTest.cpp
   tests/data/CoinsStoreTest.cpp
   tests/data/IdDefaultsTest.cpp
@@ -66,6 +69,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/display/AnimatedTiersTest.cpp
   tests/display/BallAnimatorTest.cpp
   tests/display/BatsmanAnimatorTest.cpp
+  tests/display/CannotSaveNoticeTest.cpp
   tests/display/CoinsFaceButtonTest.cpp
   tests/display/DedivivizeAnimatorTest.cpp
   tests/display/GameDisplayTest.cpp

@@ -7,6 +7,7 @@
 #include "art/HelpArt.hpp"
 #include "art/MachineArt.hpp"
 #include "art/MenusArt.hpp"
+#include "art/NoticeArt.hpp"
 #include "art/ShopArt.hpp"
 #include "art/StadiumArt.hpp"
 #include "art/TiersArt.hpp"
@@ -24,4 +25,5 @@ void Art::registerAll() {
     registerFlowSymbols();
     registerHelpSymbols();
     registerShopSymbols();
+    registerNoticeSymbols();
 }

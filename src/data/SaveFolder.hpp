@@ -13,11 +13,16 @@ public:
     // The application's storage folder.
     SaveFolder();
     // Throws Error, with a message for the player that names the folder and
-    // the reason, when the folder cannot be made or written, or when another
-    // game holds it. Nothing is written in the folder then.
+    // the reason, when the folder cannot be made or written, when its path is
+    // too long for the saves, or when another game holds it. Nothing is
+    // written in the folder then.
     explicit SaveFolder(const std::filesystem::path& folder);
 
     const std::filesystem::path& path() const { return folder_; }
+
+    // Throws Error naming the folder when its path is too long for the
+    // database engine to open the saves in it.
+    static void checkPathLength(const std::filesystem::path& folder);
 
 private:
     static FolderLock lock(const std::filesystem::path& folder);

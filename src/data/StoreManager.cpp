@@ -9,7 +9,9 @@
 #include "data/logStoreError.hpp"
 #include "platform/db/SQLStatement.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 
 // IF NOT EXISTS on every start repairs a file whose first start died half-way;
 // SQLite keeps the plain CREATE TABLE text in the schema.
@@ -41,7 +43,34 @@ void StoreManager::init(const std::filesystem::path& storageDirectory, bool clea
         gameStatsStore->close();
         helpStore->close();
     }
-    checkDatabase(storageDirectory / FILENAME, clean);
+    owed_.clear();
+    owedToClear_ = false;
+    const std::filesystem::path settingsFile = storageDirectory / FILENAME;
+    // A coin store knows its folder: the same one is loaded again.
+    std::unique_ptr<CoinsStore> newCoins;
+    if (!coinsStore || coinsDirectory_ != storageDirectory) newCoins = makeCoinsStore(storageDirectory);
+    CoinsStore& coins = newCoins ? *newCoins : *coinsStore;
+    // Both files are looked at before either is opened, so a start that
+    // stops at one of them has written nothing.
+    try {
+        SQLConnection::checkPlainFiles(settingsFile);
+    } catch (const Error& e) {
+        connection.reset();
+        throw OpenError(e, settingsFile);
+    }
+    try {
+        coins.checkFiles();
+    } catch (const Error& e) {
+        connection.reset();
+        throw OpenError(e, storageDirectory / CoinsStoreEncryptedDb::FILENAME);
+    }
+    try {
+        checkDatabase(settingsFile, clean);
+    } catch (const OpenError&) {
+        throw;
+    } catch (const Error& e) {
+        throw OpenError(e, settingsFile);
+    }
     opened_ = connection;
     if (settingsStore) {
         // The model and the screens keep references to these: open them again.
@@ -55,13 +84,199 @@ void StoreManager::init(const std::filesystem::path& storageDirectory, bool clea
         gameStatsStore = std::make_unique<GameStatsStore>();
         helpStore = std::make_unique<HelpStore>();
     }
-    // A coin store knows its folder: the same one is loaded again.
-    if (!coinsStore || coinsDirectory_ != storageDirectory) {
-        coinsStore = makeCoinsStore(storageDirectory);
+    if (newCoins) {
+        coinsStore = std::move(newCoins);
         coinsDirectory_ = storageDirectory;
     }
     initCoinsStore();
+    // A booking stopped between its two files is finished now.
+    readOwed();
+    if (coinsStore->takesBookings())
+        settleOwed();
+    else {
+        // Kept on disk for a run that can read the balance.
+        owed_.clear();
+        owedToClear_ = false;
+    }
     checkFirstTime();
+    saving_ = storesWritten() && coinsStore->saving();
+}
+
+bool StoreManager::storesWritten() const {
+    return settingsStore->allWritten() && statsStore->allWritten() && gameStatsStore->allWritten() &&
+           helpStore->allWritten();
+}
+
+void StoreManager::setSaving(bool working) {
+    if (working == saving_) return;
+    saving_ = working;
+    savingChanged.dispatch(working);
+}
+
+void StoreManager::book(const std::function<void()>& writes, std::int32_t coins) {
+    const bool owes = coins != 0 && coinsStore && coinsStore->takesBookings();
+    if (owes) owed_.push_back({nextBookingNumber(), coins, false});
+    // A balance that was never read takes nothing: the coins last for this run.
+    auto forThisRunOnly = [&] {
+        if (coins == 0 || owes || !coinsStore) return;
+        if (coins > 0)
+            coinsStore->add(static_cast<std::uint32_t>(coins));
+        else
+            coinsStore->remove(static_cast<std::uint32_t>(-static_cast<std::int64_t>(coins)));
+    };
+    if (bookingDepth_ > 0) {
+        // Joins the booking under way, which records and settles the coins.
+        writes();
+        forThisRunOnly();
+        return;
+    }
+    bool committed = false;
+    try {
+        committed = commitBooking(writes);
+    } catch (...) {
+        // Nothing of a booking whose writes broke off is owed.
+        if (owes) owed_.pop_back();
+        throw;
+    }
+    if (committed) {
+        for (CoinBooking& b : owed_) b.booked = true;
+        // Writes work again: so does the balance whose save failed (a coin
+        // file a full disk kept from being built).
+        if (coinsStore && !coinsStore->saving()) coinsStore->saveAgain();
+    }
+    forThisRunOnly();
+    settleOwed();
+    setSaving(committed && storesWritten() && (!coinsStore || coinsStore->saving()));
+}
+
+bool StoreManager::commitBooking(const std::function<void()>& writes) {
+    TableStore<std::string>* settings = settingsStore.get();
+    IntegerTableStore* tables[] = {statsStore.get(), gameStatsStore.get()};
+    HelpStore* help = helpStore.get();
+    auto each = [&](auto&& f) {
+        if (settings) f(*settings);
+        for (IntegerTableStore* t : tables)
+            if (t) f(*t);
+        if (help) f(*help);
+    };
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(bookingDepth_);
+
+    bool begun = false;
+    if (connection) {
+        try {
+            connection->execute("BEGIN");
+            begun = true;
+        } catch (const Error& e) {
+            logStoreError(e);
+        }
+    }
+    auto rollBack = [&] {
+        try {
+            if (begun && connection->inTransaction()) connection->execute("ROLLBACK");
+        } catch (const Error& e) {
+            logStoreError(e);
+        }
+    };
+    // Without a transaction every write is refused and kept for later:
+    // written one by one, a stop between them would keep half the booking.
+    each([](auto& store) { store.beginBooking(); });
+    try {
+        each([](auto& store) { store.writeUnwritten(); });
+        writes();
+    } catch (...) {
+        rollBack();
+        each([](auto& store) { store.endBooking(false); });
+        throw;
+    }
+    bool committed = false;
+    bool whole = begun && connection->inTransaction();
+    each([&](auto& store) { whole = whole && !store.bookingFailed(); });
+    if (whole) {
+        try {
+            const bool cleared = recordOwed();
+            connection->execute("COMMIT");
+            committed = true;
+            if (cleared) owedToClear_ = false;
+        } catch (const Error& e) {
+            logStoreError(e);
+        }
+    }
+    if (!committed) rollBack();
+    each([&](auto& store) { store.endBooking(committed); });
+    return committed;
+}
+
+bool StoreManager::recordOwed() {
+    const bool unbooked = std::any_of(owed_.begin(), owed_.end(), [](const CoinBooking& b) { return !b.booked; });
+    if (!unbooked && !owedToClear_) return false;
+    connection->execute(std::string("CREATE TABLE IF NOT EXISTS ") + OWED_TABLE +
+                        " ( id INTEGER PRIMARY KEY, value INT )");
+    SQLStatement insert(connection, std::string("REPLACE INTO ") + OWED_TABLE + " (id, value) VALUES (:id, :value)");
+    for (const CoinBooking& b : owed_) {
+        if (b.booked) continue;
+        insert.setParameter(":id", b.number);
+        insert.setParameter(":value", static_cast<std::int64_t>(b.amount));
+        insert.execute();
+    }
+    if (owedToClear_) {
+        SQLStatement clear(connection, std::string("DELETE FROM ") + OWED_TABLE + " WHERE id <= :taken");
+        clear.setParameter(":taken", coinsStore->lastBooking());
+        clear.execute();
+    }
+    return owedToClear_;
+}
+
+void StoreManager::settleOwed() {
+    if (owed_.empty() || !coinsStore) return;
+    if (!coinsStore->settle(owed_)) return;
+    const std::int64_t taken = coinsStore->lastBooking();
+    const auto before = owed_.size();
+    std::erase_if(owed_, [taken](const CoinBooking& b) { return b.booked && b.number <= taken; });
+    if (owed_.size() != before) owedToClear_ = true;
+    clearOwed();
+}
+
+void StoreManager::clearOwed() {
+    if (!owedToClear_ || !connection || bookingDepth_ > 0) return;
+    try {
+        SQLStatement clear(connection, std::string("DELETE FROM ") + OWED_TABLE + " WHERE id <= :taken");
+        clear.setParameter(":taken", coinsStore->lastBooking());
+        clear.execute();
+        owedToClear_ = false;
+    } catch (const Error& e) {
+        logStoreError(e);
+    }
+}
+
+void StoreManager::readOwed() {
+    owed_.clear();
+    if (!connection) return;
+    try {
+        SQLStatement table(connection, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=:name");
+        table.setParameter(":name", std::string(OWED_TABLE));
+        if (toInteger(table.execute().rows.at(0).at(0)) == 0) return;
+        SQLStatement select(connection, std::string("SELECT id, value FROM ") + OWED_TABLE + " ORDER BY id");
+        for (auto& row : select.execute().rows) {
+            const std::int64_t amount = std::clamp<std::int64_t>(toInteger(row[1]), std::numeric_limits<std::int32_t>::min() + 1,
+                                                                 std::numeric_limits<std::int32_t>::max());
+            owed_.push_back({toInteger(row[0]), static_cast<std::int32_t>(amount), true});
+        }
+    } catch (const Error& e) {
+        logStoreError(e);
+        owed_.clear();
+    }
+    // Those the coin file has taken already are only cleared.
+    if (!owed_.empty()) owedToClear_ = true;
+}
+
+std::int64_t StoreManager::nextBookingNumber() const {
+    std::int64_t last = coinsStore ? coinsStore->lastBooking() : 0;
+    for (const CoinBooking& b : owed_) last = std::max(last, b.number);
+    return last + 1;
 }
 
 void StoreManager::checkDatabase(const std::filesystem::path& file, bool clean) {

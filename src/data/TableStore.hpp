@@ -31,6 +31,21 @@ public:
     // rows that were never read are never overwritten.
     bool loaded() const { return loaded_; }
 
+    // A booking: the writes between `beginBooking` and `endBooking` go to the
+    // database in the one transaction the store manager has opened on the
+    // shared connection. A write that fails, or finds that transaction gone,
+    // fails the booking (`bookingFailed`); a booking that did not commit
+    // leaves every id it wrote unwritten, to be written again.
+    void beginBooking();
+    void endBooking(bool committed);
+    bool bookingFailed() const { return bookingFailed_; }
+    // Writes again, from the cache, every id whose last write did not reach
+    // the table, so that the table catches up with what play has kept.
+    void writeUnwritten();
+    // Whether every value in the cache has reached the table, every row
+    // included.
+    bool allWritten() const { return !loaded_ || (unwritten_.empty() && missing_.empty()); }
+
 protected:
     TableStore(std::string table, const std::map<std::string, Value>& defaults);
 
@@ -46,6 +61,11 @@ protected:
 
 private:
     void open();
+    // Runs the write statement for one id; false when it did not reach the table.
+    bool writeThrough(const std::string& id, const Value& value);
+    // Whether the booking under way has failed, or lost its transaction.
+    bool bookingBroken();
+    std::string insertText() const;
     void updateDefaults(const std::map<std::string, Value>& defaults);
 
     std::string table_;
@@ -55,4 +75,11 @@ private:
     std::optional<SQLStatement> selectAll_;
     std::set<std::string> unwritten_;
     bool loaded_ = false;
+    bool inBooking_ = false;
+    bool bookingFailed_ = false;
+    // The ids written in the booking under way, and those of them it inserted.
+    std::set<std::string> booked_;
+    std::set<std::string> insertedInBooking_;
+    // Default rows whose insert failed: in the cache, not yet in the table.
+    std::set<std::string> missing_;
 };

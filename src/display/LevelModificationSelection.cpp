@@ -129,11 +129,12 @@ void LevelModificationSelection::buyFeature(Tile which) {
         return;
     }
     soundManager_.playSound(BUY_SOUND);
-    coinsStore_.remove(static_cast<std::uint32_t>(modifier.price));
+    // The modifier and its price are one booking: a stop at any moment
+    // leaves both or neither, and the coins are taken once.
+    storeManager_.book([&] { storeModifier(modifier.bit); }, -modifier.price);
     featureManager_.applyTempFeature(modifier.featureClass);
     tiles_[which]->highlight();
     balance_->setCoins(static_cast<std::int32_t>(coinsStore_.get()));
-    storeModifier(modifier.bit);
     Analytics::logEvent(BOUGHT_EVENT, {{"id", modifier.analyticsId}});
 }
 
@@ -144,13 +145,14 @@ void LevelModificationSelection::addExtraLife() {
         return;
     }
     soundManager_.playSound(BUY_SOUND);
-    coinsStore_.remove(static_cast<std::uint32_t>(modifier.price));
     gameState_.lives += 1;
+    // The stored lives carry the bought life into a resumed game; the life
+    // and its price are one booking.
+    storeManager_.book([&] { storeManager_.gameStatsStore->store(Id::gameLives, gameState_.lives); },
+                       -modifier.price);
     display_.showLives(gameState_.lives);
     if (gameState_.lives >= MAX_LIVES) tiles_[extraLife]->disable();
     balance_->setCoins(static_cast<std::int32_t>(coinsStore_.get()));
-    // The stored lives carry the bought life into a resumed game.
-    storeManager_.gameStatsStore->store(Id::gameLives, gameState_.lives);
     Analytics::logEvent(BOUGHT_EVENT, {{"id", modifier.analyticsId}});
 }
 

@@ -68,8 +68,10 @@ void GameState::reset(bool saveToStore) {
     perfectLevel = false;
 
     if (saveToStore) {
-        gameStatsStore_.resetAll();
-        gameStatsStore_.store(Id::gameLives, 3);
+        storeManager_.book([this] {
+            gameStatsStore_.resetAll();
+            gameStatsStore_.store(Id::gameLives, 3);
+        });
     }
     personalBests = {};
 }
@@ -79,7 +81,12 @@ void GameState::startGame() {
     startTimer();
 }
 
+// The ball is booked whole or not at all: its rows go in one transaction.
 void GameState::processDelivery(const Delivery& delivery) {
+    storeManager_.book([&] { bookDelivery(delivery); });
+}
+
+void GameState::bookDelivery(const Delivery& delivery) {
     GameStatsStore& store = gameStatsStore_;
     const std::int32_t level = overs + 1;
     perfectLevel = false;
@@ -165,10 +172,12 @@ void GameState::processDelivery(const Delivery& delivery) {
 
 void GameState::sixtySecsComplete() {
     sixtySecs = false;
-    gameStatsStore_.storeIfLarger(Id::gameMaxScoreSSS, gameStatsStore_.retrieve(Id::gameCurrentScoreSSS));
-    gameStatsStore_.store(Id::gameIsInSixtySecs, 0);
-    gameStatsStore_.store(Id::gameSixtySecsDeliveries, 0);
-    gameStatsStore_.store(Id::gameCurrentScoreSSS, 0);
+    storeManager_.book([this] {
+        gameStatsStore_.storeIfLarger(Id::gameMaxScoreSSS, gameStatsStore_.retrieve(Id::gameCurrentScoreSSS));
+        gameStatsStore_.store(Id::gameIsInSixtySecs, 0);
+        gameStatsStore_.store(Id::gameSixtySecsDeliveries, 0);
+        gameStatsStore_.store(Id::gameCurrentScoreSSS, 0);
+    });
 }
 
 void GameState::smashTv() {
@@ -207,9 +216,21 @@ void GameState::endGame() {
     StatsStore& stats = *storeManager_.statsStore;
 
     timer_.disconnect();
-    game.store(Id::gameInProgress, 0);
+    // The game's end, its statistics and the coins it earned are one
+    // booking: a stop at any moment books all of it once, or none of it.
+    storeManager_.book([&] { bookEnd(game, stats); }, runs > 0 ? runs / 10 : 0);
 
-    storeManager_.coinsStore->add(static_cast<std::uint32_t>(runs > 0 ? runs / 10 : 0));
+    // Minutes played, rounded up to the next half minute (a damaged negative
+    // count reads as none).
+    const double seconds = std::max(0, game.retrieve(Id::gameSecondsPlayed));
+    const double minutes = std::ceil(seconds / 30.0) / 2.0;
+    Analytics::logEvent("Game duration", {{"time", numberText(minutes)}});
+
+    reportGameCentreScores<GameCenter>(game);
+}
+
+void GameState::bookEnd(GameStatsStore& game, StatsStore& stats) {
+    game.store(Id::gameInProgress, 0);
 
     struct Best {
         const char* lifetime;
@@ -252,12 +273,4 @@ void GameState::endGame() {
         {Id::statsGlowBallSixes, Id::gameGlowBallSixes},
     };
     for (const Total& total : totals) stats.add(total.lifetime, game.retrieve(total.game));
-
-    // Minutes played, rounded up to the next half minute (a damaged negative
-    // count reads as none).
-    const double seconds = std::max(0, game.retrieve(Id::gameSecondsPlayed));
-    const double minutes = std::ceil(seconds / 30.0) / 2.0;
-    Analytics::logEvent("Game duration", {{"time", numberText(minutes)}});
-
-    reportGameCentreScores<GameCenter>(game);
 }

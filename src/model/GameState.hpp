@@ -14,6 +14,7 @@
 
 class Delivery;
 class Over;
+class StatsStore;
 class StoreManager;
 
 // The game in progress: the figures and flags that the states, features and
@@ -65,6 +66,8 @@ public:
 
 private:
     void startTimer();
+    void bookDelivery(const Delivery& delivery);
+    void bookEnd(GameStatsStore& game, StatsStore& stats);
 
     StoreManager& storeManager_;
     GameStatsStore& gameStatsStore_;

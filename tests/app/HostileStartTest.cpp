@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -400,4 +401,150 @@ TEST(HostileStartTest, APipeInPlaceOfTheLogDoesNotHoldTheStart) {
     game.signal(SIGTERM);
     EXPECT_EQ(game.exitCode(20s), 0) << game.output();
     EXPECT_TRUE(fs::is_fifo(saves / "analytics.log"));
+}
+
+namespace {
+// Saves as a game that ran once leaves them.
+void earlierSaves(const fs::path& saves) {
+    RecordingAnalytics analytics;
+    SaveFolder folder(saves);
+    StoreManager earlier("desktop");
+    earlier.init(saves);
+    earlier.gameStatsStore->store(Id::gameScore, 77);
+}
+
+struct NotPlainCase {
+    const char* name;
+    // The save file, or the file beside it, put in place.
+    const char* file;
+    // Whether the saves exist before the case is made.
+    bool earlier;
+    // Puts it at `path`; `foreign` is a file that is not the game's.
+    void (*make)(const fs::path& path, const fs::path& foreign);
+    const char* kind;
+    friend void PrintTo(const NotPlainCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NotAPlainSaveFileTest : public ::testing::TestWithParam<NotPlainCase> {};
+
+void linkToForeign(const fs::path& path, const fs::path& foreign) { fs::create_symlink(foreign, path); }
+void linkToNowhere(const fs::path& path, const fs::path& foreign) {
+    fs::create_symlink(foreign.parent_path() / "nowhere.db", path);
+}
+void pipeIn(const fs::path& path, const fs::path&) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
+}  // namespace
+
+// A save file, or one the database engine keeps beside it, that is a link
+// would have the game write into whatever it names (another database, a
+// file outside the folder, another folder's saves); a pipe would hold the
+// start for ever. The start stops at once with a message naming the file and
+// exit status 1, and writes nothing: not in the folder, not in what the link
+// names.
+TEST_P(NotAPlainSaveFileTest, StopsTheStartNamingItAndWritesNothing) {
+    const NotPlainCase& c = GetParam();
+    const fs::path home = testDirectory("notplain");
+    const fs::path saves = savesIn(home);
+    if (c.earlier) earlierSaves(saves);
+    fs::create_directories(saves);
+    const fs::path foreign = home / "foreign.db";
+    SQLConnection::open(foreign, SQLMode::create)->execute("CREATE TABLE theirs ( x INT )");
+    const fs::path part = saves / c.file;
+    c.make(part, foreign);
+    std::map<std::string, std::string> before;
+    for (auto& name : namesIn(saves))
+        if (fs::is_regular_file(fs::symlink_status(saves / name))) before[name] = fileBytes(saves / name);
+    const std::string foreignBytes = fileBytes(foreign);
+
+    GameProcess game({.environment = {{"XDG_DATA_HOME", home.string()}}, .workingFolder = home});
+    EXPECT_EQ(game.exitCode(20s), 1) << game.output();
+    const std::string output = game.output();
+    EXPECT_NE(output.find("\"" + part.string() + "\" is " + c.kind), std::string::npos) << output;
+
+    std::map<std::string, std::string> after;
+    for (auto& name : namesIn(saves))
+        if (name != "analytics.log" && fs::is_regular_file(fs::symlink_status(saves / name)))
+            after[name] = fileBytes(saves / name);
+    before.erase("analytics.log");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(namesIn(saves).count(c.file), 1u);
+    EXPECT_EQ(fileBytes(foreign), foreignBytes);
+    EXPECT_EQ(namesIn(home), (std::set<std::string>{"Tarnwick", "foreign.db"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotAPlainSaveFileTest,
+    ::testing::Values(
+        NotPlainCase{"SettingsFileLinksToAnotherDatabase", "loftwhack.db", false, linkToForeign, "a symbolic link"},
+        NotPlainCase{"SettingsFileLinksToNowhere", "loftwhack.db", false, linkToNowhere, "a symbolic link"},
+        NotPlainCase{"SettingsLogIsALink", "loftwhack.db-wal", true, linkToForeign, "a symbolic link"},
+        NotPlainCase{"SettingsIndexIsALink", "loftwhack.db-shm", true, linkToForeign, "a symbolic link"},
+        NotPlainCase{"SettingsJournalIsALink", "loftwhack.db-journal", true, linkToForeign, "a symbolic link"},
+        NotPlainCase{"SettingsFileIsAPipe", "loftwhack.db", false, pipeIn, "a named pipe"},
+        NotPlainCase{"CoinFileLinksToAnotherFile", "loftwhackdata.db", true,
+                     [](const fs::path& path, const fs::path& foreign) {
+                         fs::remove(path);
+                         linkToForeign(path, foreign);
+                     },
+                     "a symbolic link"},
+        NotPlainCase{"ANewPlayersCoinFileLinksToNowhere", "loftwhackdata.db", false, linkToNowhere,
+                     "a symbolic link"},
+        NotPlainCase{"CoinJournalIsALink", "loftwhackdata.db-journal", true, linkToForeign, "a symbolic link"},
+        NotPlainCase{"CoinFileIsAPipe", "loftwhackdata.db", false, pipeIn, "a named pipe"},
+        NotPlainCase{"AnOldPlayersCoinFileIsAPipe", "loftwhackdata.db", true,
+                     [](const fs::path& path, const fs::path& foreign) {
+                         fs::remove(path);
+                         pipeIn(path, foreign);
+                     },
+                     "a named pipe"}),
+    [](const ::testing::TestParamInfo<NotPlainCase>& info) { return info.param.name; });
+
+// The saves folder as a whole may be a link (to another disk, say): the
+// game plays with its saves where the link leads.
+TEST(HostileStartTest, ALinkedSaveFolderAsAWholeIsUsed) {
+    const fs::path home = testDirectory("linkedfolder");
+    fs::create_directories(home / "elsewhere");
+    fs::create_directories(savesIn(home).parent_path());
+    fs::create_directory_symlink(home / "elsewhere", savesIn(home));
+    GameProcess game({.environment = {{"XDG_DATA_HOME", home.string()}}, .workingFolder = home});
+    EXPECT_TRUE(waitUntil([&] { return fs::exists(home / "elsewhere" / CoinsStoreEncryptedDb::FILENAME) || !game.running(); }))
+        << game.output();
+    EXPECT_TRUE(fs::exists(home / "elsewhere" / StoreBase::FILENAME)) << game.output();
+    endRunningGame(game);
+    EXPECT_EQ(coinsIn(home / "elsewhere"), 250);
+}
+
+namespace {
+// A data folder whose save folder's path has exactly `length` characters.
+fs::path dataHomeForSavesOfLength(const fs::path& base, std::size_t length) {
+    const std::size_t tail = savesIn("/").string().size() - 1;
+    fs::path home = base;
+    while (home.string().size() + tail + 102 < length) home /= std::string(99, 'h');
+    home /= std::string(length - tail - home.string().size() - 2, 'x');
+    fs::create_directories(home);
+    EXPECT_EQ(savesIn(home).string().size(), length);
+    return home;
+}
+}  // namespace
+
+// The database engine refuses a path past its limit with only "unable to
+// open database file": the start says the folder's path is too long, naming
+// it, and makes nothing. A folder at the limit plays.
+TEST(HostileStartTest, ASaveFolderWhosePathIsTooLongStopsTheStartSayingSo) {
+    const std::size_t longest = SQLConnection::longestPath() - 1 - std::strlen(CoinsStoreEncryptedDb::NEW_FILENAME);
+    const fs::path base = testDirectory("long");
+    {
+        const fs::path home = dataHomeForSavesOfLength(base / "over", longest + 1);
+        GameProcess game({.environment = {{"XDG_DATA_HOME", home.string()}}, .workingFolder = base});
+        EXPECT_EQ(game.exitCode(), 1) << game.output();
+        EXPECT_NE(game.output().find("\"" + savesIn(home).string() + "\" cannot be used: its path is too long"),
+                  std::string::npos)
+            << game.output();
+        EXPECT_EQ(namesIn(home), std::set<std::string>{});
+    }
+    const fs::path home = dataHomeForSavesOfLength(base / "at", longest);
+    GameProcess game({.environment = {{"XDG_DATA_HOME", home.string()}}, .workingFolder = base});
+    EXPECT_TRUE(waitUntil([&] { return fs::exists(savesIn(home) / CoinsStoreEncryptedDb::FILENAME) || !game.running(); }))
+        << game.output();
+    endRunningGame(game);
+    EXPECT_EQ(coinsIn(savesIn(home)), 250);
 }

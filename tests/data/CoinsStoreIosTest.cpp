@@ -104,3 +104,27 @@ TEST_F(CoinsStoreIosTest, AKeychainThatKeepsNothingMakesEveryStartANewInstall) {
     EXPECT_EQ(first->get(), 150u);
     EXPECT_EQ(start()->get(), 250u);
 }
+
+// The keychain keeps one text an entry: the number of the last booking paid
+// into the balance goes in the same text, so a booking offered again after a
+// stop counts once. An entry an older version wrote reads as before.
+TEST_F(CoinsStoreIosTest, ABookingPaidInKeepsItsNumberWithTheBalanceAndCountsOnce) {
+    auto store = start();
+    std::vector<CoinBooking> owed{{1, 45, true}, {2, -20, true}, {3, 10, false}};
+    EXPECT_TRUE(store->settle(owed));
+    EXPECT_EQ(entries["coins"], "275 2");
+    EXPECT_EQ(store->get(), 285u);  // the one not booked counts in memory only
+    EXPECT_EQ(store->lastBooking(), 2);
+    // After a restart, the same bookings offered again: only the new one counts.
+    auto again = start();
+    EXPECT_EQ(again->get(), 275u);
+    EXPECT_EQ(again->lastBooking(), 2);
+    owed.back().booked = true;
+    again->settle(owed);
+    EXPECT_EQ(entries["coins"], "285 3");
+    EXPECT_EQ(CoinsStoreIos::parseCoins("285 3"), 285);
+    EXPECT_EQ(CoinsStoreIos::parseBooking("285 3"), 3);
+    EXPECT_EQ(CoinsStoreIos::parseBooking("285"), 0);
+    EXPECT_EQ(CoinsStoreIos::parseBooking("285x3"), 0);
+    EXPECT_EQ(CoinsStoreIos::parseBooking("abc"), 0);
+}

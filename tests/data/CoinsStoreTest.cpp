@@ -280,3 +280,63 @@ TEST_F(CoinsStoreTest, AFirstStartOnAFullDiskKeepsTheCreditUntilASaveWorks) {
     EXPECT_EQ(toInteger(rows()["coins"]), 255);
     EXPECT_EQ(start()->get(), 255u);
 }
+
+// The key is derived when the file is opened, at a cost of tens of
+// milliseconds: the file is opened once, at the start, and the connection
+// kept for the run, however many coins come and go.
+TEST_F(CoinsStoreTest, TheFileIsOpenedOnceForTheWholeRun) {
+    FullDiskVfs watch(CoinsStoreEncryptedDb::FILENAME);
+    watch.failing = false;
+    start();
+    {
+        const int before = watch.opened;
+        auto s = start();
+        const int atStart = watch.opened;
+        EXPECT_EQ(atStart, before + 1);
+        for (int i = 0; i < 20; ++i) {
+            s->add(7);
+            s->remove(3);
+        }
+        EXPECT_EQ(watch.opened, atStart);
+        EXPECT_EQ(toInteger(rows()["coins"]), 250 + 20 * 4);
+    }
+    // A new player's file: built under its own name, then opened once.
+    std::filesystem::remove(file);
+    const int before = watch.opened;
+    auto s = start();
+    s->add(1);
+    EXPECT_EQ(watch.opened, before + 2);
+    EXPECT_TRUE(analytics.errors.empty());
+}
+
+// The kept connection holds no lock between operations: another program can
+// read and write the file at any time, and what the game saves is in the
+// file the moment the operation returns.
+TEST_F(CoinsStoreTest, TheKeptConnectionHoldsNoLockBetweenOperations) {
+    auto s = start();
+    s->add(5);
+    EXPECT_EQ(toInteger(rows()["coins"]), 255);
+    auto other = SQLConnection::open(file, SQLMode::update, coinFileOptions("right phrase"));
+    sqlite3_busy_timeout(other->handle(), 0);
+    other->execute("UPDATE data SET value = 900 WHERE id = 'coins'");
+    EXPECT_EQ(toInteger(rows()["coins"]), 900);
+    // The balance in memory is the game's: its next save writes it.
+    s->remove(5);
+    EXPECT_EQ(toInteger(rows()["coins"]), 250);
+    other->execute("BEGIN IMMEDIATE; UPDATE data SET value = 1 WHERE id = 'other'; COMMIT");
+    EXPECT_TRUE(analytics.errors.empty());
+}
+
+// A file taken away while the game runs is built again, whole, at the next
+// save: the connection kept to the old one is let go.
+TEST_F(CoinsStoreTest, AFileTakenAwayDuringTheRunIsBuiltAgainAtTheNextSave) {
+    auto s = start();
+    s->add(10);
+    std::filesystem::remove(file);
+    s->add(1);
+    EXPECT_EQ(rows(), (std::map<std::string, SQLValue>{{"coins", std::int64_t{261}}}));
+    s->remove(61);
+    EXPECT_EQ(toInteger(rows()["coins"]), 200);
+    EXPECT_EQ(start()->get(), 200u);
+    EXPECT_TRUE(analytics.errors.empty());
+}

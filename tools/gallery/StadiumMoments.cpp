@@ -13,7 +13,9 @@
 #include "config/Strings.hpp"
 #include "config/Strokes.hpp"
 #include "config/Timelines.hpp"
+#include "art/SymbolLibrary.hpp"
 #include "display/BallAnimator.hpp"
+#include "display/CannotSaveNotice.hpp"
 #include "display/GameDisplay.hpp"
 #include "model/BallType.hpp"
 #include "model/Delivery.hpp"
@@ -164,5 +166,17 @@ int writeStadiumMoments(const std::filesystem::path& folder) {
         d.tvBowloZoomIn();
         for (int i = 0; i < 200 && !done; ++i) m.ticks(1);
     });
+
+    // The notice of saves that cannot be written, where the game shows it.
+    if (SymbolLibrary::has("CannotSaveNotice")) {
+        auto notice = SymbolLibrary::create("CannotSaveNotice");
+        CannotSaveNotice::place(*notice);
+        moment("cannot_save", [&] {
+            d.alterStadiumStateInstant(Constant::STADIUM_SPOTLIGHTS);
+            d.showScore(1500, 12, 3);
+            m.stage.addChild(notice.get());
+        });
+        m.stage.removeChild(notice.get());
+    }
     return files;
 }

@@ -5,6 +5,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 static_assert(SQLConnection::SCHEMA_ERROR == SQLITE_SCHEMA);
@@ -24,12 +25,49 @@ int flagsFor(SQLMode mode) {
     }
     return SQLITE_OPEN_READONLY;
 }
+
+// What a file that is not a regular one is, in words.
+const char* kindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
 }  // namespace
+
+std::size_t SQLConnection::longestPath() {
+    // The engine refuses a path that leaves no room for its journal's suffix.
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const int longest = vfs ? vfs->mxPathname - 8 : 0;
+    return longest > 0 ? static_cast<std::size_t>(longest) : 0;
+}
+
+void SQLConnection::checkPlainFiles(const std::filesystem::path& file) {
+    const std::string what = "Cannot open database \"" + file.string() + "\"";
+    auto check = [&](const std::string& path) {
+        // lstat: a link is judged itself, never by what it names.
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return;
+        throw NotAPlainFile(what + ": \"" + path + "\" is " + kindOf(info.st_mode) + ", not a plain file",
+                            SQLITE_CANTOPEN);
+    };
+    check(file.string());
+    for (const char* suffix : SIDE_FILES) check(file.string() + suffix);
+}
 
 std::shared_ptr<SQLConnection> SQLConnection::open(const std::filesystem::path& file, SQLMode mode,
                                                    const SQLConnectionOptions& options) {
     sqlite3* db = nullptr;
     const std::string what = "Cannot open database \"" + file.string() + "\"";
+    if (file.string().size() > longestPath())
+        throw PathTooLong(what + ": its path is too long (" + std::to_string(file.string().size()) +
+                              " characters, at most " + std::to_string(longestPath()) + ")",
+                          SQLITE_CANTOPEN);
+    // Before anything is opened: a pipe would hold the open for ever, and a
+    // link would have the engine write wherever it points.
+    checkPlainFiles(file);
     if (mode != SQLMode::read) checkWritable(file, what);
     int rc = sqlite3_open_v2(file.c_str(), &db, flagsFor(mode), nullptr);
     if (rc != SQLITE_OK) {
@@ -82,7 +120,7 @@ void SQLConnection::checkWritable(const std::filesystem::path& file, const std::
     if (std::filesystem::exists(file, ec) && cannotWrite(file)) throw Error(what + ": read-only", SQLITE_READONLY);
     // The log, its index and the journal are written beside the file; one
     // left read-only by an earlier run would fail every later open.
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char* suffix : SIDE_FILES) {
         const std::filesystem::path part = file.string() + suffix;
         if (std::filesystem::exists(part, ec) && cannotWrite(part))
             throw Error(what + ": \"" + part.string() + "\" is read-only", SQLITE_READONLY);
@@ -106,6 +144,8 @@ void SQLConnection::execute(const std::string& sql) {
         throw Error("SQL error in \"" + sql + "\": " + reason, rc);
     }
 }
+
+bool SQLConnection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 void SQLConnection::fail(int code, const std::string& what) const { throwFor(db_, code, what); }
 

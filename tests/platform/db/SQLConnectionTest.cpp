@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -234,3 +235,139 @@ INSTANTIATE_TEST_SUITE_P(Parts, SQLConnectionReadOnlyTest,
                                            ReadOnlyCase{"TheJournal", "test.db-journal"},
                                            ReadOnlyCase{"TheFolder", ""}),
                          [](const ::testing::TestParamInfo<ReadOnlyCase>& info) { return info.param.name; });
+
+namespace {
+struct NotPlainCase {
+    const char* name;
+    // The part that is not a plain file: "" for the database itself, else its suffix.
+    const char* part;
+    // Puts it in place of `path`; `foreign` is a file of someone else's.
+    void (*make)(const std::filesystem::path& path, const std::filesystem::path& foreign);
+    const char* kind;
+    friend void PrintTo(const NotPlainCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SQLConnectionNotPlainTest : public ::testing::TestWithParam<NotPlainCase> {};
+
+void linkTo(const std::filesystem::path& path, const std::filesystem::path& foreign) {
+    std::filesystem::create_symlink(foreign, path);
+}
+}  // namespace
+
+// The engine follows a link wherever it points and would write there; a pipe
+// would hold the open for ever. Every mode refuses, before anything is
+// opened, naming the part; the foreign file and the folder stay as they were.
+TEST_P(SQLConnectionNotPlainTest, IsRefusedNamingItAndNothingIsTouched) {
+    const NotPlainCase& c = GetParam();
+    const auto dir = testDirectory("plain");
+    const auto folder = dir / "saves";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "test.db";
+    const auto foreign = dir / "foreign.db";
+    {
+        auto db = SQLConnection::open(foreign, SQLMode::create);
+        db->execute("CREATE TABLE theirs ( x INT )");
+    }
+    if (std::string(c.part).size() > 0) {
+        auto db = SQLConnection::open(file, SQLMode::create);
+        db->execute("CREATE TABLE t ( id TEXT PRIMARY KEY, value INT )");
+    }
+    const auto part = std::filesystem::path(file.string() + c.part);
+    c.make(part, foreign);
+    const std::string foreignBytes = fileBytes(foreign);
+    const auto before = namesIn(folder);
+
+    for (SQLMode mode : {SQLMode::read, SQLMode::update, SQLMode::create}) {
+        try {
+            SQLConnection::open(file, mode);
+            ADD_FAILURE() << "opened in mode " << static_cast<int>(mode);
+        } catch (const SQLConnection::NotAPlainFile& e) {
+            EXPECT_EQ(e.errorID, SQLITE_CANTOPEN);
+            EXPECT_NE(e.message().find("\"" + part.string() + "\" is " + c.kind), std::string::npos) << e.message();
+        }
+        EXPECT_EQ(namesIn(folder), before);
+        EXPECT_EQ(fileBytes(foreign), foreignBytes);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "foreign.db-journal"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "foreign.db-wal"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "nowhere.db"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, SQLConnectionNotPlainTest,
+    ::testing::Values(
+        NotPlainCase{"TheFileALink", "", linkTo, "a symbolic link"},
+        NotPlainCase{"TheFileALinkToNowhere", "",
+                     [](const std::filesystem::path& path, const std::filesystem::path& foreign) {
+                         linkTo(path, foreign.parent_path() / "nowhere.db");
+                     },
+                     "a symbolic link"},
+        NotPlainCase{"TheLogALink", "-wal", linkTo, "a symbolic link"},
+        NotPlainCase{"TheIndexALink", "-shm", linkTo, "a symbolic link"},
+        NotPlainCase{"TheJournalALink", "-journal", linkTo, "a symbolic link"},
+        NotPlainCase{"TheFileAPipe", "",
+                     [](const std::filesystem::path& path, const std::filesystem::path&) {
+                         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                     },
+                     "a named pipe"},
+        NotPlainCase{"TheJournalAPipe", "-journal",
+                     [](const std::filesystem::path& path, const std::filesystem::path&) {
+                         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                     },
+                     "a named pipe"},
+        NotPlainCase{"TheFileAFolder", "",
+                     [](const std::filesystem::path& path, const std::filesystem::path&) {
+                         std::filesystem::create_directory(path);
+                     },
+                     "a folder"}),
+    [](const ::testing::TestParamInfo<NotPlainCase>& info) { return info.param.name; });
+
+// A folder reached through a link is the folder itself: only the files in it
+// are judged.
+TEST_F(SQLConnectionTest, AFileInALinkedFolderOpens) {
+    std::filesystem::create_directories(dir / "real");
+    std::filesystem::create_directory_symlink(dir / "real", dir / "linked");
+    auto db = SQLConnection::open(dir / "linked" / "test.db", SQLMode::create);
+    db->execute("CREATE TABLE t ( x INT )");
+    EXPECT_TRUE(std::filesystem::exists(dir / "real" / "test.db"));
+}
+
+namespace {
+// A path of exactly `length` characters under `base`, its folders made.
+std::filesystem::path pathOfLength(const std::filesystem::path& base, std::size_t length) {
+    std::filesystem::path path = base;
+    while (path.string().size() + 1 + 100 < length) path /= std::string(99, 'd');
+    const std::size_t left = length - path.string().size() - 1;
+    std::filesystem::create_directories(path);
+    return path / std::string(left, 'f');
+}
+}  // namespace
+
+// The engine takes a path up to its limit, its journal included, and says
+// only "unable to open database file" past it: the open says what is wrong.
+TEST_F(SQLConnectionTest, APathLongerThanTheEngineTakesSaysSoAndTheLongestOneWorks) {
+    const std::size_t longest = SQLConnection::longestPath();
+    ASSERT_GT(longest, 400u);
+    const auto fits = pathOfLength(dir, longest);
+    {
+        auto db = SQLConnection::open(fits, SQLMode::create, {.journalMode = "DELETE"});
+        db->execute("CREATE TABLE t ( x INT )");
+        db->execute("BEGIN; INSERT INTO t VALUES (1); COMMIT");
+    }
+    EXPECT_EQ(fileBytes(fits).substr(0, 15), "SQLite format 3");
+
+    const auto tooLong = pathOfLength(dir, longest + 1);
+    try {
+        SQLConnection::open(tooLong, SQLMode::create);
+        ADD_FAILURE() << "opened";
+    } catch (const SQLConnection::PathTooLong& e) {
+        EXPECT_EQ(e.errorID, SQLITE_CANTOPEN);
+        EXPECT_NE(e.message().find("\"" + tooLong.string() + "\""), std::string::npos) << e.message();
+        EXPECT_NE(e.message().find("too long"), std::string::npos) << e.message();
+    }
+    EXPECT_FALSE(std::filesystem::exists(tooLong));
+    // Without the check the engine itself refuses it.
+    sqlite3* raw = nullptr;
+    EXPECT_NE(sqlite3_open_v2(tooLong.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+    sqlite3_close_v2(raw);
+}

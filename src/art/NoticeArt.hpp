@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the notices the game shows over the stadium.
+void registerNoticeSymbols();
