@@ -12,15 +12,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 namespace {
 constexpr Uint32 SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 constexpr Runtime::Size FALLBACK_SIZE{1280, 720};
 constexpr double FALLBACK_DPI = 96;
 constexpr int FALLBACK_REFRESH_RATE = 60;
+constexpr int MAX_FRAME_RATE = 60;
 
 std::string describe(std::exception_ptr error) {
     try {
@@ -39,6 +42,43 @@ bool isHeadless() {
     if (dummy(std::getenv("SDL_VIDEODRIVER"))) return true;
     if (SDL_WasInit(SDL_INIT_VIDEO) && dummy(SDL_GetCurrentVideoDriver())) return true;
     return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+}
+// An OpenGL driver that draws on the CPU (Mesa's llvmpipe, softpipe, swrast):
+// SDL's own software renderer, which keeps what did not change, costs far less.
+bool drawsOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER_NAME)) : nullptr;
+    if (!name) return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (std::strstr(name, cpu)) return true;
+    return false;
+}
+
+// The renderer the window is drawn with: the accelerated one on a real GPU,
+// SDL's software renderer on the window's own surface (its pixels sent to
+// the window as they are, without a GL texture) where the GPU is the CPU.
+// LOFTWHACK_RENDERER=software or =accelerated forces either.
+SDL_Renderer* createRenderer(SDL_Window* window, bool vsync) {
+    const char* forced = std::getenv("LOFTWHACK_RENDERER");
+    const std::string choice = forced ? forced : "";
+    SDL_Renderer* renderer = nullptr;
+    if (choice != "software") {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (renderer && choice != "accelerated" && drawsOnCpu(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (!renderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
 }
 }  // namespace
 
@@ -76,9 +116,7 @@ Runtime::Runtime(Options options) {
     }
     SDL_GetWindowSize(window_, &width_, &height_);
 
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = createRenderer(window_, options.vsync);
     if (!renderer_) {
         std::string reason = SDL_GetError();
         SDL_DestroyWindow(window_);
@@ -207,13 +245,23 @@ bool Runtime::step() {
 
 void Runtime::run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double periodMs = 1000.0 / std::max(1, refreshRate_);
+    // At most 60 frames a second, whatever the display's rate.
+    const double periodMs = 1000.0 / std::clamp(refreshRate_, 1, MAX_FRAME_RATE);
+    const auto nowMs = [&] { return SDL_GetPerformanceCounter() * 1000.0 / frequency; };
+    double due = nowMs();
     while (!exiting_) {
-        const Uint64 start = SDL_GetPerformanceCounter();
         if (!step()) break;
-        // With vsync the present has waited already; otherwise wait out the rest of the frame.
-        const double elapsedMs = (SDL_GetPerformanceCounter() - start) * 1000.0 / frequency;
-        if (elapsedMs < periodMs - 1) SDL_Delay(static_cast<Uint32>(periodMs - elapsedMs));
+        // Each frame is due a period after the last, so the rate does not
+        // creep above the period by whole-millisecond waits. With vsync the
+        // present has mostly waited already; a frame that ran late starts
+        // the count again.
+        due += periodMs;
+        const double now = nowMs();
+        if (now > due) {
+            due = now;
+            continue;
+        }
+        SDL_Delay(static_cast<Uint32>(std::ceil(due - now)));
     }
 }
 

@@ -20,10 +20,8 @@ bool empty(const Compositor::Rect& r) { return r.w <= 0 || r.h <= 0; }
 Compositor::Compositor(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) keepFrames = info.flags & SDL_RENDERER_SOFTWARE;
-    if (keepFrames) {
-        SDL_AddEventWatch(&Compositor::onEvent, this);
-        watching_ = true;
-    }
+    SDL_AddEventWatch(&Compositor::onEvent, this);
+    watching_ = true;
 }
 
 Compositor::~Compositor() {
@@ -186,13 +184,29 @@ void Compositor::finish(bool clear, std::uint32_t rgb) {
         usable = viewport.x == 0 && viewport.y == 0 && lw == 0 && lh == 0 && sx == 1 && sy == 1;
     }
     const void* where = usable ? ownTarget() : nullptr;
-    if (!where || where != keptWhere_ || width_ != keptWidth_ || height_ != keptHeight_) keptValid_ = false;
+    // Drawn whole, the renderer's own target still keeps the frame as a
+    // whole: one that is made of the same copies is not made again.
+    const void* plainWhere = where || SDL_GetRenderTarget(renderer_) ? nullptr : renderer_;
+    if (where != keptWhere_ || plainWhere != plainWhere_ || width_ != keptWidth_ || height_ != keptHeight_)
+        keptValid_ = false;
     keptWhere_ = where;
+    plainWhere_ = plainWhere;
     keptWidth_ = width_;
     keptHeight_ = height_;
+    changed_.clear();
     if (!where) {
+        ContentHash frame(clear ? 0x434C4541ull ^ rgb : 0);
+        frame.add(std::uint64_t(width_)).add(std::uint64_t(height_));
+        for (const Copy& c : copies_) frame.add(c.key);
+        if (plainWhere && keptValid_ && frame.value() == keptFrame_) {
+            redrawn_ = 0;
+            return;
+        }
         drawPlain(clear, rgb);
         redrawn_ = 1;
+        changed_.push_back({0, 0, width_, height_});
+        keptFrame_ = frame.value();
+        keptValid_ = plainWhere != nullptr;
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
@@ -228,6 +242,10 @@ void Compositor::finish(bool clear, std::uint32_t rgb) {
             return true;
         };
         const std::vector<Rect> redraw = changedTiles == count ? std::vector<Rect>{} : rects(changed);
+        if (changedTiles == count)
+            changed_.push_back({0, 0, width_, height_});
+        else
+            changed_ = redraw;
         // Every copy in order: one lying wholly in changed tiles at once,
         // one reaching tiles that stay only within the changed ones.
         for (std::size_t i = 0; i < copies_.size(); ++i) {

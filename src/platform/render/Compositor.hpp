@@ -21,7 +21,9 @@ union SDL_Event;
 // the same order as drawing the whole frame. A frame is kept only when its
 // first copy is an opaque picture covering the target, so that nothing of it
 // depends on what was there before; other frames, frames with a scaled copy
-// and frames drawn into a texture are drawn copy by copy. Whatever may have
+// and frames drawn into a texture are drawn copy by copy, and a frame drawn
+// so on the renderer's own target that is made of the very copies of the
+// last one is not drawn at all. Whatever may have
 // changed the target behind the compositor's back (a window event, a clear
 // outside a frame) has the next frame drawn whole.
 class Compositor {
@@ -72,6 +74,9 @@ public:
     // anew (1 when drawn copy by copy).
     std::size_t copiesMade() const { return copiesMade_; }
     double redrawn() const { return redrawn_; }
+    // Where the last frame drew, in target pixels: the whole target when it
+    // was drawn whole, nothing when it matched the frame before.
+    const std::vector<Rect>& changed() const { return changed_; }
 
 private:
     using Tiles = std::vector<std::uint64_t>;
@@ -95,6 +100,10 @@ private:
     std::atomic<bool> keptValid_{false};
     bool watching_ = false;
     std::vector<std::uint64_t> keptHashes_;
+    // A frame drawn copy by copy on the renderer's own target: what made it.
+    const void* plainWhere_ = nullptr;
+    std::uint64_t keptFrame_ = 0;
+    std::vector<Rect> changed_;
 
     bool clipOn_ = false, clipKnown_ = false;
     Rect clipNow_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -257,12 +258,71 @@ TEST(Compositor, FramesThatCannotBeKeptAreDrawnCopyByCopy) {
         Target kept(texture ? Kind::Texture : Kind::Surface), plain(texture ? Kind::Texture : Kind::Surface);
         plain.renderer->compositor().keepFrames = false;
         for (int n = 0; n < 3; ++n) {
+            scene.step(n);
             kept.draw(scene.stage, 0x112233);
             plain.draw(scene.stage, 0x112233);
             EXPECT_EQ(kept.renderer->compositor().redrawn(), 1);
             EXPECT_EQ(kept.pixels(), plain.pixels());
         }
     }
+}
+
+TEST(Compositor, AFrameDrawnWholeIsNotDrawnAgainWhenMadeOfTheSameCopies) {
+    // On the renderer's own target the last frame stays; a texture target
+    // may have been drawn on by anyone in between.
+    for (const Kind kind : {Kind::Surface, Kind::Window, Kind::Texture}) {
+        SCOPED_TRACE(int(kind));
+        Scene scene;
+        Target t(kind);
+        t.renderer->compositor().keepFrames = false;
+        scene.step(2);
+        t.draw(scene.stage);
+        const auto first = t.pixels();
+        EXPECT_EQ(t.renderer->compositor().changed().size(), 1u);
+        t.draw(scene.stage);
+        const bool own = kind != Kind::Texture;
+        EXPECT_EQ(t.renderer->compositor().redrawn(), own ? 0 : 1);
+        EXPECT_EQ(t.renderer->compositor().changed().empty(), own);
+        EXPECT_EQ(t.pixels(), first);
+        // Another background colour, a moved picture, a forgotten frame: drawn again.
+        t.draw(scene.stage, 0x445566);
+        EXPECT_EQ(t.renderer->compositor().redrawn(), 1);
+        scene.step(3);
+        t.draw(scene.stage, 0x445566);
+        EXPECT_EQ(t.renderer->compositor().redrawn(), 1);
+        t.renderer->compositor().forgetFrame();
+        t.draw(scene.stage, 0x445566);
+        EXPECT_EQ(t.renderer->compositor().redrawn(), 1);
+        ASSERT_EQ(t.renderer->compositor().changed().size(), 1u);
+        EXPECT_EQ(t.renderer->compositor().changed()[0].w, W);
+        EXPECT_EQ(t.renderer->compositor().changed()[0].h, H);
+    }
+}
+
+TEST(Compositor, WhatAKeptFrameChangesLiesInTheRectanglesItReports) {
+    // What the window is sent: every pixel that differs from the last frame.
+    Scene scene;
+    Target t(Kind::Window);
+    scene.step(0);
+    t.draw(scene.stage);
+    bool somePartial = false;
+    for (int n = 1; n < 40; ++n) {
+        const auto before = t.pixels();
+        scene.step(n);
+        t.draw(scene.stage);
+        const auto after = t.pixels();
+        const auto& rects = t.renderer->compositor().changed();
+        somePartial = somePartial || (!rects.empty() && t.renderer->compositor().redrawn() < 1);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                if (before[std::size_t(y) * W + x] == after[std::size_t(y) * W + x]) continue;
+                const bool inside = std::any_of(rects.begin(), rects.end(), [&](const Compositor::Rect& r) {
+                    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+                });
+                ASSERT_TRUE(inside) << "frame " << n << " pixel " << x << "," << y;
+            }
+    }
+    EXPECT_TRUE(somePartial);
 }
 
 TEST(Compositor, TheClearFillsWhatNothingCovers) {
