@@ -6,6 +6,7 @@
 
 #include "platform/app/Error.hpp"
 #include "platform/app/KeyMapping.hpp"
+#include "platform/app/RendererChoice.hpp"
 #include "platform/app/StorageFolder.hpp"
 
 #include <SDL.h>
@@ -43,43 +44,6 @@ bool isHeadless() {
     if (SDL_WasInit(SDL_INIT_VIDEO) && dummy(SDL_GetCurrentVideoDriver())) return true;
     return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
 }
-// An OpenGL driver that draws on the CPU (Mesa's llvmpipe, softpipe, swrast):
-// SDL's own software renderer, which keeps what did not change, costs far less.
-bool drawsOnCpu(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
-        return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const char* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER_NAME)) : nullptr;
-    if (!name) return false;
-    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
-        if (std::strstr(name, cpu)) return true;
-    return false;
-}
-
-// The renderer the window is drawn with: the accelerated one on a real GPU,
-// SDL's software renderer on the window's own surface (its pixels sent to
-// the window as they are, without a GL texture) where the GPU is the CPU.
-// LOFTWHACK_RENDERER=software or =accelerated forces either.
-SDL_Renderer* createRenderer(SDL_Window* window, bool vsync) {
-    const char* forced = std::getenv("LOFTWHACK_RENDERER");
-    const std::string choice = forced ? forced : "";
-    SDL_Renderer* renderer = nullptr;
-    if (choice != "software") {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-        if (renderer && choice != "accelerated" && drawsOnCpu(renderer)) {
-            SDL_DestroyRenderer(renderer);
-            renderer = nullptr;
-        }
-    }
-    if (!renderer) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    return renderer;
-}
 }  // namespace
 
 Runtime::Runtime() : Runtime(Options{}) {}
@@ -95,6 +59,8 @@ Runtime::Runtime(Options options) {
         clock_ = ownClock_.get();
     }
 
+    // Before the video system starts, which the renderer's choice needs.
+    const RendererChoice::Kind rendererKind = RendererChoice::pick(isHeadless());
     // A windowed game should not switch off the desktop's compositor.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SUBSYSTEMS) != 0) {
@@ -116,7 +82,7 @@ Runtime::Runtime(Options options) {
     }
     SDL_GetWindowSize(window_, &width_, &height_);
 
-    renderer_ = createRenderer(window_, options.vsync);
+    renderer_ = RendererChoice::create(window_, rendererKind, options.vsync);
     if (!renderer_) {
         std::string reason = SDL_GetError();
         SDL_DestroyWindow(window_);
