@@ -205,6 +205,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/platform/render/PieceCutterTest.cpp
   tests/platform/render/RendererTest.cpp
   tests/platform/render/RuntimeDisplayTest.cpp
+  tests/platform/render/TextureStoreTest.cpp
 )
 
 # tests/services/

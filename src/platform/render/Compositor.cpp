@@ -115,11 +115,13 @@ void Compositor::make(const Copy& c, const Rect* within) {
     SDL_SetTextureAlphaMod(c.texture, c.a);
     SDL_SetTextureScaleMode(c.texture, SDL_ScaleMode(c.scaleMode));
     const SDL_FRect dst{c.x, c.y, c.w, c.h};
+    const SDL_Rect src{c.source.x, c.source.y, c.source.w, c.source.h};
+    const SDL_Rect* from = empty(c.source) ? nullptr : &src;
     if (c.angle == 0 && c.flip == 0) {
-        SDL_RenderCopyF(renderer_, c.texture, nullptr, &dst);
+        SDL_RenderCopyF(renderer_, c.texture, from, &dst);
     } else {
         const SDL_FPoint centre{c.centreX, c.centreY};
-        SDL_RenderCopyExF(renderer_, c.texture, nullptr, &dst, c.angle, &centre, SDL_RendererFlip(c.flip));
+        SDL_RenderCopyExF(renderer_, c.texture, from, &dst, c.angle, &centre, SDL_RendererFlip(c.flip));
     }
     ++copiesMade_;
 }

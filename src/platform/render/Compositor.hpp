@@ -33,6 +33,7 @@ public:
     };
     struct Copy {
         SDL_Texture* texture = nullptr;
+        Rect source;                       // in the texture
         float x = 0, y = 0, w = 0, h = 0;  // destination
         double angle = 0;                  // degrees, about the centre
         float centreX = 0, centreY = 0;    // relative to the destination

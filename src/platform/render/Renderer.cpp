@@ -56,6 +56,7 @@ void Renderer::render(const DisplayObject& root) {
     SDL_RenderGetViewport(renderer_, &viewport);
     targetWidth_ = viewport.w;
     targetHeight_ = viewport.h;
+    store_.beginFrame();
     compositor_.begin(targetWidth_, targetHeight_);
     Matrix parent;
     if (root.parent()) parent = root.parent()->concatenatedMatrix();
@@ -130,7 +131,9 @@ void Renderer::blit(TextureStore::Picture& p, std::uint64_t picture, double x, d
     c.clip = {clip.x, clip.y, clip.w, clip.h};
     for (std::size_t i = 0; i < p.pieces.size(); ++i) {
         const TextureStore::Piece& piece = p.pieces[i];
-        if (!piece.texture) continue;
+        const std::size_t sheet = std::size_t(piece.sheet);
+        if (sheet >= p.sheets.size() || !p.sheets[sheet].texture) continue;
+        c.source = {piece.sheetX, piece.sheetY, piece.width, piece.height};
         double x0, y0, x1, y1;
         if (unscaled) {
             x0 = x + piece.x;
@@ -175,15 +178,15 @@ void Renderer::blit(TextureStore::Picture& p, std::uint64_t picture, double x, d
             compositor_.add(c);
         };
         if (tinted) {
-            add(p.tinted[i], 0, piece.opaque && alpha == 255 && !turned ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, 255,
+            add(p.tinted[sheet], 0, piece.opaque && alpha == 255 && !turned ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, 255,
                 255, 255);
             continue;
         }
         if (!flat)
-            add(piece.texture, 1, piece.opaque && alpha == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+            add(p.sheets[sheet].texture, 1, piece.opaque && alpha == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
                 mr, mg, mb);
         if (flat || offsets) {
-            SDL_Texture* s = store_.silhouette(p, i);
+            SDL_Texture* s = store_.silhouette(p, sheet);
             if (!s) continue;
             add(s, 2, flat ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD, channel(ct.redOffset), channel(ct.greenOffset),
                 channel(ct.blueOffset));
