@@ -1,11 +1,19 @@
 #include "platform/render/RuntimeDisplay.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/app/Runtime.hpp"
 
+namespace {
+constexpr int PICTURE_BLOCK = 128 * 1024;
+}  // namespace
+
 RuntimeDisplay::RuntimeDisplay(Runtime& runtime, Stage& stage)
     : runtime_(runtime), stage_(stage), renderer_(runtime.renderer()) {
+    // Pictures are large blocks that come and go: each is mapped on its own,
+    // so that freeing one gives its memory back instead of leaving a hole.
+    mallopt(M_MMAP_THRESHOLD, PICTURE_BLOCK);
     stage_.stageWidth = runtime.stageWidth();
     stage_.stageHeight = runtime.stageHeight();
     connections_.push_back(runtime_.pointerDown.connect(this, &RuntimeDisplay::onPointerDown));

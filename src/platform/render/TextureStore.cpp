@@ -350,6 +350,7 @@ TextureStore::Entry& TextureStore::bitmap(const BitmapData& data) {
 TextureStore::Raster* TextureStore::findRaster(const RasterKey& key) {
     auto it = rasters_.find(key);
     if (it == rasters_.end()) return nullptr;
+    if (it->second.lastUsed != frame_) ++it->second.framesDrawn;
     it->second.lastUsed = frame_;
     return &it->second;
 }
@@ -364,6 +365,7 @@ TextureStore::Raster& TextureStore::addRaster(const RasterKey& key, const std::u
     r.originX = originX;
     r.originY = originY;
     r.lastUsed = frame_;
+    r.framesDrawn = 1;
     return r;
 }
 
@@ -380,9 +382,12 @@ void TextureStore::endFrame() {
     destroySome();
     if (frame_ % 64 == 0) releaseStillPixels();
     if (rasterBytes_ > rasterBudget || rasters_.size() > rasterCountLimit) {
+        // What a moving drawing showed for a moment goes first, then what
+        // was drawn least recently.
         std::vector<std::pair<std::uint64_t, RasterKey>> old;
         for (auto& [key, r] : rasters_)
-            if (r.lastUsed < frame_) old.emplace_back(r.lastUsed, key);
+            if (r.lastUsed < frame_)
+                old.emplace_back((r.framesDrawn >= KEPT_AFTER_FRAMES ? std::uint64_t(1) << 62 : 0) | r.lastUsed, key);
         const std::size_t n = std::min(old.size(), EVICTIONS_PER_FRAME);
         std::partial_sort(old.begin(), old.begin() + std::ptrdiff_t(n), old.end(),
                           [](auto& x, auto& y) { return x.first < y.first; });

@@ -22,8 +22,8 @@ struct SDL_Texture;
 // Bitmaps are kept by their render id. Rasterised vector drawings are kept
 // by what they show (`RasterKey`), so a clip that comes back to a frame, or
 // two objects that show the same drawing at the same scale, share one
-// rasterisation; they are dropped, least recently drawn first and never one
-// the frame drew, once they hold more than `rasterBudget` bytes, a few a
+// rasterisation; they are dropped, those shown only for a moment first, then
+// the least recently drawn, and never one the frame drew, once they hold more than `rasterBudget` bytes, a few a
 // frame. A bitmap drawn and left unchanged for a while keeps its pixels in
 // its textures alone, not twice. Freed textures wait for a picture of their size before they are
 // destroyed, and no frame destroys more than a few.
@@ -78,6 +78,8 @@ public:
         // origin, in whole pixels.
         int originX = 0, originY = 0;
         std::uint64_t lastUsed = 0;
+        // In how many frames it was drawn.
+        std::uint64_t framesDrawn = 0;
     };
 
     explicit TextureStore(SDL_Renderer* renderer);
@@ -101,7 +103,7 @@ public:
     void endFrame();
     std::uint64_t frame() const { return frame_; }
     std::size_t rasterBytes() const { return rasterBytes_; }
-    std::size_t rasterBudget = 64u << 20;
+    std::size_t rasterBudget = 40u << 20;
     // Rasterisations kept at most, however small.
     std::size_t rasterCountLimit = 4096;
 
@@ -124,6 +126,9 @@ public:
     std::size_t liveTextures() const { return liveTextures_; }
     // Rasterisations dropped at most in one frame, and textures destroyed.
     static constexpr std::size_t EVICTIONS_PER_FRAME = 8;
+    // Rasterisations drawn in fewer frames than this (the frames of a moving
+    // drawing) are dropped before any drawn longer.
+    static constexpr std::uint64_t KEPT_AFTER_FRAMES = 4;
     static constexpr std::size_t DESTROYS_PER_FRAME = 16;
     // A bitmap drawn unchanged for this many frames keeps its pixels in its
     // textures alone (it reads them back if it needs them).

@@ -149,3 +149,31 @@ TEST_F(Store, ABitmapLeftUnchangedKeepsItsPixelsOnceAndAChangedOneTwice) {
     EXPECT_EQ(static_cast<const std::uint32_t*>(surface->pixels)[surface->pitch / 4 + 1] & 0xFFFFFF, 0x00FF00u);
 }
 }  // namespace
+
+namespace {
+TEST_F(Store, WhatAMovingDrawingShowedForAMomentGoesBeforeWhatStayedOnScreen) {
+    // A help that stayed up for a while, then the frames of an animation.
+    Shape help, moving;
+    help.graphics().beginFill(0x3050A0, 1);
+    help.graphics().drawRect(0, 0, 40, 40);
+    help.graphics().endFill();
+    stage.addChild(&help);
+    for (int i = 0; i < 10; ++i) draw();
+    stage.removeChild(&help);
+    stage.addChild(&moving);
+    for (int i = 0; i < 12; ++i) {
+        moving.graphics().clear();
+        moving.graphics().beginFill(0x010101u * std::uint32_t(i + 1), 1);
+        moving.graphics().drawRect(0, 0, 40, 40);
+        moving.graphics().endFill();
+        draw();
+        // Room for a few pictures: the animation's older frames go first.
+        store().rasterBudget = 4 * 42 * 42 * 4;
+    }
+    stage.removeChild(&moving);
+    stage.addChild(&help);
+    const auto n = renderer->rasterisations();
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n);
+}
+}  // namespace
