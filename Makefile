@@ -55,13 +55,15 @@ test-asan:
 	@echo "All tests in one process under ASan, shuffled with seed $(SHUFFLE_SEED):"
 	$(ASAN_ENV) ./$(ASAN_BUILD)/loftwhack_tests --gtest_shuffle --gtest_random_seed=$(SHUFFLE_SEED) --gtest_brief=1
 
-# The display build runs in a process of its own, so the resident memory it
-# reports is the build's and not what the other benchmarks left behind.
+# The display build and the whole games run in processes of their own, so
+# the resident memory they report is theirs and not what the other benchmarks
+# left behind.
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DLOFTWHACK_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target loftwhack_bench
 	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$(BENCH_BUILD)/loftwhack_bench --benchmark_filter=DisplayBuild1080p
-	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$(BENCH_BUILD)/loftwhack_bench --benchmark_filter=-DisplayBuild1080p
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$(BENCH_BUILD)/loftwhack_bench --benchmark_filter=WholeGames1080p
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$(BENCH_BUILD)/loftwhack_bench --benchmark_filter='-(DisplayBuild1080p|WholeGames1080p)'
 
 gallery: build
 	cmake --build $(BUILD) --target gallery

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchFigures.hpp"
 #include "Game.hpp"
 #include "Loftwhack.hpp"
 #include "config/AppConfig.hpp"
@@ -18,9 +19,6 @@
 #include "states/game/InitDelivery.hpp"
 #include "states/game/Splash.hpp"
 #include "support/TestRuntime.hpp"
-
-#include <cstdlib>
-#include <filesystem>
 
 // The whole game through its composition root, drawn by the software renderer
 // into a hidden window, on the fake clock.
@@ -54,19 +52,8 @@ struct WholeGame {
     Loftwhack app;
 };
 
-// A storage folder of the benchmark's own, fresh each run.
-void freshSaves() {
-    static const std::filesystem::path home = std::filesystem::temp_directory_path() / "loftwhack-bench";
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using BenchFigures::freshSaves;
+using BenchFigures::median;
 
 }  // namespace
 

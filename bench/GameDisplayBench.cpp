@@ -11,6 +11,7 @@
 #include <vector>
 #include <cstdlib>
 
+#include "BenchFigures.hpp"
 #include "art/Art.hpp"
 #include "config/Constant.hpp"
 #include "config/ScreenSize.hpp"
@@ -39,19 +40,8 @@ namespace {
 constexpr int WIDTH = 1920, HEIGHT = 1080;
 constexpr double TICK = 1.0 / 60;
 
-double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using BenchFigures::median;
+using BenchFigures::residentMegabytes;
 
 struct Stadium1080 {
     SDL_Surface* surface;

@@ -14,6 +14,7 @@ target_sources(loftwhack_bench PRIVATE
   bench/RulesBench.cpp
   bench/StoresBench.cpp
   bench/TickProviderBench.cpp
+  bench/WholeGameBench.cpp
 )
 
 # bench/model/

@@ -11,6 +11,7 @@
 #include "model/GameState.hpp"
 #include "platform/analytics/AnalyticsLogger.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/render/RuntimeDisplay.hpp"
 #include "services/DeliveryManager.hpp"
 #include "services/HelpScreens.hpp"
 #include "states/Pause.hpp"
@@ -30,18 +31,25 @@
 
 // The whole game as the executable runs it (the main class on the runtime,
 // with its stage and its stores on real files), on the test runtime's fake
-// clock, taking keys and pointer presses the real way. Nothing is drawn: the
-// stage takes the pointer without a renderer.
+// clock, taking keys and pointer presses the real way. Headless, nothing is
+// drawn: the stage takes the pointer without a renderer. Drawn, the stage is
+// drawn and presented every frame through the executable's own display.
 class GameHarness {
 public:
-    GameHarness(AnalyticsLogger& analytics, int width = 1280, int height = 720)
+    enum class Screen { Headless, Drawn };
+
+    GameHarness(AnalyticsLogger& analytics, int width = 1280, int height = 720, Screen screen = Screen::Headless)
         : rt(width, height), stage(width, height) {
-        input_.push_back(rt.runtime.pointerDown.connect(
-            [this](const PointerInput& p) { stage.handlePointerDown(p.x, p.y, p.touch); }));
-        input_.push_back(rt.runtime.pointerUp.connect(
-            [this](const PointerInput& p) { stage.handlePointerUp(p.x, p.y, p.touch); }));
-        input_.push_back(rt.runtime.pointerMove.connect(
-            [this](const PointerInput& p) { stage.handlePointerMove(p.x, p.y, p.touch); }));
+        if (screen == Screen::Drawn) {
+            display = std::make_unique<RuntimeDisplay>(rt.runtime, stage);
+        } else {
+            input_.push_back(rt.runtime.pointerDown.connect(
+                [this](const PointerInput& p) { stage.handlePointerDown(p.x, p.y, p.touch); }));
+            input_.push_back(rt.runtime.pointerUp.connect(
+                [this](const PointerInput& p) { stage.handlePointerUp(p.x, p.y, p.touch); }));
+            input_.push_back(rt.runtime.pointerMove.connect(
+                [this](const PointerInput& p) { stage.handlePointerMove(p.x, p.y, p.touch); }));
+        }
         app = std::make_unique<Loftwhack>(rt.runtime, stage, analytics);
     }
     ~GameHarness() {
@@ -100,6 +108,8 @@ public:
     StrokeMemoryGuard strokes;
     TestRuntime rt;
     Stage stage;
+    // Drawn only; it holds the renderer's textures, so it outlives the game.
+    std::unique_ptr<RuntimeDisplay> display;
     std::unique_ptr<Loftwhack> app;
 
 private:

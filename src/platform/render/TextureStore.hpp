@@ -120,6 +120,11 @@ public:
     void forget(std::uint64_t id);
     // Bitmaps and rasterisations kept.
     std::size_t size() const { return entries_.size() + rasters_.size(); }
+    std::size_t bitmapCount() const { return entries_.size(); }
+    std::size_t rasterCount() const { return rasters_.size(); }
+    // SDL textures alive: every piece, silhouette and tint, and those
+    // waiting for the frame to be made.
+    std::size_t textureCount() const;
     // The pixels held, in bytes.
     std::size_t bytes() const;
     // Textures alive in this store, freed ones waiting for reuse included.

@@ -1,0 +1,151 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BenchFigures.hpp"
+#include "config/AppConfig.hpp"
+#include "platform/analytics/Analytics.hpp"
+#include "platform/analytics/DesktopAnalyticsLogger.hpp"
+#include "platform/app/Random.hpp"
+#include "platform/app/Runtime.hpp"
+#include "sounds/GameSounds.hpp"
+#include "support/GamePlayer.hpp"
+
+// Two whole games of the game as the executable makes it (its composition
+// root, its display, its analytics log and stores on a fresh folder), at
+// 1920 x 1080, every frame drawn and presented by the runtime's renderer, on
+// a fake clock of 1/60 s a frame. Each frame is timed from its input to its
+// present. The second game shows what the first drew for the first time
+// again: what it costs more than its frames in play is what was not kept.
+namespace {
+constexpr int WIDTH = 1920, HEIGHT = 1080;
+constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
+
+// The desktop's log, counting the errors that reach it.
+class CountingLog : public AnalyticsLogger {
+public:
+    explicit CountingLog(const std::filesystem::path& folder) : log_(folder) {}
+    void startSession(const std::string& key) override { log_.startSession(key); }
+    void endSession() override { log_.endSession(); }
+    void logEvent(const std::string& name, const Parameters& parameters) override { log_.logEvent(name, parameters); }
+    void logError(const std::string& id, const std::string& message) override {
+        ++errors;
+        if (firstError.empty()) firstError = id + " " + message;
+        log_.logError(id, message);
+    }
+    int errors = 0;
+    std::string firstError;
+
+private:
+    DesktopAnalyticsLogger log_;
+};
+
+struct Frame {
+    double ms;
+    std::int64_t at;  // game time, ms
+    std::string where;
+};
+
+struct Figures {
+    std::size_t frames = 0;
+    double median = 0, p99 = 0, max = 0;
+    int over = 0;
+};
+
+Figures figuresOf(const std::vector<Frame>& frames) {
+    std::vector<double> ms;
+    for (const Frame& f : frames) ms.push_back(f.ms);
+    Figures out;
+    out.frames = ms.size();
+    out.median = BenchFigures::median(ms);
+    out.p99 = BenchFigures::quantile(ms, 0.99);
+    out.max = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+    out.over = int(std::count_if(ms.begin(), ms.end(), [](double v) { return v > FRAME_BUDGET_MS; }));
+    return out;
+}
+
+void report(const char* name, const std::vector<Frame>& frames) {
+    const Figures f = figuresOf(frames);
+    std::printf("%s: %zu frames, median %.2f ms, p99 %.2f ms, max %.1f ms, %d over %.1f ms\n", name, f.frames,
+                f.median, f.p99, f.max, f.over, FRAME_BUDGET_MS);
+    // The slowest frames, and where in the game they fell.
+    std::vector<const Frame*> slow;
+    for (const Frame& fr : frames)
+        if (fr.ms > FRAME_BUDGET_MS) slow.push_back(&fr);
+    std::sort(slow.begin(), slow.end(), [](const Frame* a, const Frame* b) { return a->ms > b->ms; });
+    for (std::size_t i = 0; i < slow.size() && i < 12; ++i)
+        std::printf("    %6.1f ms at %7.2f s  %s\n", slow[i]->ms, slow[i]->at / 1000.0, slow[i]->where.c_str());
+}
+
+void setFigures(benchmark::State& state, const std::string& prefix, const std::vector<Frame>& frames) {
+    const Figures f = figuresOf(frames);
+    state.counters[prefix + "frames"] = double(f.frames);
+    state.counters[prefix + "median_ms"] = f.median;
+    state.counters[prefix + "p99_ms"] = f.p99;
+    state.counters[prefix + "max_ms"] = f.max;
+    state.counters[prefix + "over_16.7ms"] = f.over;
+}
+}  // namespace
+
+static void BM_WholeGames1080p(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchFigures::freshSaves("loftwhack-bench-games");
+        GameSounds::define();
+        CountingLog log(Runtime::storageDirectoryFor(AppConfig::organisation, AppConfig::application));
+        Analytics::Guard installed(log);
+        std::mt19937 rng(20240611);
+        std::uniform_real_distribution<double> uniform(0.0, 1.0);
+        Random::Guard random([&] { return uniform(rng); });
+
+        GameHarness h(log, WIDTH, HEIGHT, GameHarness::Screen::Drawn);
+        GamePlayer player(h, 7);
+        std::vector<Frame> games[2];
+        bool splashOver = false;
+        player.timed = [&](double ms) {
+            if (!splashOver) return;
+            std::string where = h.app->currentStateName();
+            if (h.helpUp()) where += ", help up";
+            games[std::min(player.games, 1)].push_back({ms, h.rt.now(), std::move(where)});
+        };
+        const TextureStore& store = h.display->renderer().textures();
+        std::string held;
+        const auto holding = [&](const char* when) {
+            char line[256];
+            std::snprintf(line, sizeof line,
+                          "%-22s textures %6zu (%4zu bitmaps, %4zu rasterisations), %6.1f MB in them, resident %6.1f MB\n",
+                          when, store.textureCount(), store.bitmapCount(), store.rasterCount(),
+                          store.bytes() / 1048576.0, BenchFigures::residentMegabytes());
+            held += line;
+        };
+        bool played = player.throughSplash();
+        splashOver = true;
+        holding("after the splash:");
+        played = played && player.playGame();
+        holding("game 1's statistics:");
+        played = played && player.playAgain() && player.playGame();
+        holding("game 2's statistics:");
+
+        std::printf("Two whole games at %d x %d, %d balls, %d helps, %d purchases\n", WIDTH, HEIGHT, player.balls,
+                    player.helps, player.purchases);
+        report("game 1", games[0]);
+        report("game 2", games[1]);
+        std::printf("%speak resident %.1f MB\n", held.c_str(), BenchFigures::peakResidentMegabytes());
+        std::fflush(stdout);
+
+        setFigures(state, "g1_", games[0]);
+        setFigures(state, "g2_", games[1]);
+        state.counters["textures"] = double(store.textureCount());
+        state.counters["texture_MB"] = store.bytes() / 1048576.0;
+        state.counters["resident_MB"] = BenchFigures::residentMegabytes();
+        state.counters["peak_MB"] = BenchFigures::peakResidentMegabytes();
+        state.counters["balls"] = player.balls;
+        state.counters["errors"] = log.errors;
+        if (!played) state.SkipWithError("the games did not come to their end");
+        if (log.errors) state.SkipWithError(("the game reported: " + log.firstError).c_str());
+    }
+}
+BENCHMARK(BM_WholeGames1080p)->Iterations(1)->Unit(benchmark::kSecond);
