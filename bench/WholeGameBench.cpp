@@ -48,6 +48,9 @@ struct Frame {
     double ms;
     std::int64_t at;  // game time, ms
     std::string where;
+    // Pictures the frame rasterised, and textures it made (or, below 0, let go).
+    std::uint64_t rasterised;
+    long long textures;
 };
 
 struct Figures {
@@ -70,15 +73,19 @@ Figures figuresOf(const std::vector<Frame>& frames) {
 
 void report(const char* name, const std::vector<Frame>& frames) {
     const Figures f = figuresOf(frames);
-    std::printf("%s: %zu frames, median %.2f ms, p99 %.2f ms, max %.1f ms, %d over %.1f ms\n", name, f.frames,
-                f.median, f.p99, f.max, f.over, FRAME_BUDGET_MS);
+    std::uint64_t rasterised = 0;
+    for (const Frame& fr : frames) rasterised += fr.rasterised;
+    std::printf("%s: %zu frames, median %.2f ms, p99 %.2f ms, max %.1f ms, %d over %.1f ms; %llu rasterisations\n",
+                name, f.frames, f.median, f.p99, f.max, f.over, FRAME_BUDGET_MS, (unsigned long long)rasterised);
     // The slowest frames, and where in the game they fell.
     std::vector<const Frame*> slow;
     for (const Frame& fr : frames)
         if (fr.ms > FRAME_BUDGET_MS) slow.push_back(&fr);
     std::sort(slow.begin(), slow.end(), [](const Frame* a, const Frame* b) { return a->ms > b->ms; });
     for (std::size_t i = 0; i < slow.size() && i < 12; ++i)
-        std::printf("    %6.1f ms at %7.2f s  %s\n", slow[i]->ms, slow[i]->at / 1000.0, slow[i]->where.c_str());
+        std::printf("    %6.1f ms at %7.2f s  %3llu rasterised, %+6lld textures  %s\n", slow[i]->ms,
+                    slow[i]->at / 1000.0, (unsigned long long)slow[i]->rasterised, slow[i]->textures,
+                    slow[i]->where.c_str());
 }
 
 void setFigures(benchmark::State& state, const std::string& prefix, const std::vector<Frame>& frames) {
@@ -103,15 +110,24 @@ static void BM_WholeGames1080p(benchmark::State& state) {
 
         GameHarness h(log, WIDTH, HEIGHT, GameHarness::Screen::Drawn);
         GamePlayer player(h, 7);
+        const Renderer& renderer = h.display->renderer();
+        const TextureStore& store = h.display->renderer().textures();
         std::vector<Frame> games[2];
         bool splashOver = false;
+        std::uint64_t rasterised = 0;
+        long long textures = 0;
         player.timed = [&](double ms) {
-            if (!splashOver) return;
-            std::string where = h.app->currentStateName();
-            if (h.helpUp()) where += ", help up";
-            games[std::min(player.games, 1)].push_back({ms, h.rt.now(), std::move(where)});
+            const std::uint64_t nowRasterised = renderer.rasterisations();
+            const long long nowTextures = (long long)store.textureCount();
+            if (splashOver) {
+                std::string where = h.app->currentStateName();
+                if (h.helpUp()) where += ", help up";
+                games[std::min(player.games, 1)].push_back(
+                    {ms, h.rt.now(), std::move(where), nowRasterised - rasterised, nowTextures - textures});
+            }
+            rasterised = nowRasterised;
+            textures = nowTextures;
         };
-        const TextureStore& store = h.display->renderer().textures();
         std::string held;
         const auto holding = [&](const char* when) {
             char line[256];
