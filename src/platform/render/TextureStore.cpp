@@ -512,17 +512,3 @@ std::size_t TextureStore::bytes() const {
     for (const auto& [id, e] : entries_) total += e.picture.bytes();
     return total + rasterBytes_;
 }
-
-std::size_t TextureStore::textureCount() const {
-    const auto count = [](const Picture& p) {
-        std::size_t n = 0;
-        for (const Piece& piece : p.pieces) n += piece.texture != nullptr;
-        for (SDL_Texture* t : p.silhouettes) n += t != nullptr;
-        for (SDL_Texture* t : p.tinted) n += t != nullptr;
-        return n;
-    };
-    std::size_t total = retired_.size();
-    for (const auto& [id, e] : entries_) total += count(e.picture);
-    for (const auto& [key, r] : rasters_) total += count(r.picture);
-    return total;
-}

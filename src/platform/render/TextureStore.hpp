@@ -122,13 +122,11 @@ public:
     std::size_t size() const { return entries_.size() + rasters_.size(); }
     std::size_t bitmapCount() const { return entries_.size(); }
     std::size_t rasterCount() const { return rasters_.size(); }
-    // SDL textures alive: every piece, silhouette and tint, and those
-    // waiting for the frame to be made.
-    std::size_t textureCount() const;
+    // SDL textures alive: every sheet, silhouette and tint, those waiting
+    // for the frame to be made and those waiting to be reused or destroyed.
+    std::size_t textureCount() const { return liveTextures_; }
     // The pixels held, in bytes.
     std::size_t bytes() const;
-    // Textures alive in this store, freed ones waiting for reuse included.
-    std::size_t liveTextures() const { return liveTextures_; }
     // Rasterisations dropped at most in one frame, and textures destroyed.
     static constexpr std::size_t EVICTIONS_PER_FRAME = 8;
     // Rasterisations drawn in fewer frames than this (the frames of a moving

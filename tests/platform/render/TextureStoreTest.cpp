@@ -61,7 +61,7 @@ TEST_F(Store, APictureOfManyPiecesIsOneTextureAndReadsBackExactly) {
     ASSERT_NE(e, nullptr);
     EXPECT_GT(e->picture.pieces.size(), 4u);
     EXPECT_EQ(e->picture.sheets.size(), 1u);
-    EXPECT_EQ(store().liveTextures(), 1u);
+    EXPECT_EQ(store().textureCount(), 1u);
     // What shows is the picture, piece for piece.
     const auto* screen = static_cast<const std::uint32_t*>(surface->pixels);
     for (int y = 0; y < 180; ++y)
@@ -82,19 +82,19 @@ TEST_F(Store, AFreedTextureServesTheNextPictureOfItsSize) {
     Bitmap shown(first.get());
     stage.addChild(&shown);
     draw();
-    ASSERT_EQ(store().liveTextures(), 1u);
+    ASSERT_EQ(store().textureCount(), 1u);
     auto second = scattered(300, 180, 2);
     shown.setBitmapData(second.get());
     first.reset();
     draw();
     draw();
-    EXPECT_EQ(store().liveTextures(), 1u);
+    EXPECT_EQ(store().textureCount(), 1u);
     // A freed texture nobody takes goes in the end.
     stage.removeChild(&shown);
     shown.setBitmapData(nullptr);
     second.reset();
     for (std::uint64_t i = 0; i <= TextureStore::SPARE_FRAMES + 2; ++i) draw();
-    EXPECT_EQ(store().liveTextures(), 0u);
+    EXPECT_EQ(store().textureCount(), 0u);
 }
 
 TEST_F(Store, EvictionTakesAFewAFrameAndNeverWhatTheFrameShows) {
