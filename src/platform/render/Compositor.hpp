@@ -20,12 +20,16 @@ union SDL_Event;
 // the target is left as it is. Every pixel is so made by the same copies in
 // the same order as drawing the whole frame. A frame is kept only when its
 // first copy is an opaque picture covering the target, so that nothing of it
-// depends on what was there before; other frames, frames with a scaled copy
-// and frames drawn into a texture are drawn copy by copy, and a frame drawn
-// so on the renderer's own target that is made of the very copies of the
-// last one is not drawn at all. Whatever may have
+// depends on what was there before. A scaled copy cut to a tile would not
+// be scaled as it is whole, so every tile it touches is drawn again when one
+// of them is. Other frames and frames drawn into a texture are drawn copy by
+// copy, and a frame drawn so on the renderer's own target that is made of
+// the very copies of the last one is not drawn at all. Whatever may have
 // changed the target behind the compositor's back (a window event, a clear
-// outside a frame) has the next frame drawn whole.
+// outside a frame) has the next frame drawn whole. A frame that ends in a
+// translucent colour over the whole target (a fade) keeps the frame under
+// the colour in a texture of its own, tile by tile as above; each step of
+// the fade is then that texture's copy and the colour over it.
 class Compositor {
 public:
     struct Rect {
@@ -47,6 +51,8 @@ public:
         std::uint64_t key = 0;
         // Opaque, unblended, unscaled and over the whole target.
         bool coversTarget = false;
+        // A rectangle filled with (r, g, b, a) instead of a texture's copy.
+        bool fill = false;
         bool scaled = false;
     };
 
@@ -83,6 +89,15 @@ private:
     using Tiles = std::vector<std::uint64_t>;
 
     void make(const Copy& c, const Rect* within);
+    void hashTiles(std::vector<std::uint64_t>& hashes, std::vector<Rect>& seen) const;
+    std::size_t changedTiles(const std::vector<std::uint64_t>& hashes, const std::vector<std::uint64_t>& kept,
+                             bool keptValid, Tiles& changed) const;
+    // Makes the copies that touch the changed tiles, within them.
+    void drawTiles(const Tiles& changed, std::size_t changedTiles, const std::vector<Rect>& seen);
+    // A translucent fill over the whole target.
+    bool overlays(const Copy& c) const;
+    bool keepUnder();
+    void dropUnder();
     Rect visible(const Copy& c) const;
     void drawPlain(bool clear, std::uint32_t rgb);
     void setClip(const Rect* r);
@@ -105,6 +120,11 @@ private:
     const void* plainWhere_ = nullptr;
     std::uint64_t keptFrame_ = 0;
     std::vector<Rect> changed_;
+    // Under a fade: the frame without the colour over it, per tile what made it.
+    SDL_Texture* under_ = nullptr;
+    int underWidth_ = 0, underHeight_ = 0;
+    bool underValid_ = false;
+    std::vector<std::uint64_t> underHashes_;
 
     bool clipOn_ = false, clipKnown_ = false;
     Rect clipNow_;

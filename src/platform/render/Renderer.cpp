@@ -123,6 +123,35 @@ void Renderer::blit(TextureStore::Picture& p, std::uint64_t picture, double x, d
                                     clip.y + clip.h >= targetHeight_);
 
     Compositor::Copy c;
+    if (p.filled) {
+        // Rasterisations are drawn unturned and unscaled, as is their fill.
+        const TextureStore::Piece& piece = p.pieces[0];
+        const auto mix = [&](int shift, double multiplier, double offset) {
+            return channel(double((p.fillColour >> shift) & 0xFF) * multiplier + offset);
+        };
+        c.fill = true;
+        c.r = mix(16, ct.redMultiplier, ct.redOffset);
+        c.g = mix(8, ct.greenMultiplier, ct.greenOffset);
+        c.b = mix(0, ct.blueMultiplier, ct.blueOffset);
+        c.a = alpha;
+        c.blend = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        c.x = float(x + piece.x);
+        c.y = float(y + piece.y);
+        c.w = float(piece.width);
+        c.h = float(piece.height);
+        c.clipped = clip.on;
+        c.clip = {clip.x, clip.y, clip.w, clip.h};
+        ContentHash k(picture);
+        k.add(std::uint64_t(3)).add(double(c.x)).add(double(c.y)).add(double(c.w)).add(double(c.h));
+        k.add(std::uint64_t(c.r) << 24 | std::uint64_t(c.g) << 16 | std::uint64_t(c.b) << 8 | c.a);
+        k.add(std::uint64_t(clip.on));
+        if (clip.on) k.add(std::uint64_t(clip.x)).add(std::uint64_t(clip.y)).add(std::uint64_t(clip.w)).add(std::uint64_t(clip.h));
+        c.key = k.value();
+        c.coversTarget = alpha == 255 && whole && c.x <= 0 && c.y <= 0 && c.x + c.w >= targetWidth_ &&
+                         c.y + c.h >= targetHeight_ && std::floor(c.x) == c.x && std::floor(c.y) == c.y;
+        compositor_.add(c);
+        return;
+    }
     c.angle = angle;
     c.flip = flip;
     c.scaleMode = scaleMode;

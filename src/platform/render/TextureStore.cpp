@@ -152,7 +152,7 @@ bool TextureStore::Picture::opaque() const {
 }
 
 bool TextureStore::Picture::made() const {
-    return std::all_of(sheets.begin(), sheets.end(), [](const Sheet& s) { return s.texture != nullptr; });
+    return filled || std::all_of(sheets.begin(), sheets.end(), [](const Sheet& s) { return s.texture != nullptr; });
 }
 
 std::size_t TextureStore::Picture::bytes() const {
@@ -360,7 +360,25 @@ TextureStore::Raster& TextureStore::addRaster(const RasterKey& key, const std::u
                                               int originY, bool withSilhouette) {
     Raster& r = rasters_[key];
     rasterBytes_ -= r.picture.bytes();
-    upload(r.picture, pixels, width, height, stride, pieces, withSilhouette);
+    // A rectangle of one colour (a fade, a backdrop) is drawn as a fill.
+    bool flat = pieces.size() == 1 && pieces[0].opaque;
+    const std::uint32_t first = flat ? pixels[std::ptrdiff_t(pieces[0].y) * stride + pieces[0].x] : 0;
+    for (int y = 0; flat && y < pieces[0].height; ++y) {
+        const std::uint32_t* row = pixels + std::ptrdiff_t(pieces[0].y + y) * stride + pieces[0].x;
+        flat = std::all_of(row, row + pieces[0].width, [&](std::uint32_t v) { return v == first; });
+    }
+    if (flat) {
+        destroy(r.picture);
+        const PieceCutter::Piece& c = pieces[0];
+        r.picture.pieces.push_back({c.x, c.y, c.width, c.height, true, 0, 0, 0});
+        r.picture.width = width;
+        r.picture.height = height;
+        r.picture.filled = true;
+        r.picture.fillColour = first & 0xFFFFFF;
+    } else {
+        r.picture.filled = false;
+        upload(r.picture, pixels, width, height, stride, pieces, withSilhouette);
+    }
     rasterBytes_ += r.picture.bytes();
     r.originX = originX;
     r.originY = originY;

@@ -47,6 +47,10 @@ public:
         std::vector<SDL_Texture*> tinted;
         std::uint32_t tintColour = 0;
         int width = 0, height = 0;
+        // One opaque piece of one colour (0xRRGGBB): drawn as a filled
+        // rectangle, it needs no texture.
+        bool filled = false;
+        std::uint32_t fillColour = 0;
         // A single opaque piece covering the whole picture.
         bool opaque() const;
         bool empty() const { return pieces.empty(); }

@@ -94,7 +94,7 @@ struct Scene {
     Bitmap background{&backgroundPixels};
     Shape glow, mover, tinted;
     BitmapData spritePixels{40, 30, true, 0};
-    Bitmap sprite{&spritePixels}, turned{&spritePixels};
+    Bitmap sprite{&spritePixels}, turned{&spritePixels}, grown{&spritePixels};
     TextField text;
     Sprite window;
     Shape page;
@@ -147,8 +147,12 @@ struct Scene {
         clip->setY(70);
         turned.setX(100);
         turned.setY(20);
+        grown.setScaleX(0.8);
+        grown.setScaleY(0.75);
+        grown.smoothing = true;
+        grown.setY(128);
         for (DisplayObject* o : std::initializer_list<DisplayObject*>{&background, &glow, &window, &sprite, &mover, clip.get(),
-                                                                       &text, &tinted, &turned})
+                                                                       &text, &tinted, &turned, &grown})
             stage.addChild(o);
     }
 
@@ -170,6 +174,7 @@ struct Scene {
         glow.setVisible(n % 30 < 25);
         page.setY(-double(n % 40));
         turned.setRotation(n % 7 == 0 ? 30 : 0);
+        grown.setX(203 + (n % 11 < 5 ? 0 : 1.5));
         if (n % 20 == 19) backgroundPixels.setPixel32(n % W, n % H, 0xFFFFFFFFu);
     }
 };
@@ -350,5 +355,36 @@ TEST(Compositor, ABackgroundCoveringTheTargetNeedsNoClear) {
     // The clear colour shows nowhere: the background covers it.
     for (int y = 0; y < H; y += 7)
         for (int x = 0; x < W; x += 7) ASSERT_NE(t.px(x, y) & 0xFFFFFF, 0xFF00FFu);
+}
+}  // namespace
+
+namespace {
+TEST(Compositor, AFadeOverAKeptFrameShowsWhatDrawingEveryCopyShows) {
+    for (Kind kind : {Kind::Surface, Kind::Window}) {
+        SCOPED_TRACE(int(kind));
+        Scene scene;
+        Shape fade;
+        fade.graphics().beginFill(0x000000, 1);
+        fade.graphics().drawRect(0, 0, W, H);
+        fade.graphics().endFill();
+        scene.stage.addChild(&fade);
+        Target kept(kind), plain;
+        plain.renderer->compositor().keepFrames = false;
+        bool cheap = false;
+        // In and out again, the scene moving under it some of the time,
+        // then gone.
+        for (int n = 0; n < 48; ++n) {
+            const int k = n < 20 ? n : 40 - n;
+            fade.setAlpha(std::clamp(k / 20.0, 0.0, 1.0));
+            fade.setVisible(n < 44);
+            if (n % 3 == 0) scene.step(n);
+            kept.draw(scene.stage);
+            plain.draw(scene.stage);
+            ASSERT_EQ(kept.pixels(), plain.pixels()) << "frame " << n << " " << firstDifference(kept.pixels(), plain.pixels());
+            // A step of the fade alone: the kept frame under it and the colour.
+            if (n % 3 != 0 && n < 44) cheap = cheap || kept.renderer->compositor().copiesMade() <= 2;
+        }
+        EXPECT_TRUE(cheap);
+    }
 }
 }  // namespace
