@@ -17,6 +17,12 @@ void CoverageRaster::reset(int left, int top, int right, int bottom) {
     if (row_.size() < std::size_t(width_ + 2)) row_.resize(std::size_t(width_ + 2));
 }
 
+void CoverageRaster::trim() {
+    // Cells kept between shapes: a quarter-megapixel, 1 MB.
+    constexpr std::size_t KEPT = 256 * 1024;
+    if (acc_.capacity() > KEPT) std::vector<float>().swap(acc_);
+}
+
 void CoverageRaster::edge(double x0, double y0, double x1, double y1) {
     x0 -= left_, x1 -= left_, y0 -= top_, y1 -= top_;
     if (!(y0 != y1) || !std::isfinite(x0 + x1 + y0 + y1)) return;

@@ -18,6 +18,10 @@ public:
     // of its ends gives its way round, and either way round is covered.
     void edge(double x0, double y0, double x1, double y1);
 
+    // Gives back the memory of a large shape once it is laid (a screen-sized
+    // fill would otherwise hold its cells for good).
+    void trim();
+
     // fn(y, x, n, coverage) for each row the shape reaches, coverage[i] being
     // 0-255 for the pixel x + i; then the raster is empty for the next shape.
     template <typename F>
