@@ -18,9 +18,19 @@ void CoverageRaster::reset(int left, int top, int right, int bottom) {
 }
 
 void CoverageRaster::trim() {
-    // Cells kept between shapes: a quarter-megapixel, 1 MB.
+    // Cells kept between shapes however long: a quarter-megapixel, 1 MB.
+    // More are given back once that many shapes in a row needed far fewer:
+    // shapes of one size in a row keep theirs.
     constexpr std::size_t KEPT = 256 * 1024;
-    if (acc_.capacity() > KEPT) std::vector<float>().swap(acc_);
+    constexpr int SMALL_SHAPES = 256;
+    const std::size_t used = std::size_t(width_ + 2) * std::size_t(height_);
+    if (acc_.capacity() <= KEPT || used * 4 > acc_.capacity()) {
+        smallShapes_ = 0;
+        return;
+    }
+    if (++smallShapes_ < SMALL_SHAPES) return;
+    std::vector<float>().swap(acc_);
+    smallShapes_ = 0;
 }
 
 void CoverageRaster::edge(double x0, double y0, double x1, double y1) {

@@ -56,6 +56,7 @@ void Renderer::render(const DisplayObject& root) {
     SDL_RenderGetViewport(renderer_, &viewport);
     targetWidth_ = viewport.w;
     targetHeight_ = viewport.h;
+    store_.setTargetSize(targetWidth_, targetHeight_);
     store_.beginFrame();
     compositor_.begin(targetWidth_, targetHeight_);
     Matrix parent;

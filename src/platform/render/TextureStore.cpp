@@ -97,7 +97,7 @@ Layout pack(const std::vector<PieceCutter::Piece>& cut, int gutter) {
     });
     Layout best;
     double bestArea = 0;
-    for (double k : {1.0, 1.2, 1.5, 2.0, 3.0, 1e9}) {
+    for (double k : {1.0, 1.5, 3.0, 1e9}) {
         const int width = std::clamp(int(std::ceil(std::sqrt(area) * k)), widest, std::max(widest, MAX_SHEET));
         Layout l = packInto(cut, order, gutter, width);
         double a = 0;
@@ -106,7 +106,8 @@ Layout pack(const std::vector<PieceCutter::Piece>& cut, int gutter) {
             best = std::move(l);
             bestArea = a;
         }
-        if (width >= MAX_SHEET) break;
+        // Close enough to the pieces' own area: no other width does better.
+        if (width >= MAX_SHEET || bestArea <= area * 1.05) break;
     }
     return best;
 }
@@ -215,7 +216,7 @@ SDL_Texture* TextureStore::obtain(int w, int h, const std::uint32_t* pixels, int
         if (!t) return nullptr;
         ++liveTextures_;
     }
-    SDL_UpdateTexture(t, nullptr, pixels, stride * 4);
+    if (pixels) SDL_UpdateTexture(t, nullptr, pixels, stride * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     return t;
@@ -253,7 +254,7 @@ void TextureStore::settleRetired() {
         int w = 0, h = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
         const std::size_t b = std::size_t(w) * std::size_t(h) * 4;
-        if (b <= spareBudget / 4 && spareBytes_ + b <= spareBudget) {
+        if (b <= spareBudget / 4 && spareBytes_ + b <= spareBudget && spares_.size() < SPARES_KEPT) {
             spares_.push_back({t, w, h, frame_});
             spareBytes_ += b;
         } else {
@@ -272,9 +273,14 @@ void TextureStore::destroySome() {
         doomed_.push_back(spares_.front().texture);
         spares_.erase(spares_.begin());
     }
-    const std::size_t n = std::min(doomed_.size(), DESTROYS_PER_FRAME);
-    for (std::size_t i = 0; i < n; ++i) destroyNow(doomed_[i]);
-    doomed_.erase(doomed_.begin(), doomed_.begin() + std::ptrdiff_t(n));
+    // A few at least, then as many as fit the frame's share of time.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
+    for (std::size_t n = 0; !doomed_.empty(); ++n) {
+        if (n >= DESTROYS_PER_FRAME && double(SDL_GetPerformanceCounter() - start) > DESTROY_MS * ticksPerMs) break;
+        destroyNow(doomed_.front());
+        doomed_.pop_front();
+    }
 }
 
 void TextureStore::forgetEverywhere(std::uint64_t id) {
@@ -298,25 +304,51 @@ void TextureStore::upload(Picture& p, const std::uint32_t* pixels, int w, int h,
     bool sameLayout = p.pieces.size() == cut.size() && p.width == w && p.height == h && p.made();
     for (std::size_t i = 0; sameLayout && i < cut.size(); ++i) {
         const Piece& o = p.pieces[i];
-        sameLayout = o.x == cut[i].x && o.y == cut[i].y && o.width == cut[i].width && o.height == cut[i].height;
+        sameLayout = o.x == cut[i].x && o.y == cut[i].y && o.width == cut[i].width && o.height == cut[i].height &&
+                     o.opaque == cut[i].opaque;
     }
     dropTints(p);
     retireAll(p.silhouettes);
-    if (sameLayout) {
-        // A picture redrawn in place (a canvas) keeps its textures.
-        for (std::size_t i = 0; i < cut.size(); ++i) p.pieces[i].opaque = cut[i].opaque;
-    } else {
+    if (!sameLayout) {
+        // A picture redrawn in place (a canvas) keeps its textures; another
+        // gets sheets of its opaque pieces and sheets of the rest: a
+        // software renderer prepares a texture's blit again whenever its
+        // blend mode changes, and these draw unblended and blended.
         destroy(p);
-        const Layout l = pack(cut, gutter_);
-        p.pieces.reserve(cut.size());
-        for (std::size_t i = 0; i < cut.size(); ++i) {
-            const PieceCutter::Piece& c = cut[i];
-            p.pieces.push_back({c.x, c.y, c.width, c.height, c.opaque, l.places[i].sheet, l.places[i].x, l.places[i].y});
+        p.pieces.resize(cut.size());
+        for (const bool opaque : {true, false}) {
+            std::vector<PieceCutter::Piece> part;
+            std::vector<std::size_t> index;
+            for (std::size_t i = 0; i < cut.size(); ++i)
+                if (cut[i].opaque == opaque) {
+                    part.push_back(cut[i]);
+                    index.push_back(i);
+                }
+            if (part.empty()) continue;
+            const Layout l = pack(part, gutter_);
+            const int first = int(p.sheets.size());
+            for (std::size_t j = 0; j < part.size(); ++j) {
+                const PieceCutter::Piece& c = part[j];
+                p.pieces[index[j]] = {c.x, c.y, c.width, c.height, c.opaque, first + l.places[j].sheet, l.places[j].x,
+                                      l.places[j].y};
+            }
+            for (const auto& [sw, sh] : l.sizes) p.sheets.push_back({nullptr, sw, sh});
         }
-        for (const auto& [sw, sh] : l.sizes) p.sheets.push_back({nullptr, sw, sh});
     }
     p.width = w;
     p.height = h;
+    if (gutter_ == 0 && !withSilhouette) {
+        // Each piece straight from the pixels to its place on the sheet;
+        // the sheet's gaps are never drawn.
+        for (Sheet& s : p.sheets)
+            if (!s.texture) s.texture = obtain(s.width, s.height, nullptr, 0);
+        for (const Piece& piece : p.pieces) {
+            SDL_Texture* t = p.sheets[std::size_t(piece.sheet)].texture;
+            const SDL_Rect at{piece.sheetX, piece.sheetY, piece.width, piece.height};
+            if (t) SDL_UpdateTexture(t, &at, pixels + std::ptrdiff_t(piece.y) * stride + piece.x, stride * 4);
+        }
+        return;
+    }
     std::vector<std::uint32_t> sheet;
     if (withSilhouette) p.silhouettes.assign(p.sheets.size(), nullptr);
     for (std::size_t i = 0; i < p.sheets.size(); ++i) {
@@ -387,6 +419,16 @@ TextureStore::Raster& TextureStore::addRaster(const RasterKey& key, const std::u
     return r;
 }
 
+std::size_t TextureStore::budget() const {
+    if (rasterBudget) return rasterBudget;
+    constexpr double FULL_HD = 1920.0 * 1080.0;
+    return std::max<std::size_t>(16u << 20, std::size_t(double(64u << 20) * double(targetPixels_) / FULL_HD));
+}
+
+void TextureStore::setTargetSize(int width, int height) {
+    targetPixels_ = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
+}
+
 void TextureStore::releaseStillPixels() {
     if (current() != this) return;
     for (auto& [id, e] : entries_)
@@ -399,7 +441,8 @@ void TextureStore::endFrame() {
     settleRetired();
     destroySome();
     if (frame_ % 64 == 0) releaseStillPixels();
-    if (rasterBytes_ > rasterBudget || rasters_.size() > rasterCountLimit) {
+    const std::size_t most = budget();
+    if (rasterBytes_ > most || rasters_.size() > rasterCountLimit) {
         // What a moving drawing showed for a moment goes first, then what
         // was drawn least recently.
         std::vector<std::pair<std::uint64_t, RasterKey>> old;
@@ -410,7 +453,7 @@ void TextureStore::endFrame() {
         std::partial_sort(old.begin(), old.begin() + std::ptrdiff_t(n), old.end(),
                           [](auto& x, auto& y) { return x.first < y.first; });
         for (std::size_t i = 0; i < n; ++i) {
-            if (rasterBytes_ <= rasterBudget && rasters_.size() <= rasterCountLimit) break;
+            if (rasterBytes_ <= most && rasters_.size() <= rasterCountLimit) break;
             auto it = rasters_.find(old[i].second);
             rasterBytes_ -= it->second.picture.bytes();
             destroy(it->second.picture);

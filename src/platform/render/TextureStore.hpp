@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -13,20 +14,23 @@ struct SDL_Texture;
 // The textures of one SDL renderer. A picture is kept as its pieces
 // (PieceCutter): its empty regions take no memory and cost nothing to draw,
 // and its opaque regions draw without blending. The pieces of a picture are
-// packed side by side into one texture (a sheet; a very large picture may
-// need more), each piece a source rectangle of it, so a picture costs one
-// texture to make and one to free however it is cut. Textures hold straight
-// alpha; a picture may carry a white silhouette of itself for colour offsets
-// and a copy painted one flat colour, sheet for sheet.
+// packed side by side into one texture for its opaque pieces and one for the
+// rest (a very large picture may need more), each piece a source rectangle
+// of it, so a picture costs a texture or two to make and to free however it
+// is cut. Textures hold straight alpha; a picture may carry a white
+// silhouette of itself for colour offsets and a copy painted one flat
+// colour, sheet for sheet. A rasterisation of one opaque colour needs no
+// texture: it is drawn as a filled rectangle.
 //
 // Bitmaps are kept by their render id. Rasterised vector drawings are kept
 // by what they show (`RasterKey`), so a clip that comes back to a frame, or
 // two objects that show the same drawing at the same scale, share one
-// rasterisation; they are dropped, those shown only for a moment first, then
-// the least recently drawn, and never one the frame drew, once they hold more than `rasterBudget` bytes, a few a
-// frame. A bitmap drawn and left unchanged for a while keeps its pixels in
-// its textures alone, not twice. Freed textures wait for a picture of their size before they are
-// destroyed, and no frame destroys more than a few.
+// rasterisation; once they hold more than the budget, a few a frame are
+// dropped: those shown only for a moment first, then the least recently
+// drawn, never one the frame drew. A bitmap drawn and left unchanged for a
+// while keeps its pixels in its textures alone, not twice. Freed textures
+// wait a while for a picture of their size before they are destroyed, and
+// no frame destroys more than a few.
 class TextureStore {
 public:
     struct Piece {
@@ -107,7 +111,13 @@ public:
     void endFrame();
     std::uint64_t frame() const { return frame_; }
     std::size_t rasterBytes() const { return rasterBytes_; }
-    std::size_t rasterBudget = 40u << 20;
+    // Bytes of rasterisations kept; 0: by the size of what is drawn on, 64 MB
+    // for 1920 x 1080 (what the stadium shows in play, television pictures
+    // included), 16 MB at least.
+    std::size_t rasterBudget = 0;
+    std::size_t budget() const;
+    // The size of what the frames are drawn on.
+    void setTargetSize(int width, int height);
     // Rasterisations kept at most, however small.
     std::size_t rasterCountLimit = 4096;
 
@@ -131,18 +141,22 @@ public:
     std::size_t textureCount() const { return liveTextures_; }
     // The pixels held, in bytes.
     std::size_t bytes() const;
-    // Rasterisations dropped at most in one frame, and textures destroyed.
+    // Rasterisations dropped at most in one frame, and textures destroyed
+    // however long they take.
     static constexpr std::size_t EVICTIONS_PER_FRAME = 8;
     // Rasterisations drawn in fewer frames than this (the frames of a moving
     // drawing) are dropped before any drawn longer.
     static constexpr std::uint64_t KEPT_AFTER_FRAMES = 4;
     static constexpr std::size_t DESTROYS_PER_FRAME = 16;
+    // Past those, a frame destroys more only within this time.
+    static constexpr double DESTROY_MS = 0.5;
     // A bitmap drawn unchanged for this many frames keeps its pixels in its
     // textures alone (it reads them back if it needs them).
     static constexpr std::uint64_t STILL_FRAMES = 300;
     // Freed textures kept for reuse, in bytes, and for how many frames.
-    std::size_t spareBudget = 8u << 20;
+    std::size_t spareBudget = 4u << 20;
     static constexpr std::uint64_t SPARE_FRAMES = 600;
+    static constexpr std::size_t SPARES_KEPT = 128;
 
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -156,8 +170,8 @@ private:
         std::size_t operator()(const RasterKey& k) const;
     };
     static void forgetEverywhere(std::uint64_t id);
-    // A texture of that size holding those pixels (`stride` in pixels): a
-    // spare one when there is one.
+    // A texture of that size holding those pixels (`stride` in pixels; none:
+    // whatever it holds): a spare one when there is one.
     SDL_Texture* obtain(int width, int height, const std::uint32_t* pixels, int stride);
     // Textures replaced while a frame's copies are being recorded are kept
     // until the frame is made.
@@ -187,12 +201,13 @@ private:
     std::vector<SDL_Texture*> retired_;
     std::vector<Spare> spares_;
     std::size_t spareBytes_ = 0;
-    std::vector<SDL_Texture*> doomed_;
+    std::deque<SDL_Texture*> doomed_;
     std::size_t liveTextures_ = 0;
     // Pieces get a border of their edge pixels where a GPU's smooth scaling
     // would reach past them into their neighbours on the sheet.
     int gutter_ = 0;
     std::size_t rasterBytes_ = 0;
+    std::size_t targetPixels_ = 0;
     std::uint64_t frame_ = 1;
     static inline std::vector<TextureStore*> stores_;
 };
