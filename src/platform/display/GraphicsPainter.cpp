@@ -351,7 +351,6 @@ void layContours(const Canvas& c, const std::vector<std::vector<Point>>& contour
         auto* row = reinterpret_cast<std::uint32_t*>(c.data + std::ptrdiff_t(y + c.dy) * c.stride) + (x + c.dx);
         lay(row, y, x, n, coverage);
     });
-    raster.trim();
     cairo_surface_mark_dirty_rectangle(c.surface, x0 + c.dx, y0 + c.dy, x1 - x0, y1 - y0);
 }
 
@@ -710,3 +709,5 @@ bool compositeGradient(const Canvas& c, const GradientFill& g, cairo_surface_t* 
 }
 
 }  // namespace GraphicsPainter
+
+void GraphicsPainter::endFrame() { raster.trim(); }

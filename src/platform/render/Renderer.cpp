@@ -13,6 +13,7 @@
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/DrawingSignature.hpp"
+#include "platform/display/GraphicsPainter.hpp"
 #include "platform/render/CairoRasteriser.hpp"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr long long LARGE_RASTER = 256 * 256;
 // not need drawing again.
 constexpr int WINDOW_GRID = 64;
 // Larger rasterisations get a buffer of their own instead of the kept one.
-constexpr std::size_t SCRATCH_KEPT = 1u << 20;
+constexpr std::size_t SCRATCH_KEPT = 1u << 19;
 
 int floorTo(int v, int grid) { return v >= 0 ? v / grid * grid : -((-v + grid - 1) / grid) * grid; }
 }  // namespace
@@ -65,6 +66,7 @@ void Renderer::render(const DisplayObject& root) {
     compositor_.finish(clearPending_, clearColour_);
     clearPending_ = false;
     store_.endFrame();
+    GraphicsPainter::endFrame();
     if (scratch_.size() > SCRATCH_KEPT) std::vector<std::uint32_t>().swap(scratch_);
 }
 

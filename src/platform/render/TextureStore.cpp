@@ -30,7 +30,9 @@ Layout packInto(const std::vector<PieceCutter::Piece>& cut, const std::vector<st
     struct Span {
         int x, y, width;
     };
-    std::vector<Span> sky{{0, 0, sheetWidth}};
+    std::vector<Span> sky{{0, 0, sheetWidth}}, next;
+    sky.reserve(cut.size() * 2 + 2);
+    next.reserve(cut.size() * 2 + 2);
     int sheet = 0, top = 0, used = 0;
     for (std::size_t i : order) {
         const int w = cut[i].width + 2 * gutter, h = cut[i].height + 2 * gutter;
@@ -53,7 +55,7 @@ Layout packInto(const std::vector<PieceCutter::Piece>& cut, const std::vector<st
         if (best == sky.size() || (bestY + h > MAX_SHEET && bestY > 0)) {
             l.sizes.emplace_back(used, top);
             ++sheet;
-            sky = {{0, 0, sheetWidth}};
+            sky.assign(1, Span{0, 0, sheetWidth});
             top = used = 0;
             best = 0;
             bestY = bestX = 0;
@@ -62,7 +64,7 @@ Layout packInto(const std::vector<PieceCutter::Piece>& cut, const std::vector<st
         top = std::max(top, bestY + h);
         used = std::max(used, bestX + w);
         // The piece's top replaces the skyline under it.
-        std::vector<Span> next(sky.begin(), sky.begin() + std::ptrdiff_t(best));
+        next.assign(sky.begin(), sky.begin() + std::ptrdiff_t(best));
         next.push_back({bestX, bestY + h, w});
         for (std::size_t j = best; j < sky.size(); ++j) {
             const int end = sky[j].x + sky[j].width;
@@ -97,7 +99,7 @@ Layout pack(const std::vector<PieceCutter::Piece>& cut, int gutter) {
     });
     Layout best;
     double bestArea = 0;
-    for (double k : {1.0, 1.5, 3.0, 1e9}) {
+    for (double k : {1.0, 1.5, 1e9}) {
         const int width = std::clamp(int(std::ceil(std::sqrt(area) * k)), widest, std::max(widest, MAX_SHEET));
         Layout l = packInto(cut, order, gutter, width);
         double a = 0;
@@ -313,7 +315,8 @@ void TextureStore::upload(Picture& p, const std::uint32_t* pixels, int w, int h,
         // A picture redrawn in place (a canvas) keeps its textures; another
         // gets sheets of its opaque pieces and sheets of the rest: a
         // software renderer prepares a texture's blit again whenever its
-        // blend mode changes, and these draw unblended and blended.
+        // blend mode changes, and these draw unblended and blended. Smaller
+        // sheets also find a spare texture of their size more often.
         destroy(p);
         p.pieces.resize(cut.size());
         for (const bool opaque : {true, false}) {
@@ -422,7 +425,7 @@ TextureStore::Raster& TextureStore::addRaster(const RasterKey& key, const std::u
 std::size_t TextureStore::budget() const {
     if (rasterBudget) return rasterBudget;
     constexpr double FULL_HD = 1920.0 * 1080.0;
-    return std::max<std::size_t>(16u << 20, std::size_t(double(64u << 20) * double(targetPixels_) / FULL_HD));
+    return std::max<std::size_t>(16u << 20, std::size_t(double(72u << 20) * double(targetPixels_) / FULL_HD));
 }
 
 void TextureStore::setTargetSize(int width, int height) {

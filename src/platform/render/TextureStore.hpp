@@ -25,7 +25,7 @@ struct SDL_Texture;
 // Bitmaps are kept by their render id. Rasterised vector drawings are kept
 // by what they show (`RasterKey`), so a clip that comes back to a frame, or
 // two objects that show the same drawing at the same scale, share one
-// rasterisation; once they hold more than the budget, a few a frame are
+// rasterisation; once they hold more than the budget, some each frame are
 // dropped: those shown only for a moment first, then the least recently
 // drawn, never one the frame drew. A bitmap drawn and left unchanged for a
 // while keeps its pixels in its textures alone, not twice. Freed textures
@@ -111,7 +111,7 @@ public:
     void endFrame();
     std::uint64_t frame() const { return frame_; }
     std::size_t rasterBytes() const { return rasterBytes_; }
-    // Bytes of rasterisations kept; 0: by the size of what is drawn on, 64 MB
+    // Bytes of rasterisations kept; 0: by the size of what is drawn on, 72 MB
     // for 1920 x 1080 (what the stadium shows in play, television pictures
     // included), 16 MB at least.
     std::size_t rasterBudget = 0;
@@ -143,16 +143,16 @@ public:
     std::size_t bytes() const;
     // Rasterisations dropped at most in one frame, and textures destroyed
     // however long they take.
-    static constexpr std::size_t EVICTIONS_PER_FRAME = 8;
+    static constexpr std::size_t EVICTIONS_PER_FRAME = 64;
     // Rasterisations drawn in fewer frames than this (the frames of a moving
     // drawing) are dropped before any drawn longer.
     static constexpr std::uint64_t KEPT_AFTER_FRAMES = 4;
     static constexpr std::size_t DESTROYS_PER_FRAME = 16;
     // Past those, a frame destroys more only within this time.
     static constexpr double DESTROY_MS = 0.5;
-    // A bitmap drawn unchanged for this many frames keeps its pixels in its
+    // A bitmap drawn unchanged for this many frames (2 s) keeps its pixels in its
     // textures alone (it reads them back if it needs them).
-    static constexpr std::uint64_t STILL_FRAMES = 300;
+    static constexpr std::uint64_t STILL_FRAMES = 120;
     // Freed textures kept for reuse, in bytes, and for how many frames.
     std::size_t spareBudget = 4u << 20;
     static constexpr std::uint64_t SPARE_FRAMES = 600;

@@ -99,30 +99,34 @@ TEST_F(Store, AFreedTextureServesTheNextPictureOfItsSize) {
 
 TEST_F(Store, EvictionTakesAFewAFrameAndNeverWhatTheFrameShows) {
     std::vector<std::unique_ptr<Shape>> shapes;
-    for (int i = 0; i < 40; ++i) {
+    const int many = int(TextureStore::EVICTIONS_PER_FRAME) * 2 + 10;
+    for (int i = 0; i < many; ++i) {
         auto s = std::make_unique<Shape>();
-        s->graphics().beginFill(0x010101u * std::uint32_t(i + 1), 1);
-        s->graphics().drawRect(0, 0, 20, 20);
+        // Not one flat colour: each a texture of its own.
+        s->graphics().beginFill(0x010101u * std::uint32_t(i + 1), 0.5);
+        s->graphics().drawRect(0, 0, 10, 10);
         s->graphics().endFill();
-        s->setX(20 * (i % 15));
-        s->setY(20 * (i / 15));
+        s->setX(10 * (i % 32));
+        s->setY(10 * (i / 32));
         stage.addChild(s.get());
         shapes.push_back(std::move(s));
     }
     draw();
     const std::size_t all = store().size();
-    ASSERT_EQ(all, 40u);
+    ASSERT_EQ(all, std::size_t(many));
     for (auto& s : shapes) stage.removeChild(s.get());
     // Over the budget by far: a few go each frame, the one shown stays.
     store().rasterBudget = 1;
     stage.addChild(shapes[7].get());
     std::size_t before = store().size();
-    for (int frame = 0; frame < 10; ++frame) {
+    int frames = 0;
+    for (; frames < 10 && store().size() > 1; ++frames) {
         draw();
         const std::size_t now = store().size();
         EXPECT_LE(before - now, TextureStore::EVICTIONS_PER_FRAME);
         before = now;
     }
+    EXPECT_GE(frames, 3);
     EXPECT_EQ(store().size(), 1u);
     const auto n = renderer->rasterisations();
     draw();
