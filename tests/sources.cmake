@@ -166,6 +166,7 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/platform/app/DeferredDestructionTest.cpp
   tests/platform/app/LocaleNumbersTest.cpp
+  tests/platform/app/RendererChoiceTest.cpp
   tests/platform/app/RuntimeFrameTest.cpp
   tests/platform/app/RuntimeTest.cpp
   tests/platform/app/StorageFolderTest.cpp
@@ -213,6 +214,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/platform/render/PieceCutterTest.cpp
   tests/platform/render/RendererTest.cpp
   tests/platform/render/RuntimeDisplayTest.cpp
+  tests/platform/render/TextureStoreTest.cpp
 )
 
 # tests/services/

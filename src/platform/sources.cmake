@@ -15,6 +15,7 @@ target_sources(loftwhack_platform PRIVATE
   src/platform/app/KeyMapping.cpp
   src/platform/app/LocaleNumbers.cpp
   src/platform/app/Random.cpp
+  src/platform/app/RendererChoice.cpp
   src/platform/app/Runtime.cpp
   src/platform/app/StorageFolder.cpp
   src/platform/app/SystemClock.cpp

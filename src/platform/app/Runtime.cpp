@@ -6,21 +6,25 @@
 
 #include "platform/app/Error.hpp"
 #include "platform/app/KeyMapping.hpp"
+#include "platform/app/RendererChoice.hpp"
 #include "platform/app/StorageFolder.hpp"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 namespace {
 constexpr Uint32 SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 constexpr Runtime::Size FALLBACK_SIZE{1280, 720};
 constexpr double FALLBACK_DPI = 96;
 constexpr int FALLBACK_REFRESH_RATE = 60;
+constexpr int MAX_FRAME_RATE = 60;
 
 std::string describe(std::exception_ptr error) {
     try {
@@ -55,6 +59,8 @@ Runtime::Runtime(Options options) {
         clock_ = ownClock_.get();
     }
 
+    // Before the video system starts, which the renderer's choice needs.
+    const RendererChoice::Kind rendererKind = RendererChoice::pick(isHeadless());
     // A windowed game should not switch off the desktop's compositor.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SUBSYSTEMS) != 0) {
@@ -76,9 +82,7 @@ Runtime::Runtime(Options options) {
     }
     SDL_GetWindowSize(window_, &width_, &height_);
 
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = RendererChoice::create(window_, rendererKind, options.vsync);
     if (!renderer_) {
         std::string reason = SDL_GetError();
         SDL_DestroyWindow(window_);
@@ -208,13 +212,23 @@ bool Runtime::step() {
 
 void Runtime::run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double periodMs = 1000.0 / std::max(1, refreshRate_);
+    // At most 60 frames a second, whatever the display's rate.
+    const double periodMs = 1000.0 / std::clamp(refreshRate_, 1, MAX_FRAME_RATE);
+    const auto nowMs = [&] { return SDL_GetPerformanceCounter() * 1000.0 / frequency; };
+    double due = nowMs();
     while (!exiting_) {
-        const Uint64 start = SDL_GetPerformanceCounter();
         if (!step()) break;
-        // With vsync the present has waited already; otherwise wait out the rest of the frame.
-        const double elapsedMs = (SDL_GetPerformanceCounter() - start) * 1000.0 / frequency;
-        if (elapsedMs < periodMs - 1) SDL_Delay(static_cast<Uint32>(periodMs - elapsedMs));
+        // Each frame is due a period after the last, so the rate does not
+        // creep above the period by whole-millisecond waits. With vsync the
+        // present has mostly waited already; a frame that ran late starts
+        // the count again.
+        due += periodMs;
+        const double now = nowMs();
+        if (now > due) {
+            due = now;
+            continue;
+        }
+        SDL_Delay(static_cast<Uint32>(std::ceil(due - now)));
     }
 }
 

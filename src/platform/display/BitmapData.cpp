@@ -270,6 +270,8 @@ void BitmapData::moveToGpu() {
     if (TextureStore::uploadToCurrent(*this)) {
         pixels_.clear();
         pixels_.shrink_to_fit();
+        if (surface_) cairo_surface_destroy(surface_);
+        surface_ = nullptr;
         gpuOnly_ = true;
         blank_ = false;
     }

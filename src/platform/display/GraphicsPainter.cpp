@@ -709,3 +709,5 @@ bool compositeGradient(const Canvas& c, const GradientFill& g, cairo_surface_t* 
 }
 
 }  // namespace GraphicsPainter
+
+void GraphicsPainter::endFrame() { raster.trim(); }

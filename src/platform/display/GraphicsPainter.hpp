@@ -63,4 +63,8 @@ bool fillGradient(const Canvas& c, const std::vector<Outline>& path, const Gradi
 // be turned back.
 bool compositeGradient(const Canvas& c, const GradientFill& g, cairo_surface_t* mask, int left, int top);
 
+// Once a frame: the fills' working memory of a large shape goes once a
+// second of frames passed without one.
+void endFrame();
+
 }  // namespace GraphicsPainter

@@ -20,14 +20,13 @@ bool empty(const Compositor::Rect& r) { return r.w <= 0 || r.h <= 0; }
 Compositor::Compositor(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) keepFrames = info.flags & SDL_RENDERER_SOFTWARE;
-    if (keepFrames) {
-        SDL_AddEventWatch(&Compositor::onEvent, this);
-        watching_ = true;
-    }
+    SDL_AddEventWatch(&Compositor::onEvent, this);
+    watching_ = true;
 }
 
 Compositor::~Compositor() {
     if (watching_) SDL_DelEventWatch(&Compositor::onEvent, this);
+    dropUnder();
 }
 
 int Compositor::onEvent(void* self, SDL_Event* event) {
@@ -80,7 +79,7 @@ Compositor::Rect Compositor::visible(const Copy& c) const {
 }
 
 void Compositor::add(const Copy& copy) {
-    if (!copy.texture || empty(visible(copy))) return;
+    if ((!copy.texture && !copy.fill) || empty(visible(copy))) return;
     copies_.push_back(copy);
 }
 
@@ -112,16 +111,32 @@ void Compositor::make(const Copy& c, const Rect* within) {
         use = within;
     }
     setClip(use);
+    if (c.fill) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BlendMode(c.blend));
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_FRect at{c.x, c.y, c.w, c.h};
+        SDL_RenderFillRectF(renderer_, &at);
+        ++copiesMade_;
+        return;
+    }
     SDL_SetTextureBlendMode(c.texture, SDL_BlendMode(c.blend));
     SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(c.texture, c.a);
-    SDL_SetTextureScaleMode(c.texture, SDL_ScaleMode(c.scaleMode));
+    // The queued copies read the texture's scale mode when they are made,
+    // not when they were queued: those queued so far are made first.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(c.texture, &mode) == 0 && mode != SDL_ScaleMode(c.scaleMode)) {
+        SDL_RenderFlush(renderer_);
+        SDL_SetTextureScaleMode(c.texture, SDL_ScaleMode(c.scaleMode));
+    }
     const SDL_FRect dst{c.x, c.y, c.w, c.h};
+    const SDL_Rect src{c.source.x, c.source.y, c.source.w, c.source.h};
+    const SDL_Rect* from = empty(c.source) ? nullptr : &src;
     if (c.angle == 0 && c.flip == 0) {
-        SDL_RenderCopyF(renderer_, c.texture, nullptr, &dst);
+        SDL_RenderCopyF(renderer_, c.texture, from, &dst);
     } else {
         const SDL_FPoint centre{c.centreX, c.centreY};
-        SDL_RenderCopyExF(renderer_, c.texture, nullptr, &dst, c.angle, &centre, SDL_RendererFlip(c.flip));
+        SDL_RenderCopyExF(renderer_, c.texture, from, &dst, c.angle, &centre, SDL_RendererFlip(c.flip));
     }
     ++copiesMade_;
 }
@@ -173,8 +188,13 @@ std::vector<Compositor::Rect> Compositor::rects(const Tiles& tiles) const {
 void Compositor::finish(bool clear, std::uint32_t rgb) {
     copiesMade_ = 0;
     clipKnown_ = false;
-    bool usable = keepFrames && width_ > 0 && height_ > 0 && !copies_.empty() && copies_[0].coversTarget &&
-                  std::none_of(copies_.begin(), copies_.end(), [](const Copy& c) { return c.scaled; });
+    // What an opaque copy over the whole target hides is not drawn.
+    for (std::size_t i = copies_.size(); i-- > 1;)
+        if (copies_[i].coversTarget) {
+            copies_.erase(copies_.begin(), copies_.begin() + std::ptrdiff_t(i));
+            break;
+        }
+    bool usable = keepFrames && width_ > 0 && height_ > 0 && !copies_.empty() && copies_[0].coversTarget;
     if (usable) {
         // The target's coordinates must be the kept frame's.
         SDL_Rect viewport;
@@ -186,21 +206,91 @@ void Compositor::finish(bool clear, std::uint32_t rgb) {
         usable = viewport.x == 0 && viewport.y == 0 && lw == 0 && lh == 0 && sx == 1 && sy == 1;
     }
     const void* where = usable ? ownTarget() : nullptr;
-    if (!where || where != keptWhere_ || width_ != keptWidth_ || height_ != keptHeight_) keptValid_ = false;
+    // Drawn whole, the renderer's own target still keeps the frame as a
+    // whole: one that is made of the same copies is not made again.
+    const void* plainWhere = where || SDL_GetRenderTarget(renderer_) ? nullptr : renderer_;
+    if (where != keptWhere_ || plainWhere != plainWhere_ || width_ != keptWidth_ || height_ != keptHeight_)
+        keptValid_ = false;
     keptWhere_ = where;
+    plainWhere_ = plainWhere;
     keptWidth_ = width_;
     keptHeight_ = height_;
+    changed_.clear();
     if (!where) {
+        ContentHash frame(clear ? 0x434C4541ull ^ rgb : 0);
+        frame.add(std::uint64_t(width_)).add(std::uint64_t(height_));
+        for (const Copy& c : copies_) frame.add(c.key);
+        if (plainWhere && keptValid_ && frame.value() == keptFrame_) {
+            redrawn_ = 0;
+            return;
+        }
         drawPlain(clear, rgb);
         redrawn_ = 1;
+        changed_.push_back({0, 0, width_, height_});
+        keptFrame_ = frame.value();
+        keptValid_ = plainWhere != nullptr;
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
 
+    // A flat colour laid over the whole frame at the end, as a fade: the
+    // frame under it is kept in a texture of its own, so a fade step costs
+    // a copy of it and a fill instead of every copy again.
+    if (copies_.size() >= 2 && overlays(copies_.back()) && keepUnder()) {
+        const Copy top = copies_.back();
+        copies_.pop_back();
+        SDL_SetRenderTarget(renderer_, under_);
+        clipKnown_ = false;
+        std::vector<std::uint64_t> hashes;
+        std::vector<Rect> seen;
+        hashTiles(hashes, seen);
+        Tiles changed;
+        std::size_t n = changedTiles(hashes, underHashes_, underValid_, changed);
+        drawTiles(changed, n, seen);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        underHashes_.swap(hashes);
+        underValid_ = true;
+        SDL_SetRenderTarget(renderer_, nullptr);
+        clipKnown_ = false;
+        // On the target: per tile, what lies under the colour and the colour.
+        hashes = underHashes_;
+        for (std::uint64_t& h : hashes) h = ContentHash(h).add(top.key).value();
+        n = changedTiles(hashes, keptHashes_, keptValid_, changed);
+        redrawn_ = double(n) / double(hashes.size());
+        if (n > 0) {
+            changed_ = n == hashes.size() ? std::vector<Rect>{{0, 0, width_, height_}} : rects(changed);
+            SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
+            for (const Rect& r : changed_) {
+                const SDL_Rect at{r.x, r.y, r.w, r.h};
+                SDL_RenderCopy(renderer_, under_, &at, &at);
+                make(top, &r);
+            }
+            copiesMade_ += changed_.size();
+        }
+        keptHashes_.swap(hashes);
+        keptValid_ = true;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    dropUnder();
+
+    std::vector<std::uint64_t> hashes;
+    std::vector<Rect> seen;
+    hashTiles(hashes, seen);
+    Tiles changed;
+    const std::size_t n = changedTiles(hashes, keptHashes_, keptValid_, changed);
+    redrawn_ = double(n) / double(hashes.size());
+    if (n > 0) changed_ = n == hashes.size() ? std::vector<Rect>{{0, 0, width_, height_}} : rects(changed);
+    drawTiles(changed, n, seen);
+    keptHashes_.swap(hashes);
+    keptValid_ = true;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Compositor::hashTiles(std::vector<std::uint64_t>& hashes, std::vector<Rect>& seen) const {
     // Per tile, the copies that touch it, in order.
-    const std::size_t count = std::size_t(tilesX_) * tilesY_;
-    std::vector<std::uint64_t> hashes(count, 0x434F5059ull);
-    std::vector<Rect> seen(copies_.size());
+    hashes.assign(std::size_t(tilesX_) * tilesY_, 0x434F5059ull);
+    seen.resize(copies_.size());
     for (std::size_t i = 0; i < copies_.size(); ++i) {
         const Rect v = seen[i] = visible(copies_[i]);
         for (int ty = v.y / TILE; ty <= (v.y + v.h - 1) / TILE; ++ty)
@@ -209,37 +299,92 @@ void Compositor::finish(bool clear, std::uint32_t rgb) {
                 h = ContentHash(h).add(copies_[i].key).value();
             }
     }
-    Tiles changed((count + 63) / 64, 0);
-    std::size_t changedTiles = 0;
-    for (std::size_t t = 0; t < count; ++t)
-        if (!keptValid_ || hashes[t] != keptHashes_[t]) {
-            changed[t / 64] |= std::uint64_t(1) << (t % 64);
-            ++changedTiles;
-        }
-    redrawn_ = double(changedTiles) / double(count);
+}
 
-    if (changedTiles > 0) {
-        const auto allChanged = [&](const Rect& v) {
+std::size_t Compositor::changedTiles(const std::vector<std::uint64_t>& hashes, const std::vector<std::uint64_t>& kept,
+                                     bool keptValid, Tiles& changed) const {
+    const std::size_t count = hashes.size();
+    changed.assign((count + 63) / 64, 0);
+    std::size_t n = 0;
+    const auto on = [&](std::size_t t) { return bool(changed[t / 64] >> (t % 64) & 1); };
+    const auto set = [&](std::size_t t) {
+        if (on(t)) return false;
+        changed[t / 64] |= std::uint64_t(1) << (t % 64);
+        ++n;
+        return true;
+    };
+    for (std::size_t t = 0; t < count; ++t)
+        if (!keptValid || kept.size() != count || hashes[t] != kept[t]) set(t);
+    if (n == 0 || n == count) return n;
+    // A scaled copy cut to a tile is not scaled as it is whole: one that
+    // reaches a changed tile has every tile it touches drawn again, so that
+    // it is drawn whole. That may reach further scaled copies.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Copy& c : copies_) {
+            if (!c.scaled) continue;
+            const Rect v = visible(c);
+            if (empty(v)) continue;
+            bool touched = false, all = true;
             for (int ty = v.y / TILE; ty <= (v.y + v.h - 1) / TILE; ++ty)
                 for (int tx = v.x / TILE; tx <= (v.x + v.w - 1) / TILE; ++tx) {
-                    const std::size_t bit = std::size_t(ty) * tilesX_ + tx;
-                    if (!(changed[bit / 64] >> (bit % 64) & 1)) return false;
+                    const bool o = on(std::size_t(ty) * tilesX_ + tx);
+                    touched = touched || o;
+                    all = all && o;
                 }
-            return true;
-        };
-        const std::vector<Rect> redraw = changedTiles == count ? std::vector<Rect>{} : rects(changed);
-        // Every copy in order: one lying wholly in changed tiles at once,
-        // one reaching tiles that stay only within the changed ones.
-        for (std::size_t i = 0; i < copies_.size(); ++i) {
-            if (changedTiles == count || allChanged(seen[i])) {
-                make(copies_[i], nullptr);
-                continue;
-            }
-            for (const Rect& r : redraw)
-                if (!empty(intersect(seen[i], r))) make(copies_[i], &r);
+            if (!touched || all) continue;
+            for (int ty = v.y / TILE; ty <= (v.y + v.h - 1) / TILE; ++ty)
+                for (int tx = v.x / TILE; tx <= (v.x + v.w - 1) / TILE; ++tx) set(std::size_t(ty) * tilesX_ + tx);
+            grew = true;
         }
     }
-    keptHashes_.swap(hashes);
-    keptValid_ = true;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    return n;
+}
+
+void Compositor::drawTiles(const Tiles& changed, std::size_t changedTiles, const std::vector<Rect>& seen) {
+    if (changedTiles == 0) return;
+    const std::size_t count = std::size_t(tilesX_) * tilesY_;
+    const auto allChanged = [&](const Rect& v) {
+        for (int ty = v.y / TILE; ty <= (v.y + v.h - 1) / TILE; ++ty)
+            for (int tx = v.x / TILE; tx <= (v.x + v.w - 1) / TILE; ++tx) {
+                const std::size_t bit = std::size_t(ty) * tilesX_ + tx;
+                if (!(changed[bit / 64] >> (bit % 64) & 1)) return false;
+            }
+        return true;
+    };
+    const std::vector<Rect> redraw = changedTiles == count ? std::vector<Rect>{} : rects(changed);
+    // Every copy in order: one lying wholly in changed tiles at once,
+    // one reaching tiles that stay only within the changed ones.
+    for (std::size_t i = 0; i < copies_.size(); ++i) {
+        if (changedTiles == count || allChanged(seen[i])) {
+            make(copies_[i], nullptr);
+            continue;
+        }
+        for (const Rect& r : redraw)
+            if (!empty(intersect(seen[i], r))) make(copies_[i], &r);
+    }
+}
+
+bool Compositor::overlays(const Copy& c) const {
+    return c.fill && c.blend == SDL_BLENDMODE_BLEND && !c.clipped && c.angle == 0 && c.x <= 0 && c.y <= 0 &&
+           c.x + c.w >= width_ && c.y + c.h >= height_;
+}
+
+bool Compositor::keepUnder() {
+    if (under_ && (underWidth_ != width_ || underHeight_ != height_)) dropUnder();
+    if (!under_) {
+        under_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!under_) return false;
+        underWidth_ = width_;
+        underHeight_ = height_;
+        underValid_ = false;
+    }
+    return true;
+}
+
+void Compositor::dropUnder() {
+    if (under_) SDL_DestroyTexture(under_);
+    under_ = nullptr;
+    underValid_ = false;
+    underHashes_.clear();
 }

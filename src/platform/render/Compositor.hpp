@@ -20,10 +20,16 @@ union SDL_Event;
 // the target is left as it is. Every pixel is so made by the same copies in
 // the same order as drawing the whole frame. A frame is kept only when its
 // first copy is an opaque picture covering the target, so that nothing of it
-// depends on what was there before; other frames, frames with a scaled copy
-// and frames drawn into a texture are drawn copy by copy. Whatever may have
+// depends on what was there before. A scaled copy cut to a tile would not
+// be scaled as it is whole, so every tile it touches is drawn again when one
+// of them is. Other frames and frames drawn into a texture are drawn copy by
+// copy, and a frame drawn so on the renderer's own target that is made of
+// the very copies of the last one is not drawn at all. Whatever may have
 // changed the target behind the compositor's back (a window event, a clear
-// outside a frame) has the next frame drawn whole.
+// outside a frame) has the next frame drawn whole. A frame that ends in a
+// translucent colour over the whole target (a fade) keeps the frame under
+// the colour in a texture of its own, tile by tile as above; each step of
+// the fade is then that texture's copy and the colour over it.
 class Compositor {
 public:
     struct Rect {
@@ -31,6 +37,7 @@ public:
     };
     struct Copy {
         SDL_Texture* texture = nullptr;
+        Rect source;                       // in the texture
         float x = 0, y = 0, w = 0, h = 0;  // destination
         double angle = 0;                  // degrees, about the centre
         float centreX = 0, centreY = 0;    // relative to the destination
@@ -44,6 +51,8 @@ public:
         std::uint64_t key = 0;
         // Opaque, unblended, unscaled and over the whole target.
         bool coversTarget = false;
+        // A rectangle filled with (r, g, b, a) instead of a texture's copy.
+        bool fill = false;
         bool scaled = false;
     };
 
@@ -72,11 +81,23 @@ public:
     // anew (1 when drawn copy by copy).
     std::size_t copiesMade() const { return copiesMade_; }
     double redrawn() const { return redrawn_; }
+    // Where the last frame drew, in target pixels: the whole target when it
+    // was drawn whole, nothing when it matched the frame before.
+    const std::vector<Rect>& changed() const { return changed_; }
 
 private:
     using Tiles = std::vector<std::uint64_t>;
 
     void make(const Copy& c, const Rect* within);
+    void hashTiles(std::vector<std::uint64_t>& hashes, std::vector<Rect>& seen) const;
+    std::size_t changedTiles(const std::vector<std::uint64_t>& hashes, const std::vector<std::uint64_t>& kept,
+                             bool keptValid, Tiles& changed) const;
+    // Makes the copies that touch the changed tiles, within them.
+    void drawTiles(const Tiles& changed, std::size_t changedTiles, const std::vector<Rect>& seen);
+    // A translucent fill over the whole target.
+    bool overlays(const Copy& c) const;
+    bool keepUnder();
+    void dropUnder();
     Rect visible(const Copy& c) const;
     void drawPlain(bool clear, std::uint32_t rgb);
     void setClip(const Rect* r);
@@ -95,6 +116,15 @@ private:
     std::atomic<bool> keptValid_{false};
     bool watching_ = false;
     std::vector<std::uint64_t> keptHashes_;
+    // A frame drawn copy by copy on the renderer's own target: what made it.
+    const void* plainWhere_ = nullptr;
+    std::uint64_t keptFrame_ = 0;
+    std::vector<Rect> changed_;
+    // Under a fade: the frame without the colour over it, per tile what made it.
+    SDL_Texture* under_ = nullptr;
+    int underWidth_ = 0, underHeight_ = 0;
+    bool underValid_ = false;
+    std::vector<std::uint64_t> underHashes_;
 
     bool clipOn_ = false, clipKnown_ = false;
     Rect clipNow_;

@@ -11,10 +11,26 @@ void CoverageRaster::reset(int left, int top, int right, int bottom) {
     width_ = std::max(0, right - left);
     height_ = std::max(0, bottom - top);
     const std::size_t cells = std::size_t(width_ + 2) * std::size_t(height_);
+    if (cells * 4 > acc_.capacity()) largeSinceTrim_ = true;
     if (acc_.size() < cells) acc_.resize(cells, 0.0f);  // what is there is already clear
     lo_.assign(std::size_t(height_), INT_MAX);
     hi_.assign(std::size_t(height_), -1);
     if (row_.size() < std::size_t(width_ + 2)) row_.resize(std::size_t(width_ + 2));
+}
+
+void CoverageRaster::trim() {
+    // Cells kept however long: a quarter-megapixel, 1 MB. More are given
+    // back after IDLE_TRIMS calls with no shape that needed them.
+    constexpr std::size_t KEPT = 256 * 1024;
+    constexpr int IDLE_TRIMS = 60;
+    if (acc_.capacity() <= KEPT || largeSinceTrim_) {
+        largeSinceTrim_ = false;
+        idleTrims_ = 0;
+        return;
+    }
+    if (++idleTrims_ < IDLE_TRIMS) return;
+    std::vector<float>().swap(acc_);
+    idleTrims_ = 0;
 }
 
 void CoverageRaster::edge(double x0, double y0, double x1, double y1) {

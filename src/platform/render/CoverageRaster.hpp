@@ -18,6 +18,11 @@ public:
     // of its ends gives its way round, and either way round is covered.
     void edge(double x0, double y0, double x1, double y1);
 
+    // Called now and then (once a frame): gives back the memory of a large
+    // shape once a while passed without one (a screen-sized fill would
+    // otherwise hold its cells for good).
+    void trim();
+
     // fn(y, x, n, coverage) for each row the shape reaches, coverage[i] being
     // 0-255 for the pixel x + i; then the raster is empty for the next shape.
     template <typename F>
@@ -66,6 +71,8 @@ private:
     void piece(int y, double xa, double xb, float d);
 
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool largeSinceTrim_ = false;
+    int idleTrims_ = 0;
     std::vector<float> acc_;    // width_ + 2 cells a row; all zero between shapes
     std::vector<int> lo_, hi_;  // the cells of each row that edges reached
     std::vector<std::uint8_t> row_;

@@ -13,6 +13,7 @@
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/DrawingSignature.hpp"
+#include "platform/display/GraphicsPainter.hpp"
 #include "platform/render/CairoRasteriser.hpp"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr long long LARGE_RASTER = 256 * 256;
 // not need drawing again.
 constexpr int WINDOW_GRID = 64;
 // Larger rasterisations get a buffer of their own instead of the kept one.
-constexpr std::size_t SCRATCH_KEPT = 1u << 20;
+constexpr std::size_t SCRATCH_KEPT = 1u << 19;
 
 int floorTo(int v, int grid) { return v >= 0 ? v / grid * grid : -((-v + grid - 1) / grid) * grid; }
 }  // namespace
@@ -56,6 +57,8 @@ void Renderer::render(const DisplayObject& root) {
     SDL_RenderGetViewport(renderer_, &viewport);
     targetWidth_ = viewport.w;
     targetHeight_ = viewport.h;
+    store_.setTargetSize(targetWidth_, targetHeight_);
+    store_.beginFrame();
     compositor_.begin(targetWidth_, targetHeight_);
     Matrix parent;
     if (root.parent()) parent = root.parent()->concatenatedMatrix();
@@ -63,6 +66,7 @@ void Renderer::render(const DisplayObject& root) {
     compositor_.finish(clearPending_, clearColour_);
     clearPending_ = false;
     store_.endFrame();
+    GraphicsPainter::endFrame();
     if (scratch_.size() > SCRATCH_KEPT) std::vector<std::uint32_t>().swap(scratch_);
 }
 
@@ -122,6 +126,35 @@ void Renderer::blit(TextureStore::Picture& p, std::uint64_t picture, double x, d
                                     clip.y + clip.h >= targetHeight_);
 
     Compositor::Copy c;
+    if (p.filled) {
+        // Rasterisations are drawn unturned and unscaled, as is their fill.
+        const TextureStore::Piece& piece = p.pieces[0];
+        const auto mix = [&](int shift, double multiplier, double offset) {
+            return channel(double((p.fillColour >> shift) & 0xFF) * multiplier + offset);
+        };
+        c.fill = true;
+        c.r = mix(16, ct.redMultiplier, ct.redOffset);
+        c.g = mix(8, ct.greenMultiplier, ct.greenOffset);
+        c.b = mix(0, ct.blueMultiplier, ct.blueOffset);
+        c.a = alpha;
+        c.blend = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        c.x = float(x + piece.x);
+        c.y = float(y + piece.y);
+        c.w = float(piece.width);
+        c.h = float(piece.height);
+        c.clipped = clip.on;
+        c.clip = {clip.x, clip.y, clip.w, clip.h};
+        ContentHash k(picture);
+        k.add(std::uint64_t(3)).add(double(c.x)).add(double(c.y)).add(double(c.w)).add(double(c.h));
+        k.add(std::uint64_t(c.r) << 24 | std::uint64_t(c.g) << 16 | std::uint64_t(c.b) << 8 | c.a);
+        k.add(std::uint64_t(clip.on));
+        if (clip.on) k.add(std::uint64_t(clip.x)).add(std::uint64_t(clip.y)).add(std::uint64_t(clip.w)).add(std::uint64_t(clip.h));
+        c.key = k.value();
+        c.coversTarget = alpha == 255 && whole && c.x <= 0 && c.y <= 0 && c.x + c.w >= targetWidth_ &&
+                         c.y + c.h >= targetHeight_ && std::floor(c.x) == c.x && std::floor(c.y) == c.y;
+        compositor_.add(c);
+        return;
+    }
     c.angle = angle;
     c.flip = flip;
     c.scaleMode = scaleMode;
@@ -130,7 +163,9 @@ void Renderer::blit(TextureStore::Picture& p, std::uint64_t picture, double x, d
     c.clip = {clip.x, clip.y, clip.w, clip.h};
     for (std::size_t i = 0; i < p.pieces.size(); ++i) {
         const TextureStore::Piece& piece = p.pieces[i];
-        if (!piece.texture) continue;
+        const std::size_t sheet = std::size_t(piece.sheet);
+        if (sheet >= p.sheets.size() || !p.sheets[sheet].texture) continue;
+        c.source = {piece.sheetX, piece.sheetY, piece.width, piece.height};
         double x0, y0, x1, y1;
         if (unscaled) {
             x0 = x + piece.x;
@@ -175,15 +210,15 @@ void Renderer::blit(TextureStore::Picture& p, std::uint64_t picture, double x, d
             compositor_.add(c);
         };
         if (tinted) {
-            add(p.tinted[i], 0, piece.opaque && alpha == 255 && !turned ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, 255,
+            add(p.tinted[sheet], 0, piece.opaque && alpha == 255 && !turned ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, 255,
                 255, 255);
             continue;
         }
         if (!flat)
-            add(piece.texture, 1, piece.opaque && alpha == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+            add(p.sheets[sheet].texture, 1, piece.opaque && alpha == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
                 mr, mg, mb);
         if (flat || offsets) {
-            SDL_Texture* s = store_.silhouette(p, i);
+            SDL_Texture* s = store_.silhouette(p, sheet);
             if (!s) continue;
             add(s, 2, flat ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD, channel(ct.redOffset), channel(ct.greenOffset),
                 channel(ct.blueOffset));

@@ -1,11 +1,19 @@
 #include "platform/render/RuntimeDisplay.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/app/Runtime.hpp"
 
+namespace {
+constexpr int PICTURE_BLOCK = 128 * 1024;
+}  // namespace
+
 RuntimeDisplay::RuntimeDisplay(Runtime& runtime, Stage& stage)
     : runtime_(runtime), stage_(stage), renderer_(runtime.renderer()) {
+    // Pictures are large blocks that come and go: each is mapped on its own,
+    // so that freeing one gives its memory back instead of leaving a hole.
+    mallopt(M_MMAP_THRESHOLD, PICTURE_BLOCK);
     stage_.stageWidth = runtime.stageWidth();
     stage_.stageHeight = runtime.stageHeight();
     connections_.push_back(runtime_.pointerDown.connect(this, &RuntimeDisplay::onPointerDown));
@@ -13,6 +21,8 @@ RuntimeDisplay::RuntimeDisplay(Runtime& runtime, Stage& stage)
     connections_.push_back(runtime_.pointerMove.connect(this, &RuntimeDisplay::onPointerMove));
     connections_.push_back(runtime_.render.connect(this, &RuntimeDisplay::onRender));
 }
+
+RuntimeDisplay::~RuntimeDisplay() = default;
 
 StageQuality RuntimeDisplay::qualityFromName(const std::string& name) {
     if (name == "low") return StageQuality::LOW;
@@ -29,5 +39,26 @@ void RuntimeDisplay::onRender() {
     renderer_.quality = qualityFromName(runtime_.quality());
     renderer_.clear(background);
     renderer_.render(stage_);
-    SDL_RenderPresent(runtime_.renderer());
+    present();
+}
+
+void RuntimeDisplay::present() {
+    const std::vector<Compositor::Rect>& changed = renderer_.compositor().changed();
+    // Nothing drawn: the window shows the frame already.
+    if (changed.empty()) return;
+    SDL_Renderer* sdl = runtime_.renderer();
+    SDL_Window* window = runtime_.window();
+    SDL_RendererInfo info;
+    const bool onSurface = window && SDL_RenderGetWindow(sdl) == window && !SDL_GetRenderTarget(sdl) &&
+                           SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (!onSurface) {
+        SDL_RenderPresent(sdl);
+        return;
+    }
+    // The software renderer draws on the window's surface: only what changed
+    // goes to the window.
+    SDL_RenderFlush(sdl);
+    rects_.clear();
+    for (const Compositor::Rect& r : changed) rects_.push_back({r.x, r.y, r.w, r.h});
+    SDL_UpdateWindowSurfaceRects(window, rects_.data(), int(rects_.size()));
 }

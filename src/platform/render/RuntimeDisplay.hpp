@@ -10,14 +10,16 @@
 
 class Runtime;
 struct PointerInput;
+struct SDL_Rect;
 
 // Puts a stage on the runtime: its pointer input goes to the stage, and on
-// every render signal the stage is drawn at the runtime's quality and
-// presented. The runtime and the stage outlive it (it holds the renderer's
+// every render signal the stage is drawn at the runtime's quality and what
+// changed is presented (nothing, when nothing did). The runtime and the stage outlive it (it holds the renderer's
 // textures).
 class RuntimeDisplay {
 public:
     RuntimeDisplay(Runtime& runtime, Stage& stage);
+    ~RuntimeDisplay();
     RuntimeDisplay(const RuntimeDisplay&) = delete;
     RuntimeDisplay& operator=(const RuntimeDisplay&) = delete;
 
@@ -32,10 +34,12 @@ private:
     void onPointerUp(const PointerInput& p);
     void onPointerMove(const PointerInput& p);
     void onRender();
+    void present();
 
     Runtime& runtime_;
     Stage& stage_;
     Renderer renderer_;
+    std::vector<SDL_Rect> rects_;
     // Last, so the listeners go before the renderer does.
     std::vector<Connection> connections_;
 };

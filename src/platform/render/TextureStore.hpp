@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -10,34 +11,55 @@ class BitmapData;
 struct SDL_Renderer;
 struct SDL_Texture;
 
-// The textures of one SDL renderer. A picture is kept as the textures of its
-// pieces (PieceCutter): its empty regions take no memory and cost nothing to
-// draw, and its opaque regions draw without blending. Textures hold straight
-// alpha; a picture may carry a white silhouette of itself for colour offsets
-// and a copy painted one flat colour.
+// The textures of one SDL renderer. A picture is kept as its pieces
+// (PieceCutter): its empty regions take no memory and cost nothing to draw,
+// and its opaque regions draw without blending. The pieces of a picture are
+// packed side by side into one texture for its opaque pieces and one for the
+// rest (a very large picture may need more), each piece a source rectangle
+// of it, so a picture costs a texture or two to make and to free however it
+// is cut. Textures hold straight alpha; a picture may carry a white
+// silhouette of itself for colour offsets and a copy painted one flat
+// colour, sheet for sheet. A rasterisation of one opaque colour needs no
+// texture: it is drawn as a filled rectangle.
 //
 // Bitmaps are kept by their render id. Rasterised vector drawings are kept
 // by what they show (`RasterKey`), so a clip that comes back to a frame, or
 // two objects that show the same drawing at the same scale, share one
-// rasterisation; they are dropped, least recently drawn first, once they
-// hold more than `rasterBudget` bytes.
+// rasterisation; once they hold more than the budget, some each frame are
+// dropped: those shown only for a moment first, then the least recently
+// drawn, never one the frame drew. A bitmap drawn and left unchanged for a
+// while keeps its pixels in its textures alone, not twice. Freed textures
+// wait a while for a picture of their size before they are destroyed, and
+// no frame destroys more than a few.
 class TextureStore {
 public:
     struct Piece {
-        SDL_Texture* texture = nullptr;
         int x = 0, y = 0, width = 0, height = 0;  // in the picture
         bool opaque = false;
+        int sheet = 0;                            // which texture holds it
+        int sheetX = 0, sheetY = 0;               // where in it
+    };
+    struct Sheet {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
     };
     struct Picture {
         std::vector<Piece> pieces;
-        // Per piece, made when first needed.
+        std::vector<Sheet> sheets;
+        // Per sheet, made when first needed.
         std::vector<SDL_Texture*> silhouettes;
         std::vector<SDL_Texture*> tinted;
         std::uint32_t tintColour = 0;
         int width = 0, height = 0;
+        // One opaque piece of one colour (0xRRGGBB): drawn as a filled
+        // rectangle, it needs no texture.
+        bool filled = false;
+        std::uint32_t fillColour = 0;
         // A single opaque piece covering the whole picture.
         bool opaque() const;
         bool empty() const { return pieces.empty(); }
+        // Whether every sheet has its texture.
+        bool made() const;
         // The pixels held, in bytes (4 a pixel, silhouettes and tints included).
         std::size_t bytes() const;
     };
@@ -45,6 +67,9 @@ public:
         Picture picture;
         std::uint64_t version = 0;
         const BitmapData* owner = nullptr;  // bitmaps whose only copy is these textures
+        // The bitmap drawn, and since which frame its pixels stayed as they are.
+        const BitmapData* data = nullptr;
+        std::uint64_t stillSince = 0;
     };
     // What a rasterisation shows: the drawing, the linear part of the matrix
     // it was drawn through (at float precision: closer matrices draw alike),
@@ -61,6 +86,8 @@ public:
         // origin, in whole pixels.
         int originX = 0, originY = 0;
         std::uint64_t lastUsed = 0;
+        // In how many frames it was drawn.
+        std::uint64_t framesDrawn = 0;
     };
 
     explicit TextureStore(SDL_Renderer* renderer);
@@ -78,20 +105,28 @@ public:
     // cut into `pieces`.
     Raster& addRaster(const RasterKey& key, const std::uint32_t* pixels, int width, int height, int stride,
                       const std::vector<PieceCutter::Piece>& pieces, int originX, int originY, bool withSilhouette);
+    // Starts a frame: textures freed since the last one can serve it.
+    void beginFrame();
     // Ends a frame: drops the least recently drawn rasterisations over budget.
     void endFrame();
     std::uint64_t frame() const { return frame_; }
     std::size_t rasterBytes() const { return rasterBytes_; }
-    std::size_t rasterBudget = 64u << 20;
+    // Bytes of rasterisations kept; 0: by the size of what is drawn on, 72 MB
+    // for 1920 x 1080 (what the stadium shows in play, television pictures
+    // included), 16 MB at least.
+    std::size_t rasterBudget = 0;
+    std::size_t budget() const;
+    // The size of what the frames are drawn on.
+    void setTargetSize(int width, int height);
     // Rasterisations kept at most, however small.
     std::size_t rasterCountLimit = 4096;
 
     // Replaces a picture's textures with the given straight-alpha pixels.
     void upload(Picture& p, const std::uint32_t* pixels, int width, int height, int stride,
                 const std::vector<PieceCutter::Piece>& pieces, bool withSilhouette);
-    // A piece's silhouette, made from its texture when missing.
-    SDL_Texture* silhouette(Picture& p, std::size_t piece);
-    // Paints the picture's pieces flat in that colour, once per colour change;
+    // A sheet's silhouette, made from its texture when missing.
+    SDL_Texture* silhouette(Picture& p, std::size_t sheet);
+    // Paints the picture's sheets flat in that colour, once per colour change;
     // false when that cannot be done.
     bool tint(Picture& p, std::uint32_t rgb);
     // The whole picture's pixels, transparent where it has no piece.
@@ -101,11 +136,27 @@ public:
     std::size_t size() const { return entries_.size() + rasters_.size(); }
     std::size_t bitmapCount() const { return entries_.size(); }
     std::size_t rasterCount() const { return rasters_.size(); }
-    // SDL textures alive: every piece, silhouette and tint, and those
-    // waiting for the frame to be made.
-    std::size_t textureCount() const;
+    // SDL textures alive: every sheet, silhouette and tint, those waiting
+    // for the frame to be made and those waiting to be reused or destroyed.
+    std::size_t textureCount() const { return liveTextures_; }
     // The pixels held, in bytes.
     std::size_t bytes() const;
+    // Rasterisations dropped at most in one frame, and textures destroyed
+    // however long they take.
+    static constexpr std::size_t EVICTIONS_PER_FRAME = 64;
+    // Rasterisations drawn in fewer frames than this (the frames of a moving
+    // drawing) are dropped before any drawn longer.
+    static constexpr std::uint64_t KEPT_AFTER_FRAMES = 4;
+    static constexpr std::size_t DESTROYS_PER_FRAME = 16;
+    // Past those, a frame destroys more only within this time.
+    static constexpr double DESTROY_MS = 0.5;
+    // A bitmap drawn unchanged for this many frames (2 s) keeps its pixels in its
+    // textures alone (it reads them back if it needs them).
+    static constexpr std::uint64_t STILL_FRAMES = 120;
+    // Freed textures kept for reuse, in bytes, and for how many frames.
+    std::size_t spareBudget = 4u << 20;
+    static constexpr std::uint64_t SPARE_FRAMES = 600;
+    static constexpr std::size_t SPARES_KEPT = 128;
 
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -119,20 +170,44 @@ private:
         std::size_t operator()(const RasterKey& k) const;
     };
     static void forgetEverywhere(std::uint64_t id);
+    // A texture of that size holding those pixels (`stride` in pixels; none:
+    // whatever it holds): a spare one when there is one.
+    SDL_Texture* obtain(int width, int height, const std::uint32_t* pixels, int stride);
     // Textures replaced while a frame's copies are being recorded are kept
     // until the frame is made.
     void retire(SDL_Texture* t);
     void retireAll(std::vector<SDL_Texture*>& textures);
-    void destroyRetired();
+    // Frees what the frame no longer needs: into the spares, or destroyed,
+    // a few at a time.
+    void settleRetired();
+    void destroySome();
+    // Bitmaps drawn unchanged for long: their CPU copies go.
+    void releaseStillPixels();
+    void destroyNow(SDL_Texture* t);
     void destroy(Picture& p);
     void dropTints(Picture& p);
     bool readBack(SDL_Texture* texture, int width, int height, std::vector<std::uint32_t>& out);
+    bool readBackSheet(const Picture& p, std::size_t sheet, std::vector<std::uint32_t>& out);
+
+    struct Spare {
+        SDL_Texture* texture;
+        int width, height;
+        std::uint64_t since;
+    };
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::unordered_map<RasterKey, Raster, KeyHash> rasters_;
     std::vector<SDL_Texture*> retired_;
+    std::vector<Spare> spares_;
+    std::size_t spareBytes_ = 0;
+    std::deque<SDL_Texture*> doomed_;
+    std::size_t liveTextures_ = 0;
+    // Pieces get a border of their edge pixels where a GPU's smooth scaling
+    // would reach past them into their neighbours on the sheet.
+    int gutter_ = 0;
     std::size_t rasterBytes_ = 0;
+    std::size_t targetPixels_ = 0;
     std::uint64_t frame_ = 1;
     static inline std::vector<TextureStore*> stores_;
 };

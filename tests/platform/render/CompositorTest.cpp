@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -93,7 +94,7 @@ struct Scene {
     Bitmap background{&backgroundPixels};
     Shape glow, mover, tinted;
     BitmapData spritePixels{40, 30, true, 0};
-    Bitmap sprite{&spritePixels}, turned{&spritePixels};
+    Bitmap sprite{&spritePixels}, turned{&spritePixels}, grown{&spritePixels};
     TextField text;
     Sprite window;
     Shape page;
@@ -146,8 +147,12 @@ struct Scene {
         clip->setY(70);
         turned.setX(100);
         turned.setY(20);
+        grown.setScaleX(0.8);
+        grown.setScaleY(0.75);
+        grown.smoothing = true;
+        grown.setY(128);
         for (DisplayObject* o : std::initializer_list<DisplayObject*>{&background, &glow, &window, &sprite, &mover, clip.get(),
-                                                                       &text, &tinted, &turned})
+                                                                       &text, &tinted, &turned, &grown})
             stage.addChild(o);
     }
 
@@ -169,6 +174,7 @@ struct Scene {
         glow.setVisible(n % 30 < 25);
         page.setY(-double(n % 40));
         turned.setRotation(n % 7 == 0 ? 30 : 0);
+        grown.setX(203 + (n % 11 < 5 ? 0 : 1.5));
         if (n % 20 == 19) backgroundPixels.setPixel32(n % W, n % H, 0xFFFFFFFFu);
     }
 };
@@ -257,12 +263,71 @@ TEST(Compositor, FramesThatCannotBeKeptAreDrawnCopyByCopy) {
         Target kept(texture ? Kind::Texture : Kind::Surface), plain(texture ? Kind::Texture : Kind::Surface);
         plain.renderer->compositor().keepFrames = false;
         for (int n = 0; n < 3; ++n) {
+            scene.step(n);
             kept.draw(scene.stage, 0x112233);
             plain.draw(scene.stage, 0x112233);
             EXPECT_EQ(kept.renderer->compositor().redrawn(), 1);
             EXPECT_EQ(kept.pixels(), plain.pixels());
         }
     }
+}
+
+TEST(Compositor, AFrameDrawnWholeIsNotDrawnAgainWhenMadeOfTheSameCopies) {
+    // On the renderer's own target the last frame stays; a texture target
+    // may have been drawn on by anyone in between.
+    for (const Kind kind : {Kind::Surface, Kind::Window, Kind::Texture}) {
+        SCOPED_TRACE(int(kind));
+        Scene scene;
+        Target t(kind);
+        t.renderer->compositor().keepFrames = false;
+        scene.step(2);
+        t.draw(scene.stage);
+        const auto first = t.pixels();
+        EXPECT_EQ(t.renderer->compositor().changed().size(), 1u);
+        t.draw(scene.stage);
+        const bool own = kind != Kind::Texture;
+        EXPECT_EQ(t.renderer->compositor().redrawn(), own ? 0 : 1);
+        EXPECT_EQ(t.renderer->compositor().changed().empty(), own);
+        EXPECT_EQ(t.pixels(), first);
+        // Another background colour, a moved picture, a forgotten frame: drawn again.
+        t.draw(scene.stage, 0x445566);
+        EXPECT_EQ(t.renderer->compositor().redrawn(), 1);
+        scene.step(3);
+        t.draw(scene.stage, 0x445566);
+        EXPECT_EQ(t.renderer->compositor().redrawn(), 1);
+        t.renderer->compositor().forgetFrame();
+        t.draw(scene.stage, 0x445566);
+        EXPECT_EQ(t.renderer->compositor().redrawn(), 1);
+        ASSERT_EQ(t.renderer->compositor().changed().size(), 1u);
+        EXPECT_EQ(t.renderer->compositor().changed()[0].w, W);
+        EXPECT_EQ(t.renderer->compositor().changed()[0].h, H);
+    }
+}
+
+TEST(Compositor, WhatAKeptFrameChangesLiesInTheRectanglesItReports) {
+    // What the window is sent: every pixel that differs from the last frame.
+    Scene scene;
+    Target t(Kind::Window);
+    scene.step(0);
+    t.draw(scene.stage);
+    bool somePartial = false;
+    for (int n = 1; n < 40; ++n) {
+        const auto before = t.pixels();
+        scene.step(n);
+        t.draw(scene.stage);
+        const auto after = t.pixels();
+        const auto& rects = t.renderer->compositor().changed();
+        somePartial = somePartial || (!rects.empty() && t.renderer->compositor().redrawn() < 1);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                if (before[std::size_t(y) * W + x] == after[std::size_t(y) * W + x]) continue;
+                const bool inside = std::any_of(rects.begin(), rects.end(), [&](const Compositor::Rect& r) {
+                    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+                });
+                ASSERT_TRUE(inside) << "frame " << n << " pixel " << x << "," << y;
+            }
+    }
+    EXPECT_TRUE(somePartial);
 }
 
 TEST(Compositor, TheClearFillsWhatNothingCovers) {
@@ -290,5 +355,36 @@ TEST(Compositor, ABackgroundCoveringTheTargetNeedsNoClear) {
     // The clear colour shows nowhere: the background covers it.
     for (int y = 0; y < H; y += 7)
         for (int x = 0; x < W; x += 7) ASSERT_NE(t.px(x, y) & 0xFFFFFF, 0xFF00FFu);
+}
+}  // namespace
+
+namespace {
+TEST(Compositor, AFadeOverAKeptFrameShowsWhatDrawingEveryCopyShows) {
+    for (Kind kind : {Kind::Surface, Kind::Window}) {
+        SCOPED_TRACE(int(kind));
+        Scene scene;
+        Shape fade;
+        fade.graphics().beginFill(0x000000, 1);
+        fade.graphics().drawRect(0, 0, W, H);
+        fade.graphics().endFill();
+        scene.stage.addChild(&fade);
+        Target kept(kind), plain;
+        plain.renderer->compositor().keepFrames = false;
+        bool cheap = false;
+        // In and out again, the scene moving under it some of the time,
+        // then gone.
+        for (int n = 0; n < 48; ++n) {
+            const int k = n < 20 ? n : 40 - n;
+            fade.setAlpha(std::clamp(k / 20.0, 0.0, 1.0));
+            fade.setVisible(n < 44);
+            if (n % 3 == 0) scene.step(n);
+            kept.draw(scene.stage);
+            plain.draw(scene.stage);
+            ASSERT_EQ(kept.pixels(), plain.pixels()) << "frame " << n << " " << firstDifference(kept.pixels(), plain.pixels());
+            // A step of the fade alone: the kept frame under it and the colour.
+            if (n % 3 != 0 && n < 44) cheap = cheap || kept.renderer->compositor().copiesMade() <= 2;
+        }
+        EXPECT_TRUE(cheap);
+    }
 }
 }  // namespace
