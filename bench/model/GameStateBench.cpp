@@ -38,7 +38,6 @@ void BM_GameState_processDelivery(benchmark::State& state) {
         benchmark::DoNotOptimize(game.runs);
         state.SetItemsProcessed(state.iterations());
     }
-    StoreBase::connection.reset();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }

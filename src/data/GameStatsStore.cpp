@@ -2,4 +2,5 @@
 
 #include "data/Defaults.hpp"
 
-GameStatsStore::GameStatsStore() : IntegerTableStore("currentGame", Defaults::gameStats) {}
+GameStatsStore::GameStatsStore(std::shared_ptr<SQLConnection> connection)
+    : IntegerTableStore(std::move(connection), "currentGame", Defaults::gameStats) {}

@@ -5,7 +5,7 @@
 // The game in progress (table currentGame).
 class GameStatsStore : public IntegerTableStore {
 public:
-    GameStatsStore();
+    explicit GameStatsStore(std::shared_ptr<SQLConnection> connection);
 
     // Stores only a larger value.
     void storeIfLarger(const std::string& id, std::int32_t value) { storeLarger(id, value); }

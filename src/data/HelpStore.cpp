@@ -2,4 +2,5 @@
 
 #include "data/Defaults.hpp"
 
-HelpStore::HelpStore() : TableStore("help", Defaults::help) {}
+HelpStore::HelpStore(std::shared_ptr<SQLConnection> connection)
+    : TableStore(std::move(connection), "help", Defaults::help) {}

@@ -2,12 +2,12 @@
 
 #include "data/Defaults.hpp"
 
-SettingsStore::SettingsStore(const std::string& version)
-    : TableStore("settings", Defaults::settings), version_(version) {
+SettingsStore::SettingsStore(std::shared_ptr<SQLConnection> connection, const std::string& version)
+    : TableStore(std::move(connection), "settings", Defaults::settings), version_(version) {
     if (defaultsComplete) store(Id::settingsVersion, version_);
 }
 
-void SettingsStore::reopen() {
-    TableStore::reopen();
+void SettingsStore::reopen(std::shared_ptr<SQLConnection> connection) {
+    TableStore::reopen(std::move(connection));
     if (defaultsComplete) store(Id::settingsVersion, version_);
 }

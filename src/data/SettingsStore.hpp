@@ -9,10 +9,10 @@
 class SettingsStore : public TableStore<std::string> {
 public:
     // `version` is written to the "version" row once the defaults are in.
-    explicit SettingsStore(const std::string& version);
+    SettingsStore(std::shared_ptr<SQLConnection> connection, const std::string& version);
 
     // Writes the version again once the defaults are in.
-    void reopen() override;
+    void reopen(std::shared_ptr<SQLConnection> connection) override;
 
     // The cached text; none for an id without a row.
     std::optional<std::string> retrieve(const std::string& id) const { return cached(id); }

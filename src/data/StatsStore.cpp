@@ -2,4 +2,5 @@
 
 #include "data/Defaults.hpp"
 
-StatsStore::StatsStore() : IntegerTableStore("stats", Defaults::stats) {}
+StatsStore::StatsStore(std::shared_ptr<SQLConnection> connection)
+    : IntegerTableStore(std::move(connection), "stats", Defaults::stats) {}

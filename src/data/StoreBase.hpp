@@ -4,14 +4,12 @@
 
 #include <memory>
 
-// What the store manager and the four table stores share: the one connection
-// to the settings database, set by `StoreManager::init`.
+// What the store manager and the four table stores share: the settings
+// database's name and how it is opened. The manager opens the one connection
+// and hands it to the stores.
 class StoreBase {
 public:
     static constexpr const char* FILENAME = "loftwhack.db";
-
-    // None until the database is open, and again after an open that failed.
-    static inline std::shared_ptr<SQLConnection> connection;
 
     // Settings of every connection to the settings database. WAL with
     // synchronous NORMAL: a commit is one append to the log and no fsync, and a

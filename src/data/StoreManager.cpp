@@ -27,15 +27,9 @@ const char* const StoreManager::CREATE_STATEMENTS[4] = {
 StoreManager::StoreManager(std::string platform, double screenDpi, std::string version)
     : platform_(std::move(platform)), screenDpi_(screenDpi), version_(std::move(version)) {}
 
-StoreManager::~StoreManager() {
-    if (connection && connection == opened_.lock()) connection = previous_.lock();
-}
+StoreManager::~StoreManager() = default;
 
 void StoreManager::init(const std::filesystem::path& storageDirectory, bool clean) {
-    if (!initialised_) {
-        previous_ = connection;
-        initialised_ = true;
-    }
     // The stores let go of the file first: a clean start deletes it.
     if (settingsStore) {
         settingsStore->close();
@@ -71,18 +65,17 @@ void StoreManager::init(const std::filesystem::path& storageDirectory, bool clea
     } catch (const Error& e) {
         throw OpenError(e, settingsFile);
     }
-    opened_ = connection;
     if (settingsStore) {
         // The model and the screens keep references to these: open them again.
-        settingsStore->reopen();
-        statsStore->reopen();
-        gameStatsStore->reopen();
-        helpStore->reopen();
+        settingsStore->reopen(connection);
+        statsStore->reopen(connection);
+        gameStatsStore->reopen(connection);
+        helpStore->reopen(connection);
     } else {
-        settingsStore = std::make_unique<SettingsStore>(version_);
-        statsStore = std::make_unique<StatsStore>();
-        gameStatsStore = std::make_unique<GameStatsStore>();
-        helpStore = std::make_unique<HelpStore>();
+        settingsStore = std::make_unique<SettingsStore>(connection, version_);
+        statsStore = std::make_unique<StatsStore>(connection);
+        gameStatsStore = std::make_unique<GameStatsStore>(connection);
+        helpStore = std::make_unique<HelpStore>(connection);
     }
     if (newCoins) {
         coinsStore = std::move(newCoins);

@@ -19,10 +19,9 @@
 
 // Opens the settings database at start-up (creating it on a first start),
 // builds the four table stores and the platform's coin store, and gives a new
-// coin store its start balance. The connection it opens is the stores' shared
-// one (StoreBase::connection) until the manager goes, which puts back the one
-// before. The stores live as long as the manager: whoever keeps a reference
-// to one (the game model) keeps the manager too.
+// coin store its start balance. The connection it opens is the one the four
+// stores share. The stores live as long as the manager: whoever keeps a
+// reference to one (the game model) keeps the manager too.
 class StoreManager : public StoreBase {
 public:
     static constexpr std::int32_t initialCoins = 250;
@@ -80,6 +79,10 @@ public:
     // The table of coins owed, made by the first booking that owes any.
     static constexpr const char* OWED_TABLE = "coinsOwed";
 
+    // The settings database's one connection: none until the database is
+    // open, and again after an open that failed.
+    std::shared_ptr<SQLConnection> connection;
+
     std::unique_ptr<SettingsStore> settingsStore;
     std::unique_ptr<StatsStore> statsStore;
     std::unique_ptr<GameStatsStore> gameStatsStore;
@@ -121,10 +124,6 @@ private:
     std::filesystem::path coinsDirectory_;
     // The tables the file held before this start made the missing ones.
     std::set<std::string> tablesFound_;
-    // The shared connection this manager opened, and the one before its first init.
-    std::weak_ptr<SQLConnection> opened_;
-    std::weak_ptr<SQLConnection> previous_;
-    bool initialised_ = false;
     // The coins owed to the balance and not yet saved into it, by number.
     std::vector<CoinBooking> owed_;
     // Records the coin store has taken whose clearing failed.

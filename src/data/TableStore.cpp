@@ -27,14 +27,15 @@ SQLValue toColumn(std::int32_t value) { return static_cast<std::int64_t>(value);
 }  // namespace
 
 template <typename Value>
-TableStore<Value>::TableStore(std::string table, const std::map<std::string, Value>& defaults)
+TableStore<Value>::TableStore(std::shared_ptr<SQLConnection> connection, std::string table,
+                              const std::map<std::string, Value>& defaults)
     : table_(std::move(table)), defaults_(defaults) {
-    open();
+    open(std::move(connection));
 }
 
 template <typename Value>
-void TableStore<Value>::open() {
-    connection_ = StoreBase::connection;
+void TableStore<Value>::open(std::shared_ptr<SQLConnection> connection) {
+    connection_ = std::move(connection);
     update_.emplace(connection_, "UPDATE " + table_ + " SET value=:value WHERE id=:id");
     selectAll_.emplace(connection_, "SELECT id, value FROM " + table_);
     unwritten_.clear();

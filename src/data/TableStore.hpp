@@ -23,9 +23,9 @@ public:
     // Lets go of the database (before a new init of the stores); the cache
     // still answers, and nothing is written until the next open.
     void close();
-    // Takes up the settings database's connection open now (a new init of
-    // the stores) and loads from it, adding any missing default row.
-    virtual void reopen() { open(); }
+    // Takes up the settings database's new connection (a new init of the
+    // stores) and loads from it, adding any missing default row.
+    virtual void reopen(std::shared_ptr<SQLConnection> connection) { open(std::move(connection)); }
 
     // Whether the last load worked. Until one does, nothing is written, so
     // rows that were never read are never overwritten.
@@ -47,7 +47,9 @@ public:
     bool allWritten() const { return !loaded_ || (unwritten_.empty() && missing_.empty()); }
 
 protected:
-    TableStore(std::string table, const std::map<std::string, Value>& defaults);
+    // Loads from `connection` (none: nothing is read or written).
+    TableStore(std::shared_ptr<SQLConnection> connection, std::string table,
+               const std::map<std::string, Value>& defaults);
 
     std::optional<Value> cached(const std::string& id) const;
     // Stores when the value differs from the cache, or when the last write of
@@ -60,7 +62,7 @@ protected:
     bool defaultsComplete = false;
 
 private:
-    void open();
+    void open(std::shared_ptr<SQLConnection> connection);
     // Runs the write statement for one id; false when it did not reach the table.
     bool writeThrough(const std::string& id, const Value& value);
     // Whether the booking under way has failed, or lost its transaction.

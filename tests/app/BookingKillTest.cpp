@@ -133,8 +133,8 @@ TEST(BookingKillChild, DISABLED_Run) {
     int startedFor = 0;
 
     for (int frame = 0; frame < 20000; ++frame) {
-        if (!watching && StoreBase::connection) {
-            StepKiller::watch(StoreBase::connection->handle());
+        if (!watching && h.app->storeManager && h.app->storeManager->connection) {
+            StepKiller::watch(h.app->storeManager->connection->handle());
             watching = true;
         }
         const bool playing = h.built() && !h.in<Splash>();

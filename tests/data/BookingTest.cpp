@@ -243,7 +243,7 @@ TEST_F(BookingTest, ABookingInsideAnotherJoinsIt) {
     m->book([&] {
         m->gameStatsStore->store(Id::gameScore, 6);
         m->book([&] { m->statsStore->increment(Id::statsGamesPlayed); }, 12);
-        inside = StoreBase::connection->inTransaction();
+        inside = m->connection->inTransaction();
     });
     EXPECT_EQ(inside, 1);
     EXPECT_EQ(storedGame(Id::gameScore), 6);

@@ -155,7 +155,7 @@ TEST_F(StoreManagerTest, ASettingsFileThatIsNotADatabaseFailsTheOpenAndIsNotOver
         EXPECT_EQ(e.errorID, SQLITE_NOTADB);
         EXPECT_NE(e.message().find(settingsFile.string()), std::string::npos) << e.message();
     }
-    EXPECT_EQ(StoreBase::connection, nullptr);
+    EXPECT_EQ(manager.connection, nullptr);
     EXPECT_EQ(manager.settingsStore, nullptr);
     EXPECT_EQ(manager.coinsStore, nullptr);
     EXPECT_EQ(fileBytes(settingsFile), garbage);
@@ -173,7 +173,7 @@ TEST_F(StoreManagerTest, AStorageDirectoryThatCannotBeWrittenFailsTheOpen) {
         EXPECT_EQ(e.errorID, SQLITE_CANTOPEN);
         EXPECT_NE(e.message().find("loftwhack.db"), std::string::npos) << e.message();
     }
-    EXPECT_EQ(StoreBase::connection, nullptr);
+    EXPECT_EQ(manager.connection, nullptr);
     EXPECT_EQ(manager.settingsStore, nullptr);
     // The creation's failure was reported on its own.
     ASSERT_EQ(analytics.errors.size(), 1u);
@@ -221,17 +221,19 @@ TEST_F(StoreManagerTest, AfterASecondInitThatFailedTheStoresAnswerAndWriteNothin
     EXPECT_EQ(toInteger(tableRows(settingsFile, "currentGame")[Id::gameScore]), 44);
 }
 
-TEST_F(StoreManagerTest, AManagerPutsBackTheConnectionItFound) {
+TEST_F(StoreManagerTest, EachManagerKeepsItsOwnConnection) {
     auto first = start();
-    const auto before = StoreBase::connection;
+    const auto mine = first->connection;
+    ASSERT_NE(mine, nullptr);
     {
         StoreManager second("desktop");
         second.init(dir);
-        EXPECT_NE(StoreBase::connection, before);
+        EXPECT_NE(second.connection, mine);
+        EXPECT_EQ(first->connection, mine);
     }
-    EXPECT_EQ(StoreBase::connection, before);
-    first.reset();
-    EXPECT_EQ(StoreBase::connection, nullptr);
+    // The other one gone, this one's stores still write through their own.
+    first->gameStatsStore->store(Id::gameScore, 9);
+    EXPECT_EQ(toInteger(tableRows(settingsFile, "currentGame")[Id::gameScore]), 9);
 }
 
 struct PlatformCase {
@@ -322,7 +324,7 @@ TEST_P(WrongShapeTest, StopsTheStartNamingTheTableAndWritesNothing) {
         EXPECT_NE(e.message().find(std::string("\"") + c.table + "\""), std::string::npos) << e.message();
         EXPECT_NE(e.message().find(c.says), std::string::npos) << e.message();
     }
-    EXPECT_EQ(StoreBase::connection, nullptr);
+    EXPECT_EQ(manager.connection, nullptr);
     EXPECT_EQ(manager.settingsStore, nullptr);
     EXPECT_FALSE(std::filesystem::exists(coinFile));
     EXPECT_EQ(tableRows(settingsFile, kept), (std::map<std::string, SQLValue>{{"soundVolume", std::int64_t{3}}}));

@@ -21,7 +21,7 @@ protected:
     }
 
     // Statements that changed rows on the shared connection so far.
-    int changes() const { return sqlite3_total_changes(StoreBase::connection->handle()); }
+    int changes() const { return sqlite3_total_changes(manager->connection->handle()); }
 
     // Another connection, as another program would open the file.
     void sideExecute(const std::string& sql) {
@@ -176,10 +176,10 @@ int refuseReads(void*, int action, const char*, const char*, const char*, const 
 TEST_F(TableStoreTest, AStoreWhoseLoadFailedWritesNothingUntilALoadWorks) {
     manager->statsStore->store(Id::statsHighScore, 500);
     manager->statsStore->store(Id::statsGamesPlayed, 8);
-    sqlite3_set_authorizer(StoreBase::connection->handle(), refuseReads, nullptr);
+    sqlite3_set_authorizer(manager->connection->handle(), refuseReads, nullptr);
     g_refuseReads = true;
 
-    StatsStore blind;
+    StatsStore blind(manager->connection);
     EXPECT_FALSE(blind.loaded());
     ASSERT_EQ(analytics.errors.size(), 1u);
     EXPECT_EQ(analytics.errors[0].id, std::to_string(SQLITE_AUTH));
@@ -200,12 +200,11 @@ TEST_F(TableStoreTest, AStoreWhoseLoadFailedWritesNothingUntilALoadWorks) {
     EXPECT_EQ(blind.retrieve(Id::statsHighScore), 500);
     blind.store(Id::statsHighScore, 501);
     EXPECT_EQ(storedStat("stats", Id::statsHighScore), 501);
-    sqlite3_set_authorizer(StoreBase::connection->handle(), nullptr, nullptr);
+    sqlite3_set_authorizer(manager->connection->handle(), nullptr, nullptr);
 }
 
 TEST_F(TableStoreTest, AStoreBuiltWithNoOpenDatabaseReportsAndKeepsItsCache) {
-    StoreBase::connection.reset();
-    StatsStore orphan;
+    StatsStore orphan(nullptr);
     EXPECT_FALSE(orphan.loaded());
     ASSERT_EQ(analytics.errors.size(), 1u);
     EXPECT_EQ(analytics.errors[0].id, std::to_string(SQLITE_MISUSE));
@@ -228,7 +227,7 @@ struct Interrupter {
 
 TEST_F(TableStoreTest, ALoadThatBreaksOffKeepsTheRowsReadBeforeIt) {
     SettingsStore& settings = *manager->settingsStore;
-    sqlite3* db = StoreBase::connection->handle();
+    sqlite3* db = manager->connection->handle();
     Interrupter whole;
     sqlite3_progress_handler(db, 1, &Interrupter::handle, &whole);
     settings.primeCache();

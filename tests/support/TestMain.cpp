@@ -2,7 +2,6 @@
 
 #include "config/AppConfig.hpp"
 #include "config/ScreenSize.hpp"
-#include "data/StoreBase.hpp"
 #include "platform/analytics/Analytics.hpp"
 #include "platform/app/FrameSource.hpp"
 #include "platform/app/Random.hpp"
@@ -64,8 +63,6 @@ public:
     void OnTestStart(const ::testing::TestInfo&) override {
         atStart_ = installed();
         audioOpenAtStart_ = AudioDevice::isOpen();
-        // A suite that keeps the settings database open across its tests owns the folder.
-        if (StoreBase::connection) return;
         std::error_code ec;
         for (auto& entry : std::filesystem::directory_iterator(g_dataHome, ec))
             std::filesystem::remove_all(entry.path(), ec);
@@ -110,8 +107,6 @@ private:
             now["the screen figures (ScreenSize::Guard)"] = std::to_string(ScreenSize::scale) + " " +
                                                             std::to_string(ScreenSize::stageWidth) + " " +
                                                             std::to_string(ScreenSize::stageHeight);
-        if (StoreBase::connection)
-            now["the settings database connection (a StoreManager puts it back)"] = identity(StoreBase::connection.get());
         if (FrameSource::current()) now["a frame source"] = identity(FrameSource::current());
         if (TextureStore::current()) now["a texture store"] = identity(TextureStore::current());
         if (AppConfig::stage) now["AppConfig::stage"] = identity(AppConfig::stage);
@@ -136,7 +131,6 @@ private:
         ExtensionContexts::install(nullptr);
         screen_.reset();
         screen_.emplace();
-        StoreBase::connection.reset();
         AppConfig::stage = nullptr;
         for (std::size_t i = 0; i < std::size(ENVIRONMENT); ++i) {
             if (environment_[i])
