@@ -35,7 +35,6 @@ Loftwhack::Loftwhack(Runtime& runtime, Stage& stage, AnalyticsLogger& analytics,
     connections_.push_back(runtime_.activate.connect(this, &Loftwhack::reactivate));
     connections_.push_back(runtime_.deactivate.connect(this, &Loftwhack::deactivate));
     connections_.push_back(runtime_.exiting.connect(this, &Loftwhack::exiting));
-    AppConfig::stage = &stage_;
     // The desktop window keeps its landscape shape: nothing to turn.
     connections_.push_back(runtime_.uncaughtError.connect(this, &Loftwhack::uncaughtErrorHandler));
     stage_.addChild(this);
@@ -48,7 +47,6 @@ Loftwhack::Loftwhack(Runtime& runtime, Stage& stage, AnalyticsLogger& analytics,
 Loftwhack::~Loftwhack() {
     // The game goes before the stores it uses.
     game.reset();
-    if (AppConfig::stage == &stage_) AppConfig::stage = nullptr;
 }
 
 int Loftwhack::stageWidth() const { return runtime_.screenResolutionX(); }

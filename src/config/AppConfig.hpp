@@ -3,14 +3,9 @@
 #include <filesystem>
 #include <string>
 
-class Stage;
-
 // The build's compiled-in configuration.
 class AppConfig {
 public:
-    // Set once by the main class while it is built.
-    static inline Stage* stage = nullptr;
-
     static const std::string version;
     // The names the application's window and storage folder go by.
     static const std::string organisation;

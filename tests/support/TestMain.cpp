@@ -109,7 +109,6 @@ private:
                                                             std::to_string(ScreenSize::stageHeight);
         if (FrameSource::current()) now["a frame source"] = identity(FrameSource::current());
         if (TextureStore::current()) now["a texture store"] = identity(TextureStore::current());
-        if (AppConfig::stage) now["AppConfig::stage"] = identity(AppConfig::stage);
         for (std::size_t i = 0; i < std::size(ENVIRONMENT); ++i) {
             const auto value = environment(ENVIRONMENT[i]);
             if (value != environment_[i])
@@ -131,7 +130,6 @@ private:
         ExtensionContexts::install(nullptr);
         screen_.reset();
         screen_.emplace();
-        AppConfig::stage = nullptr;
         for (std::size_t i = 0; i < std::size(ENVIRONMENT); ++i) {
             if (environment_[i])
                 setenv(ENVIRONMENT[i], environment_[i]->c_str(), 1);
