@@ -53,7 +53,7 @@ std::unique_ptr<MovieClip> steppedClip(int frames) {
 // forth and a sound fade going on (the argument picks them: 1, 2, 4, 8).
 // Reports allocations per frame: 0, but for the fader's new step entry per fade.
 static void BM_EngineFrameAllocations(benchmark::State& state) {
-    ScreenSize::init(800, 480);
+    const ScreenSize screen(800, 480);
     FakeClock clock;
     FrameSource frames(clock);
     TickProvider ticks(frames);
@@ -74,7 +74,7 @@ static void BM_EngineFrameAllocations(benchmark::State& state) {
     clip.loop = true;
     if (players & 2) clip.playFromStart();
 
-    Fader fader(ticks.fixedTick, 0, ScreenSize::stageWidth, ScreenSize::stageHeight);
+    Fader fader(ticks.fixedTick, 0, screen.stageWidth, screen.stageHeight);
     bool fadingIn = true;
     fader.complete.add([&] {
         fadingIn = !fadingIn;

@@ -47,11 +47,12 @@ struct Stadium1080 {
     SDL_Surface* surface;
     SDL_Renderer* sdl;
     std::unique_ptr<Renderer> renderer;
+    ScreenSize screen{WIDTH, HEIGHT};
     FakeClock clock;
     FrameSource frames{clock};
     Signal<double> tick, soundTick;
     SoundManager sounds{soundTick};
-    GameDisplay display;
+    GameDisplay display{screen, frames.enterFrame};
     Stage stage{WIDTH, HEIGHT};
     double buildSeconds = 0, slowestStepMs = 0;
     std::string slowestStep;
@@ -64,7 +65,6 @@ struct Stadium1080 {
         renderer = std::make_unique<Renderer>(sdl);
         Art::registerAll();
         GameSounds::define();
-        ScreenSize::init(WIDTH, HEIGHT);
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
         bool built = false;
@@ -84,8 +84,8 @@ struct Stadium1080 {
             }
         }
         buildSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-        display.setX(ScreenSize::offset.x);
-        display.setY(ScreenSize::offset.y);
+        display.setX(screen.offset.x);
+        display.setY(screen.offset.y);
         stage.addChild(&display);
         // One frame so that every picture shown has its texture.
         renderer->render(stage);

@@ -38,16 +38,18 @@
 
 #include <string>
 
-Game::Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& analytics)
-    : makeDisplay([] { return std::make_unique<GameDisplay>(); }),
+Game::Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& analytics, const ScreenSize& screenSize)
+    : makeDisplay(
+          [this] { return std::make_unique<GameDisplay>(this->screenSize, runtime_.frameSource().enterFrame); }),
       root(root),
+      screenSize(screenSize),
       runtime_(runtime),
       analytics_(analytics) {
     // The desktop stage has no keyboard focus to lose with a removed object:
     // key presses always reach it.
     tickProvider = std::make_unique<TickProvider>(runtime_.frameSource());
     fsm = std::make_unique<StateMachine>();
-    splash = std::make_unique<Splash>(*fsm, tickProvider->absoluteTick, root);
+    splash = std::make_unique<Splash>(*fsm, tickProvider->absoluteTick, root, screenSize);
     fsm->primeStates(*splash, nullState);
     update_ = tickProvider->connectFixed([this](double seconds) { fsm->update(seconds); });
     tickProvider->start();
@@ -67,9 +69,10 @@ void Game::init(StoreManager& manager, bool touch) {
     root.addChildAt(container.get(), 0);
     gameState = std::make_unique<GameState>(manager, tickProvider->fixedTick);
     if (touch) {
-        shotControl = std::make_unique<TouchShotControl>(*container, tickProvider->fixedTick);
+        shotControl = std::make_unique<TouchShotControl>(*container, tickProvider->fixedTick, screenSize);
     } else {
-        shotControl = std::make_unique<KeyboardShotControl>(*container, tickProvider->fixedTick, runtime_.keyDown);
+        shotControl =
+            std::make_unique<KeyboardShotControl>(*container, tickProvider->fixedTick, runtime_.keyDown, screenSize);
     }
     soundManager = std::make_unique<SoundManager>(tickProvider->absoluteTick);
     const auto volume = manager.settingsStore->retrieve(Id::settingsVolume);
@@ -79,8 +82,8 @@ void Game::init(StoreManager& manager, bool touch) {
 
 void Game::drawStadium() {
     display = makeDisplay();
-    display->setX(ScreenSize::offset.x);
-    display->setY(ScreenSize::offset.y);
+    display->setX(screenSize.offset.x);
+    display->setY(screenSize.offset.y);
     drawn_ = display->initialisationComplete.connect([this] { drawDone(); });
     display->init(tickProvider->fixedTick, *soundManager);
 }
@@ -90,10 +93,10 @@ void Game::drawDone() {
     container->addChild(display.get());
 
     pauseButton = SymbolLibrary::create("PauseButton");
-    pauseButton->setScaleX(ScreenSize::scale);
-    pauseButton->setScaleY(ScreenSize::scale);
-    pauseButton->setX(ScreenSize::stageWidth - 10 * ScreenSize::scale);
-    pauseButton->setY(10 * ScreenSize::scale);
+    pauseButton->setScaleX(screenSize.scale);
+    pauseButton->setScaleY(screenSize.scale);
+    pauseButton->setX(screenSize.stageWidth - 10 * screenSize.scale);
+    pauseButton->setY(10 * screenSize.scale);
     root.addChild(pauseButton.get());
     pauseClick_ = pauseButton->connect(MouseEvent::CLICK, this, &Game::pauseButtonClicked);
     pauseButton->setButtonMode(true);
@@ -102,14 +105,14 @@ void Game::drawDone() {
     baseballSoundProvider = std::make_unique<BaseballSoundProvider>();
     initFeatures();
     helpScreens = std::make_unique<HelpScreens>(*storeManager, *container, *gameState, *featureManager, *display,
-                                                *shotControl, *tickProvider, *soundManager);
+                                                *shotControl, *tickProvider, *soundManager, screenSize);
     deliveryManagerProvider =
         std::make_unique<DeliveryManagerProvider>(*gameState, *tickProvider, *shotControl, *display, *soundManager,
                                                   *featureManager, *baseballSoundProvider, *helpScreens);
     pauseState = std::make_unique<Pause>(*fsm, *gameState, *shotControl, *tickProvider, *deliveryManagerProvider,
                                          *storeManager->settingsStore, root, *soundManager, *pauseButton,
                                          *helpScreens, *display, *featureManager, runtime_.keyDown,
-                                         runtime_.deferredDestruction(), analytics_);
+                                         runtime_.deferredDestruction(), analytics_, screenSize);
     primeStateMachine();
     lastLifeWatch_ = tickProvider->connectFixed(this, &Game::watchLastLife);
     initialisationComplete.dispatch();
@@ -128,7 +131,7 @@ void Game::primeStateMachine() {
     preGame = std::make_unique<PreGame>(*fsm, *gameState, *stores.statsStore, *stores.helpStore, *display,
                                         *pauseButton);
     welcome = std::make_unique<Welcome>(*fsm, *shotControl, *helpScreens, analytics_);
-    startGame = std::make_unique<StartGame>(*fsm, fixedTick, stores, root, *display, retired);
+    startGame = std::make_unique<StartGame>(*fsm, fixedTick, stores, root, *display, retired, screenSize);
     initGame = std::make_unique<InitGame>(*fsm, *gameState, *shotControl, *display, *pauseButton, *soundManager,
                                           *stores.settingsStore);
     restartGame = std::make_unique<RestartGame>(*fsm, *gameState, *shotControl, *display, *pauseButton,
@@ -143,7 +146,7 @@ void Game::primeStateMachine() {
     endGame = std::make_unique<EndGame>(*fsm, *gameState, *shotControl, *display, *pauseButton, *soundManager,
                                         *stores.statsStore);
     gameStats = std::make_unique<GameStats>(*fsm, *gameState, *shotControl, fixedTick, stores, *display, root,
-                                            *pauseButton, *soundManager, retired);
+                                            *pauseButton, *soundManager, retired, screenSize);
     resumeGame = std::make_unique<ResumeGame>(*fsm, *gameState, *stores.gameStatsStore, *stores.settingsStore,
                                               *display, *soundManager, *shotControl, *pauseButton, *tickProvider,
                                               *featureManager, *helpScreens);
@@ -159,7 +162,7 @@ void Game::startApp() {
 void Game::splashComplete() {
     splashDone_.disconnect();
     // From the stadium's first showing on, and before the first booking.
-    cannotSaveNotice = std::make_unique<CannotSaveNotice>(*storeManager, root, tickProvider->absoluteTick);
+    cannotSaveNotice = std::make_unique<CannotSaveNotice>(*storeManager, root, tickProvider->absoluteTick, screenSize);
     GameStatsStore& saved = *storeManager->gameStatsStore;
     if (saved.retrieve(Id::gameInProgress) != 1) {
         fsm->changeState<PreGame>();

@@ -31,6 +31,7 @@ class PreGame;
 class RestartGame;
 class ResumeGame;
 class Runtime;
+class ScreenSize;
 class ShotControl;
 class SoundManager;
 class Splash;
@@ -49,8 +50,8 @@ class Welcome;
 // from the saved game. Nothing is released before the application ends.
 class Game {
 public:
-    // The root, the runtime and the logger outlive the game.
-    Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& analytics);
+    // The root, the runtime, the logger and the screen's figures outlive the game.
+    Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& analytics, const ScreenSize& screenSize);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -69,6 +70,7 @@ public:
     std::function<std::unique_ptr<GameDisplay>()> makeDisplay;
 
     DisplayObjectContainer& root;
+    const ScreenSize& screenSize;
     std::unique_ptr<TickProvider> tickProvider;
     std::unique_ptr<StateMachine> fsm;
     StoreManager* storeManager = nullptr;

@@ -4,7 +4,6 @@
 #include "art/Art.hpp"
 #include "config/AppConfig.hpp"
 #include "config/Platform.hpp"
-#include "config/ScreenSize.hpp"
 #include "debug/shortenStackTrace.hpp"
 #include "engine/fsm/NullState.hpp"
 #include "engine/fsm/State.hpp"
@@ -53,15 +52,15 @@ int Loftwhack::stageWidth() const { return runtime_.screenResolutionX(); }
 int Loftwhack::stageHeight() const { return runtime_.screenResolutionY(); }
 
 void Loftwhack::showSplash() {
-    ScreenSize::init(stageWidth(), stageHeight(), runtime_.dpi());
+    screenSize.init(stageWidth(), stageHeight(), runtime_.dpi());
     // The game's clocks hear the frame event first, before every start-up step.
-    game = std::make_unique<Game>(*this, runtime_, analytics_);
+    game = std::make_unique<Game>(*this, runtime_, analytics_, screenSize);
     startUpStep_ = runtime_.frameSource().enterFrame.connect(this, &Loftwhack::initDataStore);
 }
 
 void Loftwhack::initDataStore() {
     startUpStep_.disconnect();
-    ScreenSize::init(stageWidth(), stageHeight(), runtime_.dpi());
+    screenSize.init(stageWidth(), stageHeight(), runtime_.dpi());
     analytics_.startSession(AppConfig::analyticsId);
     analytics_.logEvent("Screen resolution",
                         {{"size", std::to_string(stageWidth()) + " x " + std::to_string(stageHeight())},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameCentreSignIn.hpp"
+#include "config/ScreenSize.hpp"
 #include "data/StoreManager.hpp"
 #include "nativeExtensions/gameCenter/GameCenter.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -29,6 +30,9 @@ public:
               std::string platform = AppConfig::platform);
     ~Loftwhack() override;
 
+    // The screen's figures: fitted before the game is made and again on the
+    // first frame; everything placed on the screen reads them from here.
+    ScreenSize screenSize;
     std::unique_ptr<Game> game;
     std::unique_ptr<StoreManager> storeManager;
 

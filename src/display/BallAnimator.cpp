@@ -37,8 +37,8 @@ BallAnimator::BallAnimator(GameDisplay& display, Signal<double>& tick, SoundMana
       superBall(picture("SuperBall")),
       baseBall(picture("BaseBall")),
       shadow(picture("BallShadow")),
-      positionScale(ScreenSize::scale),
-      scale(ScreenSize::scale),
+      positionScale(display.screenSize.scale),
+      scale(display.screenSize.scale),
       display(display),
       soundManager(soundManager),
       ball_(plainBall.get()) {
@@ -49,7 +49,7 @@ BallAnimator::~BallAnimator() = default;
 
 void BallAnimator::playTimeline(Timelines::Timeline timeline, const BallType& ballType, bool showInvisible) {
     invisible = ballType.isA(BallType::INVISI_BALL) && !showInvisible;
-    scale = ScreenSize::scale * (ballType.isA(BallType::GOLF_BALL) ? GOLF_BALL_SCALE : 1);
+    scale = display.screenSize.scale * (ballType.isA(BallType::GOLF_BALL) ? GOLF_BALL_SCALE : 1);
     DisplayObject* chosen = ballType.isA(BallType::SUPER_BALL)    ? superBall.get()
                             : ballType.isA(BallType::GOLDEN_BALL) ? goldenBall.get()
                             : ballType.isA(BallType::BASEBALL)    ? baseBall.get()
@@ -120,8 +120,8 @@ void BallAnimator::draw() {
     const double g = 1 - f;
     const auto place = [&](DisplayObject& o, double x0, double x1, double y0, double y1, double w0, double w1,
                            double h0, double h1) {
-        o.setX((x0 * g + x1 * f) * positionScale + ScreenSize::deliveryOffset.x);
-        o.setY((y0 * g + y1 * f) * positionScale + ScreenSize::deliveryOffset.y);
+        o.setX((x0 * g + x1 * f) * positionScale + display.screenSize.deliveryOffset.x);
+        o.setY((y0 * g + y1 * f) * positionScale + display.screenSize.deliveryOffset.y);
         o.setScaleX((w0 * g + w1 * f) * scale / BALL_SIZE);
         o.setScaleY((h0 * g + h1 * f) * scale / BALL_SIZE);
         o.setVisible(true);

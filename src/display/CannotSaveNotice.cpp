@@ -12,22 +12,23 @@ namespace {
 constexpr double MARGIN = 10;
 }  // namespace
 
-CannotSaveNotice::CannotSaveNotice(StoreManager& stores, DisplayObjectContainer& root, Signal<double>& tick)
+CannotSaveNotice::CannotSaveNotice(StoreManager& stores, DisplayObjectContainer& root, Signal<double>& tick,
+                                   const ScreenSize& screen)
     : root_(root), tick_(tick), picture_(SymbolLibrary::create("CannotSaveNotice")) {
     picture_->setMouseEnabled(false);
     if (auto* container = picture_->asContainer()) container->setMouseChildren(false);
-    place(*picture_);
+    place(*picture_, screen);
     saving_ = stores.savingChanged.connect(this, &CannotSaveNotice::savingChanged);
     if (!stores.saving()) show();
 }
 
 CannotSaveNotice::~CannotSaveNotice() { hide(); }
 
-void CannotSaveNotice::place(DisplayObject& picture) {
-    picture.setScaleX(ScreenSize::scale);
-    picture.setScaleY(ScreenSize::scale);
-    picture.setX(MARGIN * ScreenSize::scale);
-    picture.setY(MARGIN * ScreenSize::scale);
+void CannotSaveNotice::place(DisplayObject& picture, const ScreenSize& screen) {
+    picture.setScaleX(screen.scale);
+    picture.setScaleY(screen.scale);
+    picture.setX(MARGIN * screen.scale);
+    picture.setY(MARGIN * screen.scale);
 }
 
 bool CannotSaveNotice::showing() const { return picture_->parent() == &root_; }

@@ -6,6 +6,7 @@
 
 class DisplayObject;
 class DisplayObjectContainer;
+class ScreenSize;
 class StoreManager;
 
 // Tells the player, once each time the saves stop being written (a full
@@ -19,7 +20,8 @@ public:
 
     // Shown at once when the saves are not being written already. `tick` is
     // one that runs under the pause menu too.
-    CannotSaveNotice(StoreManager& stores, DisplayObjectContainer& root, Signal<double>& tick);
+    CannotSaveNotice(StoreManager& stores, DisplayObjectContainer& root, Signal<double>& tick,
+                     const ScreenSize& screen);
     ~CannotSaveNotice();
     CannotSaveNotice(const CannotSaveNotice&) = delete;
     CannotSaveNotice& operator=(const CannotSaveNotice&) = delete;
@@ -28,7 +30,7 @@ public:
     DisplayObject& picture() const { return *picture_; }
 
     // Scales and places the notice's picture where it shows on the screen.
-    static void place(DisplayObject& picture);
+    static void place(DisplayObject& picture, const ScreenSize& screen);
 
 private:
     void savingChanged(bool working);

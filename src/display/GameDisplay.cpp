@@ -24,7 +24,8 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/TextField.hpp"
 
-GameDisplay::GameDisplay() {
+GameDisplay::GameDisplay(const ScreenSize& screenSize, Signal<>& enterFrame)
+    : screenSize(screenSize), enterFrame(enterFrame) {
     setMouseEnabled(false);
     setMouseChildren(false);
 }
@@ -337,8 +338,8 @@ Signal<>& GameDisplay::searchlightsOnLivesComplete() {
 
 void GameDisplay::showPraco(double x, double y) {
     BitmapAnimation& marker = built(praco, "Rovivideda marker");
-    marker.setX(x * ScreenSize::scale + ScreenSize::deliveryOffset.x);
-    marker.setY(y * ScreenSize::scale + ScreenSize::deliveryOffset.y);
+    marker.setX(x * screenSize.scale + screenSize.deliveryOffset.x);
+    marker.setY(y * screenSize.scale + screenSize.deliveryOffset.y);
     // At the batsman's place: below him when new, above him when already below.
     addChildAt(&marker, getChildIndex(batsman.get()));
     if (!pracoEnd_.connected()) pracoEnd_ = marker.animationComplete.connect(this, &GameDisplay::removePraco);

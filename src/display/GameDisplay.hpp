@@ -18,6 +18,7 @@ class DedivivizeAnimator;
 class GameDisplayInitialiser;
 class LivesLights;
 class MovieClip;
+class ScreenSize;
 class SearchlightAnimator;
 class SoundManager;
 class Stadium;
@@ -32,7 +33,9 @@ class GameDisplay : public Sprite {
 public:
     static constexpr double NO_TIME = std::numeric_limits<double>::quiet_NaN();
 
-    GameDisplay();
+    // The display is placed and drawn by `screenSize`; the build runs a step on
+    // each `enterFrame`. Both outlive the display.
+    GameDisplay(const ScreenSize& screenSize, Signal<>& enterFrame);
     ~GameDisplay() override;
     GameDisplay(const GameDisplay&) = delete;
     GameDisplay& operator=(const GameDisplay&) = delete;
@@ -122,6 +125,10 @@ public:
     // The layers the balls are placed around: null until the build has made them.
     virtual DisplayObject* batsmanLayer() const;
     virtual DisplayObject* stumpsLayer() const;
+
+    const ScreenSize& screenSize;
+    // The runtime's frame event, which reaches the display on the stage or not.
+    Signal<>& enterFrame;
 
     // The stadium's parts, made by the builder and kept for the life of the
     // application. The clips that clip animations play are kept beside them.

@@ -51,7 +51,8 @@ void GameDisplayInitialiser::initialise(GameDisplay& display, Signal<double>& ti
     this->display = &display;
     this->tick = &tick;
     this->soundManager = &soundManager;
-    scale = ScreenSize::scale;
+    screen = &display.screenSize;
+    scale = screen->scale;
     if (!std::isfinite(scale) || scale <= 0)
         throw Error("The game display needs the screen's size: ScreenSize.init comes first");
     layout = SymbolLibrary::create("GameLayout");
@@ -80,8 +81,8 @@ void GameDisplayInitialiser::initialise(GameDisplay& display, Signal<double>& ti
                   {"createLighting", &I::createLighting},
                   {"createPraco", &I::createPraco},
                   {"endInitialise", &I::endInitialise}};
-    // The runtime's frame event reaches every object, on the stage or not.
-    frame_ = DisplayObject::enterFrame().connect(this, &GameDisplayInitialiser::processNext);
+    // The display's frame event reaches the build whether or not it is on the stage.
+    frame_ = display.enterFrame.connect(this, &GameDisplayInitialiser::processNext);
 }
 
 void GameDisplayInitialiser::processNext() {
@@ -110,26 +111,26 @@ void GameDisplayInitialiser::beginInitialise() {
 }
 
 void GameDisplayInitialiser::createBackground() {
-    auto background = std::make_unique<StadiumBackgrounds>(*tick);
+    auto background = std::make_unique<StadiumBackgrounds>(*tick, *screen);
     std::unique_ptr<DisplayObject> plain = SymbolLibrary::create("Background");
     std::unique_ptr<Sprite> spotlights = backgroundWith("Spotlights");
     std::unique_ptr<Sprite> blackout = backgroundWith("Blackout");
     background->prepareClips({{"plain", plain.get()}, {"spotlights", spotlights.get()}, {"blackout", blackout.get()}});
-    placeAt(*background, {-ScreenSize::offset.x, -ScreenSize::offset.y});
+    placeAt(*background, {-screen->offset.x, -screen->offset.y});
     display->stadium->background = std::move(background);
 }
 
 void GameDisplayInitialiser::createPitchLines() {
     auto lines = std::make_unique<BitmapSprite>();
     lines->init(*SymbolLibrary::create("PitchLines"), scale, scale);
-    placeAt(*lines, ScreenSize::centre);
+    placeAt(*lines, screen->centre);
     display->dedivivize->pitchLines = std::move(lines);
 }
 
 void GameDisplayInitialiser::createRunwayLights() {
     auto lights = std::make_unique<BitmapAnimation>(*tick);
     lights->prepareClip(*SymbolLibrary::createClip("PitchLineLights"), FRAME_RATE, scale, scale);
-    placeAt(*lights, ScreenSize::centre);
+    placeAt(*lights, screen->centre);
     display->dedivivize->runwayLights = std::move(lights);
 }
 
@@ -146,7 +147,7 @@ void GameDisplayInitialiser::createTVs() {
     for (TVAnimator* tv : {static_cast<TVAnimator*>(display->tvImagesLeft.get()),
                            static_cast<TVAnimator*>(display->tvImagesRight.get())}) {
         scaleBy(*tv, scale);
-        placeAt(*tv, ScreenSize::centre);
+        placeAt(*tv, screen->centre);
     }
 }
 
@@ -170,7 +171,7 @@ void GameDisplayInitialiser::createLives() {
 void GameDisplayInitialiser::createTiers() {
     auto tiers = std::make_unique<AnimatedTiers>(*tick);
     scaleBy(*tiers, scale);
-    placeAt(*tiers, ScreenSize::centre);
+    placeAt(*tiers, screen->centre);
     display->tiers = std::move(tiers);
 }
 
@@ -194,14 +195,14 @@ void GameDisplayInitialiser::createCrowdEffects() {
         scaleBy(*clip, scale);
         auto a = std::make_unique<ClipAnimation>(*tick);
         a->prepareClip(*clip, FRAME_RATE);
-        placeAt(*a, ScreenSize::centre);
+        placeAt(*a, screen->centre);
         a->showNothing();
         return a;
     };
     display->cameras = clipAnimation("Cameras", display->camerasClip);
     auto searchlights = std::make_unique<SearchlightAnimator>(*tick);
     scaleBy(*searchlights, scale);
-    placeAt(*searchlights, ScreenSize::centre);
+    placeAt(*searchlights, screen->centre);
     searchlights->showNothing();
     display->searchlights = std::move(searchlights);
     display->searchlightsLives = clipAnimation("SearchlightsOnLives", display->searchlightsLivesClip);
@@ -280,7 +281,7 @@ void GameDisplayInitialiser::createStumps() {
 }
 
 void GameDisplayInitialiser::createLighting() {
-    auto lighting = std::make_unique<StadiumLighting>(*tick);
+    auto lighting = std::make_unique<StadiumLighting>(*tick, *screen);
     std::unique_ptr<DisplayObject> flare = SymbolLibrary::create("SpotlightFlare");
     std::unique_ptr<DisplayObject> flood = SymbolLibrary::create("Floodlights");
     auto glare = std::make_unique<Sprite>();
@@ -289,12 +290,12 @@ void GameDisplayInitialiser::createLighting() {
     std::unique_ptr<DisplayObject> laser = SymbolLibrary::create("Laser");
     // The glows reach far past the screen's edges, which the layer, fixed at
     // the centre, never shows: only the stage is drawn, as for the background.
-    const Rectangle stage{-ScreenSize::offset.x - ScreenSize::centre.x, -ScreenSize::offset.y - ScreenSize::centre.y,
-                          ScreenSize::stageWidth, ScreenSize::stageHeight};
+    const Rectangle stage{-screen->offset.x - screen->centre.x, -screen->offset.y - screen->centre.y,
+                          screen->stageWidth, screen->stageHeight};
     lighting->prepareClips(
         {{"spotlights", flare.get()}, {"floodlights", flood.get()}, {"glare", glare.get()}, {"evileye", laser.get()}},
         stage);
-    placeAt(*lighting, ScreenSize::centre);
+    placeAt(*lighting, screen->centre);
     display->stadium->lighting = std::move(lighting);
 }
 

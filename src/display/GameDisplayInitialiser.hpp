@@ -11,6 +11,7 @@
 
 class GameDisplay;
 class MovieClip;
+class ScreenSize;
 
 // Builds the game display's parts from the art: three at once, then the rest
 // one step per frame event (23 steps), pre-rendering the stadium, the machine
@@ -81,6 +82,7 @@ private:
     GameDisplay* display = nullptr;
     Signal<double>* tick = nullptr;
     SoundManager* soundManager = nullptr;
+    const ScreenSize* screen = nullptr;
     double scale = 1;
     std::unique_ptr<DisplayObject> layout;
     std::deque<Step> toProcess_;

@@ -22,14 +22,14 @@ void openSocial(const std::string& appUrl, const std::string& webUrl) {
 }
 }  // namespace
 
-InfoScreen::InfoScreen(Signal<double>& tick)
+InfoScreen::InfoScreen(Signal<double>& tick, const ScreenSize& screen)
     : tick(tick),
       background(adopt(*this, "InfoBackground")),
       backButton(adopt(*this, "BackButton")),
       content(adopt(*this, "InfoContent")),
       version(SymbolKit::child<TextField>(content, "version")) {
-    setScaleX(ScreenSize::scale);
-    setScaleY(ScreenSize::scale);
+    setScaleX(screen.scale);
+    setScaleY(screen.scale);
 
     // The backdrop answers as a whole and keeps every click to itself.
     background.setCacheAsBitmap(true);
@@ -37,8 +37,8 @@ InfoScreen::InfoScreen(Signal<double>& tick)
     swallow_ = background.connect(MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
 
     // 40 units in from the screen's left edge and 100 up from its bottom, on any aspect ratio.
-    backButton.setX(40 - ScreenSize::stageWidth / (2 * ScreenSize::scale));
-    backButton.setY(ScreenSize::stageHeight / (2 * ScreenSize::scale) - 100);
+    backButton.setX(40 - screen.stageWidth / (2 * screen.scale));
+    backButton.setY(screen.stageHeight / (2 * screen.scale) - 100);
     back_ = backButton.connect(MouseEvent::CLICK, [this](MouseEvent&) { close.dispatch(); });
     backLook_.emplace(backButton);
     backButton.setButtonMode(true);

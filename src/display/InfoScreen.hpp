@@ -9,6 +9,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Connection.hpp"
 
+class ScreenSize;
 class TextField;
 
 // The information page the statistics screen opens over itself: the game's
@@ -16,7 +17,7 @@ class TextField;
 // than its window; the player drags it, and a released drag coasts on.
 // The owner listens to `close`, takes the screen off and drops it.
 //
-// The tick must outlive the screen.
+// The tick and the screen's figures must outlive the screen.
 class InfoScreen : public Sprite {
 public:
     // The social links are the screen's own constants: the app links use each
@@ -32,7 +33,7 @@ public:
     // a second.
     static constexpr double WHEEL_SPEED = 340;
 
-    explicit InfoScreen(Signal<double>& tick);
+    InfoScreen(Signal<double>& tick, const ScreenSize& screen);
     ~InfoScreen() override;
 
     Signal<> close;

@@ -4,21 +4,20 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "config/ScreenSize.hpp"
 #include "engine/display/drawWithQuality.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/DrawingSignature.hpp"
 
-StadiumBackgrounds::StadiumBackgrounds(Signal<double>& tick) : tick(tick) {}
+StadiumBackgrounds::StadiumBackgrounds(Signal<double>& tick, const ScreenSize& screen) : tick(tick), screen_(screen) {}
 
 void StadiumBackgrounds::prepareClips(const std::map<std::string, const DisplayObject*>& clips) {
-    const double w = std::floor(ScreenSize::stageWidth), h = std::floor(ScreenSize::stageHeight);
-    if (!(w >= 1 && h >= 1) || !std::isfinite(ScreenSize::scale))
+    const double w = std::floor(screen_.stageWidth), h = std::floor(screen_.stageHeight);
+    if (!(w >= 1 && h >= 1) || !std::isfinite(screen_.scale))
         throw Error("The stadium's backgrounds need the screen's size: ScreenSize.init comes first");
     Matrix m;
-    m.scale(ScreenSize::scale, ScreenSize::scale);
-    m.translate(ScreenSize::offset.x, ScreenSize::offset.y);
+    m.scale(screen_.scale, screen_.scale);
+    m.translate(screen_.offset.x, screen_.offset.y);
     // The backgrounds share their stadium, each with its own overlay on top:
     // the stadium is drawn once, and a picture that begins with it starts
     // from a copy.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "config/ScreenSize.hpp"
 #include "engine/events/Signal.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
@@ -13,10 +14,11 @@
 // old on the tick. A fade reports its half-way point and its end.
 class StadiumBackgrounds : public Bitmap {
 public:
-    explicit StadiumBackgrounds(Signal<double>& tick);
+    // The tick and the screen's figures outlive the layer.
+    StadiumBackgrounds(Signal<double>& tick, const ScreenSize& screen);
 
     // Renders each drawing into a picture as large as the screen: design space
-    // at ScreenSize.scale, moved by ScreenSize.offset. A name given again is replaced.
+    // at the screen's scale, moved by its offset. A name given again is replaced.
     void prepareClips(const std::map<std::string, const DisplayObject*>& clips);
 
     // Shows the named picture: at once when seconds is 0 (or not positive),
@@ -56,6 +58,7 @@ private:
     void stopFading();
 
     Signal<double>& tick;
+    const ScreenSize& screen_;
     Connection ticking_;
     std::map<std::string, std::unique_ptr<BitmapData>> images;
     Bitmap transitionBitmap_;

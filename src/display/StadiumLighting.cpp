@@ -2,22 +2,21 @@
 
 #include <cmath>
 
-#include "config/ScreenSize.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
-StadiumLighting::StadiumLighting(Signal<double>& tick) : tick(tick) {}
+StadiumLighting::StadiumLighting(Signal<double>& tick, const ScreenSize& screen) : tick(tick), screen_(screen) {}
 
 void StadiumLighting::prepareClips(const std::map<std::string, const DisplayObject*>& clips,
                                    const std::optional<Rectangle>& visible) {
-    if (!std::isfinite(ScreenSize::scale) || ScreenSize::scale <= 0)
+    const double scale = screen_.scale;
+    if (!std::isfinite(scale) || scale <= 0)
         throw Error("The stadium's lighting needs the screen's scale: ScreenSize.init comes first");
     const double rx = x(), ry = y();
     for (const auto& [name, drawing] : clips) {
-        images.insert_or_assign(
-            name, visible ? convertDisplayObjectToBitmapWithin(*drawing, ScreenSize::scale, ScreenSize::scale, *visible)
-                          : convertDisplayObjectToBitmap(*drawing, ScreenSize::scale, ScreenSize::scale));
+        images.insert_or_assign(name, visible ? convertDisplayObjectToBitmapWithin(*drawing, scale, scale, *visible)
+                                              : convertDisplayObjectToBitmap(*drawing, scale, scale));
         if (imageName_ == name) setBitmapData(images.at(name).bitmapData.get());
         if (transitionName_ == name) transitionBitmap_.setBitmapData(images.at(name).bitmapData.get());
     }

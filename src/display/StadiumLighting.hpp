@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "config/ScreenSize.hpp"
 #include "engine/display/BitmapFrame.hpp"
 #include "engine/events/Signal.hpp"
 #include "platform/display/Bitmap.hpp"
@@ -13,9 +14,10 @@
 // Pictures change at once, by a cross-fade or by fading out; it reports nothing.
 class StadiumLighting : public Bitmap {
 public:
-    explicit StadiumLighting(Signal<double>& tick);
+    // The tick and the screen's figures outlive the layer.
+    StadiumLighting(Signal<double>& tick, const ScreenSize& screen);
 
-    // Renders each drawing trimmed to its bounds at ScreenSize.scale, and to
+    // Renders each drawing trimmed to its bounds at the screen's scale, and to
     // `visible` when given: the part of the screen the layer can show, in
     // scaled units about its registration point. A name given again is replaced.
     void prepareClips(const std::map<std::string, const DisplayObject*>& clips,
@@ -55,6 +57,7 @@ private:
     void stopFading();
 
     Signal<double>& tick;
+    const ScreenSize& screen_;
     Connection ticking_;
     std::map<std::string, BitmapFrame> images;
     Bitmap transitionBitmap_;

@@ -104,14 +104,14 @@ std::optional<std::int32_t> parseNumber(const std::string& text) {
 }
 
 template <typename T>
-T& adoptScaled(Sprite& owner, std::unique_ptr<T> child) {
-    child->setScaleX(ScreenSize::scale);
-    child->setScaleY(ScreenSize::scale);
+T& adoptScaled(Sprite& owner, std::unique_ptr<T> child, double scale) {
+    child->setScaleX(scale);
+    child->setScaleY(scale);
     return *owner.addOwnedChild(std::move(child));
 }
 
-DisplayObjectContainer& adoptSymbol(Sprite& owner, const std::string& symbol, bool cache) {
-    auto& child = adoptScaled(owner, SymbolLibrary::createAs<DisplayObjectContainer>(symbol));
+DisplayObjectContainer& adoptSymbol(Sprite& owner, const std::string& symbol, bool cache, double scale) {
+    auto& child = adoptScaled(owner, SymbolLibrary::createAs<DisplayObjectContainer>(symbol), scale);
     child.setName(symbol);
     child.setCacheAsBitmap(cache);
     return child;
@@ -119,19 +119,20 @@ DisplayObjectContainer& adoptSymbol(Sprite& owner, const std::string& symbol, bo
 
 }  // namespace
 
-StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool showGameStats,
+StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen, bool showGameStats,
                          const GameState* gameState)
     : tick(tick),
       storeManager(storeManager),
+      screen(screen),
       settingsStore(*storeManager.settingsStore),
       statsStore(*storeManager.statsStore),
       gameStatsStore(*storeManager.gameStatsStore),
       showGameStats(showGameStats),
       gameState(gameState) {
-    const double scale = ScreenSize::scale;
+    const double scale = screen.scale;
 
     // The backdrop takes no pointer input, nor do its parts.
-    background = &adoptSymbol(*this, "StatsBackground", true);
+    background = &adoptSymbol(*this, "StatsBackground", true, scale);
     background->setMouseEnabled(false);
     background->setMouseChildren(false);
     const std::string& picture = showGameStats ? Constant::TV_GAMEOVER : Constant::TV_WELCOME;
@@ -140,7 +141,7 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool 
 
     addPromotion();
 
-    playButton = &adoptSymbol(*this, showGameStats ? "PlayAgainButton" : "PlayButton", true);
+    playButton = &adoptSymbol(*this, showGameStats ? "PlayAgainButton" : "PlayButton", true, scale);
     playButton->setX(195 * scale);
     playButton->setY(150 * scale);
     playClick_ = playButton->connect(MouseEvent::CLICK, [this](MouseEvent&) { newGame(); });
@@ -148,15 +149,15 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool 
     playButton->setButtonMode(true);
 
     // The information button and the coins reach the stage's top corners on any aspect ratio.
-    infoButton = &adoptSymbol(*this, "InfoButton", true);
-    infoButton->setX(ScreenSize::stageWidth / 2);
+    infoButton = &adoptSymbol(*this, "InfoButton", true, scale);
+    infoButton->setX(screen.stageWidth / 2);
     infoButton->setY(-188 * scale);
     infoClick_ = infoButton->connect(MouseEvent::CLICK, [this](MouseEvent&) { showInfo(); });
     infoLook_.emplace(*infoButton);
     infoButton->setButtonMode(true);
 
-    coinsDisplay = &adoptSymbol(*this, "CoinsButton", true);
-    coinsDisplay->setX(-ScreenSize::stageWidth / 2);
+    coinsDisplay = &adoptSymbol(*this, "CoinsButton", true, scale);
+    coinsDisplay->setX(-screen.stageWidth / 2);
     coinsDisplay->setY(-188 * scale);
     coinsText = &SymbolKit::child<TextField>(*coinsDisplay, "coins");
     coinsChanged_ = storeManager.coinsStore->coinsChanged.connect([this](std::int32_t coins) { showCoins(coins); });
@@ -166,7 +167,7 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool 
     auto list = std::make_unique<StatsList>(tick, LIST_HEIGHT);
     list->setX(-125 * scale);
     list->setY(-80 * scale);
-    statsList = &adoptScaled(*this, std::move(list));
+    statsList = &adoptScaled(*this, std::move(list), scale);
 
     addSpecials();
     if (showGameStats) addGameStats();
@@ -206,9 +207,9 @@ void StatsScreen::addPromotion() {
     const std::string symbol = promotionFor(AppConfig::mardleBatUrl, AppConfig::mardleServeUrl);
     if (symbol.empty()) return;
     const bool tennis = symbol == "TennisPromo";
-    promotion = &adoptSymbol(*this, symbol, true);
-    promotion->setX(-207 * ScreenSize::scale);
-    promotion->setY(150 * ScreenSize::scale);
+    promotion = &adoptSymbol(*this, symbol, true, screen.scale);
+    promotion->setX(-207 * screen.scale);
+    promotion->setY(150 * screen.scale);
     promoClick_ = promotion->connect(MouseEvent::CLICK, [this, tennis](MouseEvent&) {
         if (tennis) getMardleServe();
         else getMardleBat();
@@ -277,7 +278,7 @@ void StatsScreen::newGame() {
 
 void StatsScreen::showInfo() {
     retired_.destroyPending();
-    infoScreen_ = std::make_unique<InfoScreen>(tick);
+    infoScreen_ = std::make_unique<InfoScreen>(tick, screen);
     infoClose_ = infoScreen_->close.connect([this] { removeInfoScreen(); });
     addChild(infoScreen_.get());
 }
@@ -363,8 +364,8 @@ void StatsScreen::showRatingIfAppropriate() {
 
     retired_.destroyPending();
     ratingScreen_ = std::make_unique<RatingScreen>();
-    ratingScreen_->setScaleX(ScreenSize::scale);
-    ratingScreen_->setScaleY(ScreenSize::scale);
+    ratingScreen_->setScaleX(screen.scale);
+    ratingScreen_->setScaleY(screen.scale);
     ratingCancel_ = ratingScreen_->cancelClicked.connect([this] { closeRating(); });
     ratingDone_ = ratingScreen_->ratingClicked.connect([this] { showingRating(); });
     addChild(ratingScreen_.get());

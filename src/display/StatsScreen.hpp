@@ -17,6 +17,7 @@
 
 class GameState;
 class GameStatsStore;
+class ScreenSize;
 class SettingsStore;
 class SoundChannel;
 class StatsStore;
@@ -30,7 +31,8 @@ class TextField;
 //
 // The owner (a game-flow state) places it at the stage centre, listens to
 // `playGame`, and takes it down: `dispose` at once, the destruction after the
-// dispatch that closed it. The tick and the stores must outlive the screen.
+// dispatch that closed it. The tick, the stores and the screen's figures must
+// outlive the screen.
 class StatsScreen : public Sprite {
 public:
     static constexpr std::uint32_t HEAD_COLOUR = 0xD70000;
@@ -39,7 +41,7 @@ public:
     static constexpr std::uint32_t STATS_COLOUR = 0xCCCCCC;
     static constexpr double LIST_HEIGHT = 198;
 
-    StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool showGameStats = false,
+    StatsScreen(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen, bool showGameStats = false,
                 const GameState* gameState = nullptr);
     ~StatsScreen() override;
 
@@ -68,6 +70,7 @@ public:
 
     Signal<double>& tick;
     StoreManager& storeManager;
+    const ScreenSize& screen;
     SettingsStore& settingsStore;
     StatsStore& statsStore;
     GameStatsStore& gameStatsStore;

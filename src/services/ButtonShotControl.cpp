@@ -1,7 +1,6 @@
 #include "services/ButtonShotControl.hpp"
 
 #include "art/SymbolLibrary.hpp"
-#include "config/ScreenSize.hpp"
 
 namespace {
 
@@ -15,16 +14,16 @@ void prepare(ShotControlButton& button, const char* face, double scale) {
 
 }  // namespace
 
-ButtonShotControl::ButtonShotControl(DisplayObjectContainer& container, Signal<double>& tick)
-    : container(container), tick(tick), leftButton(tick), rightButton(tick) {}
+ButtonShotControl::ButtonShotControl(DisplayObjectContainer& container, Signal<double>& tick, const ScreenSize& screen)
+    : container(container), tick(tick), screen(screen), leftButton(tick), rightButton(tick) {}
 
 void ButtonShotControl::arrange(double scale, double insetX, double insetY) {
     prepare(leftButton, "TouchControlButtonLeft", scale);
     prepare(rightButton, "TouchControlButtonRight", scale);
-    const double y = ScreenSize::stageCentre.y + ScreenSize::displayCentre.y - insetY;
-    leftButton.setX(ScreenSize::stageCentre.x - ScreenSize::displayCentre.x + insetX);
+    const double y = screen.stageCentre.y + screen.displayCentre.y - insetY;
+    leftButton.setX(screen.stageCentre.x - screen.displayCentre.x + insetX);
     leftButton.setY(y);
-    rightButton.setX(ScreenSize::stageCentre.x + ScreenSize::displayCentre.x - insetX);
+    rightButton.setX(screen.stageCentre.x + screen.displayCentre.x - insetX);
     rightButton.setY(y);
 }
 
@@ -70,5 +69,5 @@ void ButtonShotControl::hidePlayText() {
 }
 
 double ButtonShotControl::sideReach() const {
-    return ShotControlButton::sideReach(leftButton, rightButton, ScreenSize::stageWidth);
+    return ShotControlButton::sideReach(leftButton, rightButton, screen.stageWidth);
 }

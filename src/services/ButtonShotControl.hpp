@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/ScreenSize.hpp"
 #include "display/ShotControlButton.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Signal.hpp"
@@ -27,14 +28,15 @@ public:
 
     DisplayObjectContainer& container;
     Signal<double>& tick;
+    const ScreenSize& screen;
     ShotControlButton leftButton;
     ShotControlButton rightButton;
     // Holds taken and not yet given back.
     std::int32_t runCount = 0;
 
 protected:
-    // The container and the clamped tick outlive the control.
-    ButtonShotControl(DisplayObjectContainer& container, Signal<double>& tick);
+    // The container, the clamped tick and the screen's figures outlive the control.
+    ButtonShotControl(DisplayObjectContainer& container, Signal<double>& tick, const ScreenSize& screen);
 
     // Draws both buttons at `scale` and stands them `insetX` in from the
     // sides and `insetY` up from the bottom of the visible design area.

@@ -31,7 +31,7 @@ void letPointerThrough(DisplayObject& picture) {
 
 HelpScreens::HelpScreens(StoreManager& storeManager, DisplayObjectContainer& container, GameState& gameState,
                          FeatureManager& featureManager, GameDisplay& display, ShotControl& shotControl,
-                         TickProvider& tick, SoundManager& soundManager)
+                         TickProvider& tick, SoundManager& soundManager, const ScreenSize& screen)
     : storeManager_(storeManager),
       container_(container),
       gameState_(gameState),
@@ -39,13 +39,14 @@ HelpScreens::HelpScreens(StoreManager& storeManager, DisplayObjectContainer& con
       display_(display),
       shotControl_(shotControl),
       tick_(tick),
-      soundManager_(soundManager) {
+      soundManager_(soundManager),
+      screen_(screen) {
     createDictionary();
 
-    overlay_.setScaleX(ScreenSize::scale);
-    overlay_.setScaleY(ScreenSize::scale);
-    overlay_.setX(ScreenSize::stageCentre.x);
-    overlay_.setY(ScreenSize::stageCentre.y);
+    overlay_.setScaleX(screen_.scale);
+    overlay_.setScaleY(screen_.scale);
+    overlay_.setX(screen_.stageCentre.x);
+    overlay_.setY(screen_.stageCentre.y);
 
     clickToPlay_ = SymbolLibrary::create("OverPrefix");
     letPointerThrough(*clickToPlay_);
@@ -117,10 +118,10 @@ double HelpScreens::helpScale() const {
     // On a narrow or small window the shot buttons, sized by the screen's
     // density, would cover the panel's sides: the help shrinks to fit
     // between them.
-    const double half = (HelpKit::PANEL.width / 2 + HELP_MARGIN) * ScreenSize::scale;
-    const double room = ScreenSize::stageWidth / 2 - shotControl_.sideReach();
-    if (room <= 0 || half <= room) return ScreenSize::scale;
-    return ScreenSize::scale * std::max(MIN_HELP_FIT, room / half);
+    const double half = (HelpKit::PANEL.width / 2 + HELP_MARGIN) * screen_.scale;
+    const double room = screen_.stageWidth / 2 - shotControl_.sideReach();
+    if (room <= 0 || half <= room) return screen_.scale;
+    return screen_.scale * std::max(MIN_HELP_FIT, room / half);
 }
 
 void HelpScreens::setOverlayScale(double scale) {
@@ -195,7 +196,7 @@ void HelpScreens::showModifiers(MouseEvent& event) {
     // The shop is for the over about to be played; without one there is nothing to sell.
     if (gameState_.currentOver == nullptr) return;
     emptyOverlay();
-    setOverlayScale(ScreenSize::scale);
+    setOverlayScale(screen_.scale);
     modifiers_->configure(*gameState_.currentOver);
     modifiers_->setX(0);
     modifiers_->setY(0);

@@ -15,6 +15,7 @@ class GameDisplay;
 class GameState;
 class LevelModificationSelection;
 class ModifyLevelButton;
+class ScreenSize;
 class ShotControl;
 class SoundManager;
 class StoreManager;
@@ -34,11 +35,11 @@ public:
         std::string id;    // its row in the help store
     };
 
-    // Everything given outlives the help screens; the screen geometry and the
-    // art library are ready.
+    // Everything given outlives the help screens; the screen's figures are
+    // fitted and the art library is ready.
     HelpScreens(StoreManager& storeManager, DisplayObjectContainer& container, GameState& gameState,
                 FeatureManager& featureManager, GameDisplay& display, ShotControl& shotControl, TickProvider& tick,
-                SoundManager& soundManager);
+                SoundManager& soundManager, const ScreenSize& screen);
     ~HelpScreens();
     HelpScreens(const HelpScreens&) = delete;
     HelpScreens& operator=(const HelpScreens&) = delete;
@@ -105,6 +106,7 @@ private:
     ShotControl& shotControl_;
     TickProvider& tick_;
     SoundManager& soundManager_;
+    const ScreenSize& screen_;
 
     Sprite overlay_;
     std::unique_ptr<DisplayObject> clickToPlay_;

@@ -1,12 +1,11 @@
 #include "services/KeyboardShotControl.hpp"
 
-#include "config/ScreenSize.hpp"
 #include "config/Strokes.hpp"
 
 KeyboardShotControl::KeyboardShotControl(DisplayObjectContainer& container, Signal<double>& tick,
-                                         Signal<const KeyboardInput&>& keyDown)
-    : ButtonShotControl(container, tick), keyDown_(keyDown) {
-    const double scale = ScreenSize::uiScale * BUTTON_SCALE;
+                                         Signal<const KeyboardInput&>& keyDown, const ScreenSize& screen)
+    : ButtonShotControl(container, tick, screen), keyDown_(keyDown) {
+    const double scale = screen.uiScale * BUTTON_SCALE;
     arrange(scale, BUTTON_OFFSET_X * scale, BUTTON_OFFSET_Y * scale);
     // Pictures only: a click goes through them to whatever lies beneath.
     for (ShotControlButton* button : {&leftButton, &rightButton}) {

@@ -16,10 +16,11 @@ public:
     // 326 / 72 of that density (twice the size at 72 dpi).
     static constexpr double BUTTON_SCALE = 326.0 / 72;
 
-    // The container, the clamped tick and the key events outlive the
-    // control; the screen geometry is known and the art registered.
-    KeyboardShotControl(DisplayObjectContainer& container, Signal<double>& tick,
-                        Signal<const KeyboardInput&>& keyDown);
+    // The container, the clamped tick, the key events and the screen's
+    // figures outlive the control; the figures are fitted and the art
+    // registered.
+    KeyboardShotControl(DisplayObjectContainer& container, Signal<double>& tick, Signal<const KeyboardInput&>& keyDown,
+                        const ScreenSize& screen);
 
 private:
     void listen() override;

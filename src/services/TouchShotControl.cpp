@@ -1,6 +1,5 @@
 #include "services/TouchShotControl.hpp"
 
-#include "config/ScreenSize.hpp"
 #include "config/Strokes.hpp"
 
 namespace {
@@ -19,10 +18,10 @@ Row rowFor(double diagonal) {
 
 }  // namespace
 
-TouchShotControl::TouchShotControl(DisplayObjectContainer& container, Signal<double>& tick)
-    : ButtonShotControl(container, tick) {
-    const Row row = rowFor(ScreenSize::screenSize);
-    arrange(row.scale * ScreenSize::uiScale, row.insetX * ScreenSize::uiScale, row.insetY * ScreenSize::uiScale);
+TouchShotControl::TouchShotControl(DisplayObjectContainer& container, Signal<double>& tick, const ScreenSize& screen)
+    : ButtonShotControl(container, tick, screen) {
+    const Row row = rowFor(screen.screenSize);
+    arrange(row.scale * screen.uiScale, row.insetX * screen.uiScale, row.insetY * screen.uiScale);
 }
 
 void TouchShotControl::listen() {

@@ -23,9 +23,9 @@ public:
     static constexpr double SMALL_SCREEN = 5;
     static constexpr double MID_SCREEN = 8;
 
-    // The container and the clamped tick outlive the control; the screen
-    // geometry is known and the art registered.
-    TouchShotControl(DisplayObjectContainer& container, Signal<double>& tick);
+    // The container, the clamped tick and the screen's figures outlive the
+    // control; the figures are fitted and the art registered.
+    TouchShotControl(DisplayObjectContainer& container, Signal<double>& tick, const ScreenSize& screen);
 
 private:
     void listen() override;

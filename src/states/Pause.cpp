@@ -33,7 +33,8 @@ Pause::Pause(StateMachine& fsm, GameState& gameState, ShotControl& shotControl, 
              DeliveryManagerProvider& deliveryManagerProvider, SettingsStore& settingsStore,
              DisplayObjectContainer& root, SoundManager& soundManager, DisplayObject& pauseButton,
              HelpScreens& helpScreens, GameDisplay& display, FeatureManager& featureManager,
-             Signal<const KeyboardInput&>& keys, DeferredDestruction& retired, AnalyticsLogger& analytics)
+             Signal<const KeyboardInput&>& keys, DeferredDestruction& retired, AnalyticsLogger& analytics,
+             const ScreenSize& screen)
     : fsm_(fsm),
       gameState_(gameState),
       shotControl_(shotControl),
@@ -48,7 +49,8 @@ Pause::Pause(StateMachine& fsm, GameState& gameState, ShotControl& shotControl, 
       featureManager_(featureManager),
       keys_(keys),
       retired_(retired),
-      analytics_(analytics) {}
+      analytics_(analytics),
+      screen_(screen) {}
 
 Pause::~Pause() = default;
 
@@ -67,10 +69,10 @@ void Pause::enter() {
     soundOn = settingsStore_.retrieve(Id::settingsVolume) == "1";
 
     menu = SymbolLibrary::createClip("PauseMenu");
-    menu->setScaleX(ScreenSize::scale);
-    menu->setScaleY(ScreenSize::scale);
-    menu->setX(ScreenSize::stageCentre.x);
-    menu->setY(ScreenSize::stageCentre.y);
+    menu->setScaleX(screen_.scale);
+    menu->setScaleY(screen_.scale);
+    menu->setX(screen_.stageCentre.x);
+    menu->setY(screen_.stageCentre.y);
     resumeClick_ = child(*menu, "resume").connect(MouseEvent::CLICK, this, &Pause::resume);
     restartClick_ = child(*menu, "restart").connect(MouseEvent::CLICK, this, &Pause::restart);
     quitClick_ = child(*menu, "quit").connect(MouseEvent::CLICK, this, &Pause::quit);

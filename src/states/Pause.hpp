@@ -18,6 +18,7 @@ class GameState;
 class HelpScreens;
 class MouseEvent;
 class MovieClip;
+class ScreenSize;
 class SettingsStore;
 class ShotControl;
 class SoundManager;
@@ -37,7 +38,7 @@ public:
           DeliveryManagerProvider& deliveryManagerProvider, SettingsStore& settingsStore, DisplayObjectContainer& root,
           SoundManager& soundManager, DisplayObject& pauseButton, HelpScreens& helpScreens, GameDisplay& display,
           FeatureManager& featureManager, Signal<const KeyboardInput&>& keys, DeferredDestruction& retired,
-          AnalyticsLogger& analytics);
+          AnalyticsLogger& analytics, const ScreenSize& screen);
     ~Pause();
     Pause(const Pause&) = delete;
     Pause& operator=(const Pause&) = delete;
@@ -79,6 +80,7 @@ private:
     Signal<const KeyboardInput&>& keys_;
     DeferredDestruction& retired_;
     AnalyticsLogger& analytics_;
+    const ScreenSize& screen_;
 
     Connection resumeClick_, restartClick_, quitClick_, soundClick_, menuClick_, backKey_;
 };

@@ -124,7 +124,6 @@ TEST(BookingKillChild, DISABLED_Run) {
     std::mt19937 rng(4711);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     Random::Guard random([&] { return uniform(rng); });
-    ScreenSize::Guard screen;
     StepKiller killer;
     RecordingAnalytics analytics;
     GameHarness h(analytics, 480, 270);

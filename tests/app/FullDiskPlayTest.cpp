@@ -61,7 +61,6 @@ protected:
     }
 
     FullDiskVfs fullDisk{StoreBase::FILENAME};
-    ScreenSize::Guard screen;
     std::mt19937 rng{99};
     std::uniform_real_distribution<double> uniform{0.0, 1.0};
     Random::Guard random{[this] { return uniform(rng); }};

@@ -33,7 +33,7 @@
 #include "states/game/Welcome.hpp"
 #include "support/RecordingAnalytics.hpp"
 #include "support/RecordingGameDisplay.hpp"
-#include "support/ScreenSizeGuard.hpp"
+#include "config/ScreenSize.hpp"
 #include "support/TestRuntime.hpp"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ protected:
         stage.addChild(&root);
         stores.init(testDirectory("game"));
         game.makeDisplay = [this] {
-            auto d = std::make_unique<RecordingGameDisplay>();
+            auto d = std::make_unique<RecordingGameDisplay>(screen);
             display = d.get();
             return d;
         };
@@ -81,7 +81,7 @@ protected:
     }
     bool menuOpen() const { return game.pauseState && game.pauseState->isOpen(); }
 
-    ScreenSizeGuard screen{1280, 720};
+    ScreenSize screen{1280, 720};
     bool artReady = (Art::registerAll(), GameSounds::define(), true);
     RecordingAnalytics analytics;
     TestRuntime rt{1280, 720};
@@ -89,7 +89,7 @@ protected:
     Sprite root;
     StoreManager stores{"desktop"};
     RecordingGameDisplay* display = nullptr;
-    Game game{root, rt.runtime, analytics};
+    Game game{root, rt.runtime, analytics, screen};
 };
 
 }  // namespace
@@ -99,8 +99,8 @@ TEST_F(GameTest, TheSplashIsUpFromConstructionAndTheDisplayIsPlacedAndAddedOnceB
     game.init(stores, false);
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->calls, (std::vector<std::string>{"init"}));
-    EXPECT_DOUBLE_EQ(display->x(), ScreenSize::offset.x);
-    EXPECT_DOUBLE_EQ(display->y(), ScreenSize::offset.y);
+    EXPECT_DOUBLE_EQ(display->x(), screen.offset.x);
+    EXPECT_DOUBLE_EQ(display->y(), screen.offset.y);
     EXPECT_EQ(root.getChildAt(0), game.container.get());
     EXPECT_FALSE(display->parent());
     int built = 0;
@@ -119,7 +119,7 @@ TEST_F(GameTest, ThePauseButtonSitsAtTheTopRightHidden) {
     ASSERT_TRUE(game.pauseButton);
     EXPECT_NEAR(game.pauseButton->x(), 1262.418, 1e-3);
     EXPECT_NEAR(game.pauseButton->y(), 17.582, 1e-3);
-    EXPECT_DOUBLE_EQ(game.pauseButton->scaleX(), ScreenSize::scale);
+    EXPECT_DOUBLE_EQ(game.pauseButton->scaleX(), screen.scale);
     EXPECT_FALSE(game.pauseButton->visible());
     EXPECT_EQ(root.getChildAt(root.numChildren() - 1), game.pauseButton.get());
 }
@@ -192,7 +192,7 @@ TEST_F(GameTest, ASavedGameInProgressResumesUnderThePauseMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows.size());
         saved(c.rows);
-        Game resumed(root, rt.runtime, analytics);
+        Game resumed(root, rt.runtime, analytics, screen);
         resumed.makeDisplay = game.makeDisplay;
         resumed.init(stores, false);
         display->initialisationComplete.dispatch();

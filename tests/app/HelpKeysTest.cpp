@@ -3,7 +3,6 @@
 #include "states/game/InitGame.hpp"
 #include "states/game/Welcome.hpp"
 #include "support/RecordingAnalytics.hpp"
-#include "support/ScreenSizeGuard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@
 namespace {
 
 TEST(HelpKeys, AKeyOnTheFrameAHelpFirstShowsDismissesIt) {
-    ScreenSize::Guard screen;
     RecordingAnalytics analytics;
     GameHarness h(analytics);
     ASSERT_TRUE(h.runUntil([&] { return h.helpUp(); }, 20000));
@@ -25,7 +23,6 @@ TEST(HelpKeys, AKeyOnTheFrameAHelpFirstShowsDismissesIt) {
 }
 
 TEST(HelpKeys, AKeyPressedBeforeAHelpShowsIsNotKeptForIt) {
-    ScreenSize::Guard screen;
     RecordingAnalytics analytics;
     GameHarness h(analytics);
     // A key every frame until the welcome help is up: the last one is taken

@@ -4,7 +4,6 @@
 #include "platform/analytics/Analytics.hpp"
 
 #include "config/AppConfig.hpp"
-#include "config/ScreenSize.hpp"
 #include "data/CoinsStoreDesktop.hpp"
 #include "data/CoinsStoreEncryptedDb.hpp"
 #include "data/SaveFolder.hpp"
@@ -34,9 +33,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-// The entry object fits the screen figures: the guard puts them back.
 struct App {
-    ScreenSize::Guard screen;
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
     // The logger installed when the entry object is made, as main gives it hers.

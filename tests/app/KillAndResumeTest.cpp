@@ -217,7 +217,6 @@ TEST(KillAndResumeChild, DISABLED_Play) {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     Random::Guard random([&] { return uniform(rng); });
-    ScreenSize::Guard screen;
 
     RecordingAnalytics analytics;
     GameHarness h(analytics, 480, 270);

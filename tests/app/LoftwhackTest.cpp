@@ -3,7 +3,6 @@
 #include "Game.hpp"
 #include "config/AppConfig.hpp"
 #include "config/Platform.hpp"
-#include "config/ScreenSize.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "states/Pause.hpp"
 #include "platform/app/Error.hpp"
@@ -29,9 +28,7 @@ std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
-// The entry object fits the screen figures: the guard puts them back.
 struct App {
-    ScreenSize::Guard screen;
     explicit App(AnalyticsLogger& analytics, std::string platform = AppConfig::platform)
         : app(rt.runtime, stage, analytics, std::move(platform)) {}
     TestRuntime rt{1280, 720};

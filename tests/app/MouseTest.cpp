@@ -14,7 +14,6 @@
 #include "states/game/StartGame.hpp"
 #include "states/game/Welcome.hpp"
 #include "support/RecordingAnalytics.hpp"
-#include "support/ScreenSizeGuard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +42,6 @@ protected:
         return harness.rt.runtime.cursor();
     }
 
-    ScreenSize::Guard screen;
     RecordingAnalytics analytics;
     GameHarness harness{analytics};
 };
@@ -113,7 +111,6 @@ protected:
     }
     StatsScreen& screen() const { return *h.game().startGame->statsScreen; }
 
-    ScreenSize::Guard guard;
     RecordingAnalytics analytics;
     bool seeded = seed();
     GameHarness h{analytics};

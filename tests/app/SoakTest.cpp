@@ -16,7 +16,6 @@
 // for more than 20 minutes of fake time: nothing is reported, and the stored
 // figures stay consistent with what was booked.
 TEST(Soak, TwentyMinutesOfRandomInputKeepTheFiguresConsistent) {
-    ScreenSize::Guard screen;
     RecordingAnalytics analytics;
     std::mt19937 rng(777);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);

@@ -5,7 +5,6 @@
 #include "platform/app/Random.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "support/RecordingAnalytics.hpp"
-#include "support/ScreenSizeGuard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +92,6 @@ protected:
         ASSERT_TRUE(h.helpUp());
     }
 
-    ScreenSizeGuard screen{WIDTH, HEIGHT};
     RecordingAnalytics analytics;
     std::mt19937 rng{20240611};
     std::uniform_real_distribution<double> uniform{0.0, 1.0};

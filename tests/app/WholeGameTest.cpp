@@ -20,7 +20,6 @@
 #include "states/game/Splash.hpp"
 #include "states/game/Welcome.hpp"
 #include "support/RecordingAnalytics.hpp"
-#include "support/ScreenSizeGuard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +192,6 @@ protected:
                (expect.overs == boughtGoldenOver);
     }
 
-    ScreenSize::Guard screen;
     RecordingAnalytics analytics;
     std::mt19937 rng{20240611};
     std::uniform_real_distribution<double> uniform{0.0, 1.0};
@@ -306,7 +304,6 @@ TEST_F(WholeGameTest, AFirstGameFromTheSplashToPlayAgain) {
 // A game stopped after its last life but before it was booked: booked at
 // start-up, its statistics shown, and play again leads into a new game.
 TEST(WholeGameAfterACrash, AGameBookedAtStartUpPlaysAgainIntoANewGame) {
-    ScreenSize::Guard screen;
     RecordingAnalytics analytics;
     {
         StoreManager stores;

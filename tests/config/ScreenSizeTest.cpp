@@ -19,9 +19,7 @@ struct Fit {
 
 std::ostream& operator<<(std::ostream& os, const Fit& f) { return os << f.a << "x" << f.b << "@" << f.dpi; }
 
-class ScreenSizeFitTest : public ::testing::TestWithParam<Fit> {
-    ScreenSize::Guard screen_;
-};
+class ScreenSizeFitTest : public ::testing::TestWithParam<Fit> {};
 
 constexpr double kTolerance = 0.0006;  // the table's values are rounded to three decimals
 
@@ -34,33 +32,34 @@ void expectPoint(const ScreenSize::Point& actual, const ScreenSize::Point& expec
 
 TEST_P(ScreenSizeFitTest, FitsTheDesignArea) {
     const Fit& f = GetParam();
-    ScreenSize::init(f.a, f.b, f.dpi);
-    EXPECT_NEAR(ScreenSize::scale, f.scale, kTolerance);
-    expectPoint(ScreenSize::offset, f.offset, "offset");
-    expectPoint(ScreenSize::nativeOffset, f.nativeOffset, "nativeOffset");
-    EXPECT_NEAR(ScreenSize::adjustedWidth, f.adjustedWidth, kTolerance);
-    EXPECT_NEAR(ScreenSize::adjustedHeight, f.adjustedHeight, kTolerance);
-    EXPECT_NEAR(ScreenSize::displayWidth, f.displayWidth, kTolerance);
-    EXPECT_NEAR(ScreenSize::displayHeight, f.displayHeight, kTolerance);
-    expectPoint(ScreenSize::displayOffset, f.displayOffset, "displayOffset");
-    expectPoint(ScreenSize::deliveryOffset, f.deliveryOffset, "deliveryOffset");
-    EXPECT_NEAR(ScreenSize::uiScale, f.uiScale, kTolerance);
-    EXPECT_NEAR(ScreenSize::screenSize, f.screenSize, kTolerance);
+    const ScreenSize screen(f.a, f.b, f.dpi);
+    EXPECT_NEAR(screen.scale, f.scale, kTolerance);
+    expectPoint(screen.offset, f.offset, "offset");
+    expectPoint(screen.nativeOffset, f.nativeOffset, "nativeOffset");
+    EXPECT_NEAR(screen.adjustedWidth, f.adjustedWidth, kTolerance);
+    EXPECT_NEAR(screen.adjustedHeight, f.adjustedHeight, kTolerance);
+    EXPECT_NEAR(screen.displayWidth, f.displayWidth, kTolerance);
+    EXPECT_NEAR(screen.displayHeight, f.displayHeight, kTolerance);
+    expectPoint(screen.displayOffset, f.displayOffset, "displayOffset");
+    expectPoint(screen.deliveryOffset, f.deliveryOffset, "deliveryOffset");
+    EXPECT_NEAR(screen.uiScale, f.uiScale, kTolerance);
+    EXPECT_NEAR(screen.screenSize, f.screenSize, kTolerance);
 
-    EXPECT_EQ(ScreenSize::stageWidth, std::max(f.a, f.b));
-    EXPECT_EQ(ScreenSize::stageHeight, std::min(f.a, f.b));
-    expectPoint(ScreenSize::stageCentre, {ScreenSize::stageWidth / 2, ScreenSize::stageHeight / 2}, "stageCentre");
-    expectPoint(ScreenSize::centre, {f.adjustedWidth / 2, f.adjustedHeight / 2}, "centre");
-    expectPoint(ScreenSize::displayCentre, {f.displayWidth / 2, f.displayHeight / 2}, "displayCentre");
+    EXPECT_EQ(screen.stageWidth, std::max(f.a, f.b));
+    EXPECT_EQ(screen.stageHeight, std::min(f.a, f.b));
+    expectPoint(screen.stageCentre, {screen.stageWidth / 2, screen.stageHeight / 2}, "stageCentre");
+    expectPoint(screen.centre, {f.adjustedWidth / 2, f.adjustedHeight / 2}, "centre");
+    expectPoint(screen.displayCentre, {f.displayWidth / 2, f.displayHeight / 2}, "displayCentre");
 }
 
 TEST_P(ScreenSizeFitTest, SidesInEitherOrderGiveTheSameFit) {
     const Fit& f = GetParam();
-    ScreenSize::init(f.b, f.a, f.dpi);
-    EXPECT_NEAR(ScreenSize::scale, f.scale, kTolerance);
-    expectPoint(ScreenSize::offset, f.offset, "offset");
-    EXPECT_EQ(ScreenSize::stageWidth, std::max(f.a, f.b));
-    EXPECT_NEAR(ScreenSize::screenSize, f.screenSize, kTolerance);
+    ScreenSize screen;
+    screen.init(f.b, f.a, f.dpi);
+    EXPECT_NEAR(screen.scale, f.scale, kTolerance);
+    expectPoint(screen.offset, f.offset, "offset");
+    EXPECT_EQ(screen.stageWidth, std::max(f.a, f.b));
+    EXPECT_NEAR(screen.screenSize, f.screenSize, kTolerance);
 }
 
 // clang-format off
@@ -84,55 +83,42 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizeFitTest, ::testing::Values(
 // clang-format on
 
 TEST(ScreenSizeTest, FiguresAreUnsetBeforeInit) {
-    EXPECT_TRUE(std::isnan(ScreenSize::scale));
-    EXPECT_TRUE(std::isnan(ScreenSize::stageWidth));
-    EXPECT_TRUE(std::isnan(ScreenSize::uiScale));
-    EXPECT_EQ(ScreenSize::offset.x, 0);
-    EXPECT_EQ(ScreenSize::deliveryOffset.y, 0);
+    const ScreenSize screen;
+    EXPECT_TRUE(std::isnan(screen.scale));
+    EXPECT_TRUE(std::isnan(screen.stageWidth));
+    EXPECT_TRUE(std::isnan(screen.uiScale));
+    EXPECT_EQ(screen.offset.x, 0);
+    EXPECT_EQ(screen.deliveryOffset.y, 0);
 }
 
 TEST(ScreenSizeTest, ASecondInitRecomputesEveryFigure) {
-    ScreenSize::Guard screen;
-    ScreenSize::init(2560, 1080, 400);
-    ScreenSize::init(1280, 720, 320);
-    EXPECT_NEAR(ScreenSize::scale, 1280.0 / 728, 1e-12);
-    EXPECT_EQ(ScreenSize::offset.x, 0);
-    EXPECT_NEAR(ScreenSize::offset.y, -0.44, kTolerance);
-    EXPECT_EQ(ScreenSize::displayWidth, 1280);
-    EXPECT_NEAR(ScreenSize::uiScale, 320.0 / 163, 1e-12);
+    ScreenSize screen;
+    screen.init(2560, 1080, 400);
+    screen.init(1280, 720, 320);
+    EXPECT_NEAR(screen.scale, 1280.0 / 728, 1e-12);
+    EXPECT_EQ(screen.offset.x, 0);
+    EXPECT_NEAR(screen.offset.y, -0.44, kTolerance);
+    EXPECT_EQ(screen.displayWidth, 1280);
+    EXPECT_NEAR(screen.uiScale, 320.0 / 163, 1e-12);
 }
 
 TEST(ScreenSizeTest, JustInsideTheCoverRangeRunsOverTheScreen) {
-    ScreenSize::Guard screen;
+    ScreenSize screen;
     // 1.34 : 1 lies just above 4:3, so the design area covers the screen.
-    ScreenSize::init(1340, 1000, 163);
-    EXPECT_NEAR(ScreenSize::scale, 1000.0 / 410, 1e-12);
-    EXPECT_LT(ScreenSize::offset.x, 0);
-    EXPECT_EQ(ScreenSize::displayWidth, 1340);
+    screen.init(1340, 1000, 163);
+    EXPECT_NEAR(screen.scale, 1000.0 / 410, 1e-12);
+    EXPECT_LT(screen.offset.x, 0);
+    EXPECT_EQ(screen.displayWidth, 1340);
     // 1.33 : 1 lies just below: fitted to the width with bands.
-    ScreenSize::init(1330, 1000, 163);
-    EXPECT_NEAR(ScreenSize::scale, 1330.0 / 728, 1e-12);
-    EXPECT_GT(ScreenSize::offset.y, 0);
-    EXPECT_EQ(ScreenSize::displayOffset.y, 0);
-}
-
-TEST(ScreenSizeTest, TheGuardPutsBackEveryFigure) {
-    ScreenSize::Guard outer;
-    ScreenSize::init(1024, 768, 132);
-    const double scale = ScreenSize::scale, offsetX = ScreenSize::offset.x, size = ScreenSize::screenSize;
-    {
-        ScreenSize::Guard inner;
-        ScreenSize::init(2560, 1080, 400);
-        EXPECT_NE(ScreenSize::scale, scale);
-    }
-    EXPECT_EQ(ScreenSize::scale, scale);
-    EXPECT_EQ(ScreenSize::offset.x, offsetX);
-    EXPECT_EQ(ScreenSize::screenSize, size);
+    screen.init(1330, 1000, 163);
+    EXPECT_NEAR(screen.scale, 1330.0 / 728, 1e-12);
+    EXPECT_GT(screen.offset.y, 0);
+    EXPECT_EQ(screen.displayOffset.y, 0);
 }
 
 TEST(ScreenSizeTest, AMissingDensityCountsAsTheDrawnSize) {
-    ScreenSize::Guard screen;
-    ScreenSize::init(1280, 720, 0);
-    EXPECT_EQ(ScreenSize::uiScale, 1);
-    EXPECT_TRUE(std::isfinite(ScreenSize::screenSize));
+    ScreenSize screen;
+    screen.init(1280, 720, 0);
+    EXPECT_EQ(screen.uiScale, 1);
+    EXPECT_TRUE(std::isfinite(screen.screenSize));
 }

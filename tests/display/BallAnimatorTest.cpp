@@ -9,7 +9,7 @@
 #include "platform/audio/AudioDevice.hpp"
 #include "sounds/GameSounds.hpp"
 #include "support/RecordingGameDisplay.hpp"
-#include "support/ScreenSizeGuard.hpp"
+#include "config/ScreenSize.hpp"
 
 namespace {
 
@@ -21,11 +21,11 @@ BallFrame at(double time, double x, double y = 0, std::string_view event = "", d
 }
 
 struct BallTest : ::testing::Test {
-    ScreenSizeGuard screen{728, 410};  // scale 1: layout units are pixels
+    ScreenSize screen{728, 410};  // scale 1: layout units are pixels
     Signal<double> tick;
     Signal<double> soundTick;
     SoundManager sounds{soundTick};
-    RecordingGameDisplay display;
+    RecordingGameDisplay display{screen};
     BallAnimator animator{display, tick, sounds};
     std::vector<std::string> heard;  // the animator's signals, in order
     std::vector<Connection> listening;
@@ -80,8 +80,9 @@ TEST_F(BallTest, DrawsBetweenKeyFramesAtTheDeliveryOrigin) {
 }
 
 TEST_F(BallTest, PositionsAndSizesFollowTheScreenScale) {
-    ScreenSizeGuard twice(1456, 820);
-    BallAnimator big(display, tick, sounds);
+    const ScreenSize twice(1456, 820);
+    RecordingGameDisplay bigger(twice);
+    BallAnimator big(bigger, tick, sounds);
     std::vector<BallFrame> flight{at(0, 0, 0), at(1, 100, 0)};
     big.playTimeline(flight, plain);
     big.update(0.5);

@@ -17,7 +17,6 @@
 #include "support/FakeClock.hpp"
 #include "support/FullDiskVfs.hpp"
 #include "support/RecordingAnalytics.hpp"
-#include "support/ScreenSizeGuard.hpp"
 #include "support/TestDirectory.hpp"
 
 #include <gtest/gtest.h>
@@ -45,7 +44,7 @@ protected:
         for (int i = 0; i < int(std::lround(s * 32)); ++i) tick.dispatch(1.0 / 32);
     }
 
-    ScreenSizeGuard screen{1280, 720};
+    ScreenSize screen{1280, 720};
     RecordingAnalytics analytics;
     std::filesystem::path dir = testDirectory();
     FullDiskVfs fullDisk{StoreBase::FILENAME};
@@ -62,7 +61,7 @@ protected:
 TEST_F(CannotSaveNoticeTest, ShowsOnceWhenTheSavesStopAndGoesAfterAFewSeconds) {
     Sprite underneath;
     root.addChild(&underneath);
-    CannotSaveNotice notice(stores, root, tick);
+    CannotSaveNotice notice(stores, root, tick, screen);
     book();
     EXPECT_FALSE(notice.showing());
 
@@ -102,7 +101,7 @@ TEST_F(CannotSaveNoticeTest, SavesThatFailedBeforeItWasMadeShowAtOnce) {
     fullDisk.failing = true;
     book();
     ASSERT_FALSE(stores.saving());
-    CannotSaveNotice notice(stores, root, tick);
+    CannotSaveNotice notice(stores, root, tick, screen);
     EXPECT_TRUE(notice.showing());
 }
 
@@ -118,7 +117,7 @@ TEST_F(CannotSaveNoticeTest, TakesNoClick) {
     int clicks = 0;
     Connection c = button.connect(MouseEvent::CLICK, [&](MouseEvent&) { ++clicks; });
     stage.addChild(&button);
-    CannotSaveNotice notice(stores, stage, tick);
+    CannotSaveNotice notice(stores, stage, tick, screen);
     ASSERT_TRUE(notice.showing());
     const Rectangle r = notice.picture().getBounds(&stage);
     stage.handlePointerDown(r.x + r.width / 2, r.y + r.height / 2);
@@ -131,12 +130,12 @@ namespace {
 // The stadium as the game shows it at 1280 x 720, drawn by the game's renderer.
 struct StadiumOnScreen {
     static constexpr int WIDTH = 1280, HEIGHT = 720;
-    ScreenSizeGuard screen{WIDTH, HEIGHT};
+    ScreenSize screen{WIDTH, HEIGHT};
     FakeClock clock;
     FrameSource frames{clock};
     Signal<double> tick, soundTick;
     SoundManager sounds{soundTick};
-    GameDisplay display;
+    GameDisplay display{screen, frames.enterFrame};
     Stage stage{WIDTH, HEIGHT};
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
@@ -147,8 +146,8 @@ struct StadiumOnScreen {
         GameSounds::define();
         display.init(tick, sounds);
         for (int i = 0; i < 24; ++i) frames.enterFrame.dispatch();
-        display.setX(ScreenSize::offset.x);
-        display.setY(ScreenSize::offset.y);
+        display.setX(screen.offset.x);
+        display.setY(screen.offset.y);
         stage.addChild(&display);
     }
     ~StadiumOnScreen() {
@@ -209,7 +208,7 @@ TEST_F(CannotSaveNoticeTest, APictureOverTheStadium) {
     const auto before = screen.draw();
     fullDisk.failing = true;
     book();
-    CannotSaveNotice notice(stores, screen.stage, tick);
+    CannotSaveNotice notice(stores, screen.stage, tick, screen.screen);
     ASSERT_TRUE(notice.showing());
     const auto after = screen.draw();
     screen.savePng(after, dir / "CannotSaveNotice.png");

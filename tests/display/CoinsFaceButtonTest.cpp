@@ -4,7 +4,7 @@
 
 #include "platform/display/Stage.hpp"
 #include "art/Art.hpp"
-#include "support/ScreenSizeGuard.hpp"
+#include "config/ScreenSize.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +54,12 @@ protected:
         stage.addChild(button.get());
         button->setX(640);
         button->setY(360);
-        button->setScaleX(ScreenSize::scale);
-        button->setScaleY(ScreenSize::scale);
+        button->setScaleX(screen.scale);
+        button->setScaleY(screen.scale);
     }
     Rectangle bounds() const { return button->getBounds(&stage); }
 
-    ScreenSizeGuard screen{1280, 720};
+    ScreenSize screen{1280, 720};
     bool artRegistered = (Art::registerAll(), true);
     Stage stage{1280, 720};
     std::unique_ptr<Button> button = std::make_unique<Button>();

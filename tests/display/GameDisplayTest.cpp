@@ -21,7 +21,7 @@
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/display/TextField.hpp"
 #include "sounds/GameSounds.hpp"
-#include "support/ScreenSizeGuard.hpp"
+#include "config/ScreenSize.hpp"
 #include "support/FakeClock.hpp"
 
 namespace {
@@ -78,13 +78,13 @@ protected:
     std::string scoreText() const { return display.scoreText->text(); }
     std::string livesText() const { return display.livesText->text(); }
 
-    ScreenSizeGuard screen{182, 102.5};  // scale 0.25
+    ScreenSize screen{182, 102.5};  // scale 0.25
     FakeClock clock;
     FrameSource frameSource{clock};
     Signal<double> tick;
     Signal<double> soundTick;
     SoundManager sounds{soundTick};
-    GameDisplay display;
+    GameDisplay display{screen, frameSource.enterFrame};
 };
 
 // One display built for the whole suite (a build takes a while); each test
@@ -92,13 +92,13 @@ protected:
 class BuiltDisplayTest : public ::testing::Test {
 protected:
     struct World {
-        ScreenSizeGuard screen{182, 102.5};
+        ScreenSize screen{182, 102.5};
         FakeClock clock;
         FrameSource frameSource{clock};
         Signal<double> tick;
         Signal<double> soundTick;
         SoundManager sounds{soundTick};
-        GameDisplay display;
+        GameDisplay display{screen, frameSource.enterFrame};
     };
     static inline World* world = nullptr;
 
@@ -142,8 +142,6 @@ protected:
     std::string scoreText() const { return display.scoreText->text(); }
     std::string livesText() const { return display.livesText->text(); }
 
-    // The suite's screen, for this test too.
-    ScreenSizeGuard screen{182, 102.5};
     Signal<double>& tick = world->tick;
     SoundManager& sounds = world->sounds;
     GameDisplay& display = world->display;
@@ -424,13 +422,13 @@ TEST_F(BuiltDisplayTest, StadiumRequestsGoToTheStadium) {
 TEST(GameDisplayPlacement, LayoutPointsAreScaledIntoTheDisplay) {
     Art::registerAll();
     GameSounds::define();
-    ScreenSizeGuard screen{1456, 820};
+    ScreenSize screen{1456, 820};
     FakeClock clock;
     FrameSource frames{clock};
     Signal<double> tick, soundTick;
     SoundManager sounds{soundTick};
     {
-        GameDisplay display;
+        GameDisplay display(screen, frames.enterFrame);
         display.init(tick, sounds);
         // The batsman is placed at once; the parts up to the vector parts in the first frames.
         EXPECT_DOUBLE_EQ(display.batsman->x(), StadiumPlaces::deliveryOrigin.x * 2);
@@ -449,17 +447,17 @@ TEST(GameDisplayPlacement, LayoutPointsAreScaledIntoTheDisplay) {
 
 TEST(GameDisplayPlacement, TheBackgroundsStartAtTheScreensLeftEdgeOnALetterboxedScreen) {
     Art::registerAll();
-    ScreenSizeGuard screen{256, 90};  // wider than 16:9: scaled by height, offset to the right
-    ASSERT_GT(ScreenSize::offset.x, 0);
+    ScreenSize screen{256, 90};  // wider than 16:9: scaled by height, offset to the right
+    ASSERT_GT(screen.offset.x, 0);
     FakeClock clock;
     FrameSource frames{clock};
     Signal<double> tick, soundTick;
     SoundManager sounds{soundTick};
-    GameDisplay display;
+    GameDisplay display(screen, frames.enterFrame);
     display.init(tick, sounds);
     frames.enterFrame.dispatch();
-    EXPECT_DOUBLE_EQ(display.stadium->background->x(), -ScreenSize::offset.x);
-    EXPECT_DOUBLE_EQ(display.stadium->background->y(), -ScreenSize::offset.y);
+    EXPECT_DOUBLE_EQ(display.stadium->background->x(), -screen.offset.x);
+    EXPECT_DOUBLE_EQ(display.stadium->background->y(), -screen.offset.y);
     display.stadium->background->selectImage("plain", 0);
     EXPECT_EQ(display.stadium->background->bitmapData()->width(), 256);
 }

@@ -57,7 +57,7 @@ protected:
     }
 
     InfoScreen& open() {
-        screen = std::make_unique<InfoScreen>(tick);
+        screen = std::make_unique<InfoScreen>(tick, menu.screen);
         menu.show(*screen);
         return *screen;
     }
@@ -268,11 +268,11 @@ class InfoScreenBackButtonTest : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(InfoScreenBackButtonTest, SitsFortyUnitsFromTheLeftAndAHundredFromTheBottom) {
     MenuStage menu(GetParam().width, GetParam().height);
     Signal<double> tick;
-    InfoScreen screen(tick);
+    InfoScreen screen(tick, menu.screen);
     menu.show(screen);
     const Point origin = screen.backButton.localToGlobal({0, 0});
-    EXPECT_NEAR(origin.x, 40 * ScreenSize::scale, 1e-9);
-    EXPECT_NEAR(GetParam().height - origin.y, 100 * ScreenSize::scale, 1e-9);
+    EXPECT_NEAR(origin.x, 40 * menu.screen.scale, 1e-9);
+    EXPECT_NEAR(GetParam().height - origin.y, 100 * menu.screen.scale, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(FourByThreeAndSixteenByNine, InfoScreenBackButtonTest,

@@ -3,21 +3,20 @@
 #include "art/Art.hpp"
 #include "config/ScreenSize.hpp"
 #include "platform/display/Stage.hpp"
-#include "support/ScreenSizeGuard.hpp"
 
 // A stage of a chosen size with the screen figures fitted to it, and the art
-// registered. The screen figures in force before are put back afterwards.
+// registered.
 class MenuStage {
 public:
-    explicit MenuStage(int width = 1280, int height = 720) : figures_(width, height), stage(width, height) {
+    explicit MenuStage(int width = 1280, int height = 720) : screen(width, height), stage(width, height) {
         Art::registerAll();
     }
 
     // Puts a screen where its owner would: at the stage centre.
-    void show(DisplayObject& screen) {
-        screen.setX(ScreenSize::stageCentre.x);
-        screen.setY(ScreenSize::stageCentre.y);
-        stage.addChild(&screen);
+    void show(DisplayObject& shown) {
+        shown.setX(screen.stageCentre.x);
+        shown.setY(screen.stageCentre.y);
+        stage.addChild(&shown);
     }
 
     void press(Point p) { stage.handlePointerDown(p.x, p.y); }
@@ -35,9 +34,6 @@ public:
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
 
-private:
-    ScreenSizeGuard figures_;
-
-public:
+    const ScreenSize screen;
     Stage stage;
 };

@@ -22,8 +22,8 @@ protected:
         for (const std::string& type : {MouseEvent::CLICK, MouseEvent::MOUSE_UP})
             beneath.addEventListener(type, [this, type](MouseEvent&) { heard.push_back("beneath " + type); });
         menu.stage.addEventListener(MouseEvent::CLICK, [this](MouseEvent&) { heard.push_back("stage click"); });
-        prompt.setScaleX(ScreenSize::scale);
-        prompt.setScaleY(ScreenSize::scale);
+        prompt.setScaleX(menu.screen.scale);
+        prompt.setScaleY(menu.screen.scale);
         menu.show(prompt);
         prompt.ratingClicked.add([this] {
             heard.push_back("rating");
@@ -60,7 +60,7 @@ TEST_F(RatingScreenTest, APressDraggedOffRateItShowsOffAndDoesNothing) {
     menu.press(at(prompt.rateit));
     ASSERT_EQ(prompt.rateit.currentLabel(), "on");
     Point off = at(prompt.rateit);
-    off.y -= 60 * ScreenSize::scale;
+    off.y -= 60 * menu.screen.scale;
     menu.move(off);
     EXPECT_EQ(prompt.rateit.currentLabel(), "off");
     menu.release(off);
@@ -84,7 +84,7 @@ TEST_F(RatingScreenTest, CancelFiresOnceAndOpensNothing) {
 
 TEST_F(RatingScreenTest, AClickOnThePromptOutsideItsButtonsReachesNothingBeneath) {
     const Point centre = prompt.localToGlobal({0, 0});
-    for (Point p : {centre, Point{centre.x, centre.y - 70 * ScreenSize::scale}, Point{30, 30}, Point{1250, 700}}) {
+    for (Point p : {centre, Point{centre.x, centre.y - 70 * menu.screen.scale}, Point{30, 30}, Point{1250, 700}}) {
         menu.click(p);
         EXPECT_TRUE(heard.empty()) << p.x << "," << p.y << ": " << heard.front();
     }

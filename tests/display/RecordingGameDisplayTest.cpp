@@ -5,7 +5,8 @@
 // The recorder stands in for the stadium in tests of the game's states: it
 // must keep the defaults of the facade when called through it.
 TEST(RecordingGameDisplay, RecordsCallsWithTheFacadeDefaults) {
-    RecordingGameDisplay recorder;
+    const ScreenSize screen;
+    RecordingGameDisplay recorder(screen);
     GameDisplay& display = recorder;
     display.showTiersText("OUT!", 0xFFFFFF, 0x00CC00);
     display.dedivivizeBowl();

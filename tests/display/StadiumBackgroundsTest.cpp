@@ -5,7 +5,7 @@
 
 #include "display/StadiumBackgrounds.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
-#include "support/ScreenSizeGuard.hpp"
+#include "config/ScreenSize.hpp"
 
 namespace {
 constexpr double TICK = 1.0 / 32;
@@ -39,10 +39,10 @@ protected:
     }
     bool transitionOnScene() const { return layer.transitionBitmap().parent() == &scene; }
 
-    ScreenSizeGuard screen{160, 90};
+    ScreenSize screen{160, 90};
     Signal<double> tick;
     Sprite scene;
-    StadiumBackgrounds layer{tick};
+    StadiumBackgrounds layer{tick, screen};
     int halves = 0, completes = 0;
 };
 }  // namespace
@@ -174,16 +174,16 @@ TEST_F(StadiumBackgroundsTest, MovingTheLayerMovesItsTransitionPictureToo) {
 
 TEST(StadiumBackgroundsRendering, PicturesFillTheScreenWithTheDesignAreaWhereTheDisplayShowsIt) {
     // Wider than the design area: the design area stands in the middle, margins either side.
-    ScreenSizeGuard screen{220, 90};
+    ScreenSize screen{220, 90};
     Signal<double> tick;
-    StadiumBackgrounds layer(tick);
+    StadiumBackgrounds layer(tick, screen);
     auto area = designArea(0x3366CC);
     layer.prepareClips({{"plain", area.get()}});
     const BitmapData* p = layer.picture("plain");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->width(), 220);
     EXPECT_EQ(p->height(), 90);
-    const int left = int(ScreenSize::offset.x), right = int(ScreenSize::offset.x + 728 * ScreenSize::scale);
+    const int left = int(screen.offset.x), right = int(screen.offset.x + 728 * screen.scale);
     ASSERT_GT(left, 4);
     EXPECT_EQ(p->getPixel32(left - 3, 45) >> 24, 0u) << "the margin holds what the drawing holds there: nothing";
     EXPECT_EQ(p->getPixel32(right + 3, 45) >> 24, 0u);
@@ -194,7 +194,7 @@ TEST(StadiumBackgroundsRendering, PicturesFillTheScreenWithTheDesignAreaWhereThe
 // The stadium under the overlays is drawn once and shared, whichever name
 // comes first: each picture is still exactly the drawing's own, made whole.
 TEST(StadiumBackgroundsRendering, BackgroundsSharingTheirStadiumShowWhatEachDrawnWholeWould) {
-    ScreenSizeGuard screen{300, 170};
+    ScreenSize screen{300, 170};
     Signal<double> tick;
     const auto stadium = [] {
         auto s = std::make_unique<Sprite>();
@@ -221,11 +221,11 @@ TEST(StadiumBackgroundsRendering, BackgroundsSharingTheirStadiumShowWhatEachDraw
     auto plain = stadium();
     auto dark = withOverlay(0x000010, 0.8), spot = withOverlay(0xFFF0C0, 1);
     // "aaa" comes before the plain stadium it is drawn on, "zzz" after.
-    StadiumBackgrounds layer(tick);
+    StadiumBackgrounds layer(tick, screen);
     layer.prepareClips({{"aaa", dark.get()}, {"plain", plain.get()}, {"zzz", spot.get()}});
     Matrix m;
-    m.scale(ScreenSize::scale, ScreenSize::scale);
-    m.translate(ScreenSize::offset.x, ScreenSize::offset.y);
+    m.scale(screen.scale, screen.scale);
+    m.translate(screen.offset.x, screen.offset.y);
     for (auto [name, drawing] : {std::pair{"aaa", dark.get()}, std::pair{"plain", plain.get()}, std::pair{"zzz", spot.get()}}) {
         const BitmapData* p = layer.picture(name);
         ASSERT_NE(p, nullptr);

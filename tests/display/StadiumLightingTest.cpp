@@ -4,7 +4,7 @@
 
 #include "display/StadiumLighting.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
-#include "support/ScreenSizeGuard.hpp"
+#include "config/ScreenSize.hpp"
 
 namespace {
 constexpr double TICK = 1.0 / 32;
@@ -33,10 +33,10 @@ protected:
     bool transitionOnScene() const { return layer.transitionBitmap().parent() == &scene; }
 
     // Scale 1, so offsets are the drawings' own corners.
-    ScreenSizeGuard screen{728, 410};
+    ScreenSize screen{728, 410};
     Signal<double> tick;
     Sprite scene;
-    StadiumLighting layer{tick};
+    StadiumLighting layer{tick, screen};
 };
 }  // namespace
 

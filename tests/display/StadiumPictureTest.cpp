@@ -17,7 +17,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/render/Renderer.hpp"
 #include "sounds/GameSounds.hpp"
-#include "support/ScreenSizeGuard.hpp"
+#include "config/ScreenSize.hpp"
 #include "support/FakeClock.hpp"
 
 // The whole stadium as the builder assembles it, drawn by the game's
@@ -46,12 +46,12 @@ const SP::Point EYE{SP::machineFoot.x + SP::machineEyeFromFoot.x, SP::machineFoo
 class StadiumPicture : public ::testing::Test {
 protected:
     struct World {
-        ScreenSizeGuard screen{WIDTH, HEIGHT};
+        ScreenSize screen{WIDTH, HEIGHT};
         FakeClock clock;
         FrameSource frameSource{clock};
         Signal<double> tick, soundTick;
         SoundManager sounds{soundTick};
-        GameDisplay display;
+        GameDisplay display{screen, frameSource.enterFrame};
         Stage stage{WIDTH, HEIGHT};
     };
     static inline World* world = nullptr;
@@ -114,7 +114,6 @@ protected:
         return sum / n;
     }
 
-    ScreenSizeGuard screen{WIDTH, HEIGHT};
     GameDisplay& display = world->display;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;

@@ -8,7 +8,7 @@
 #include "platform/app/Error.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "sounds/GameSounds.hpp"
-#include "support/ScreenSizeGuard.hpp"
+#include "config/ScreenSize.hpp"
 
 namespace {
 constexpr double TICK = 1.0 / 32;
@@ -27,8 +27,8 @@ class StadiumTest : public ::testing::Test {
 protected:
     StadiumTest() { GameSounds::define(); }
     void SetUp() override {
-        stadium.background = std::make_unique<StadiumBackgrounds>(tick);
-        stadium.lighting = std::make_unique<StadiumLighting>(tick);
+        stadium.background = std::make_unique<StadiumBackgrounds>(tick, screen);
+        stadium.lighting = std::make_unique<StadiumLighting>(tick, screen);
         auto plain = drawing(0x101010), spot = drawing(0x202020), black = drawing(0x000000);
         stadium.background->prepareClips({{"plain", plain.get()}, {"spotlights", spot.get()}, {"blackout", black.get()}});
         auto flood = drawing(0xFFFFFF), flare = drawing(0xEEEEEE), glare = drawing(0xDDDDDD), laser = drawing(0xFF0000);
@@ -63,7 +63,7 @@ protected:
         return n;
     }
 
-    ScreenSizeGuard screen{64, 36};
+    ScreenSize screen{64, 36};
     Signal<double> tick;
     Signal<double> soundTick;
     SoundManager sounds{soundTick};

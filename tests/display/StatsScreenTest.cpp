@@ -126,7 +126,7 @@ protected:
         stores.statsStore->increment(Id::statsGamesPlayed);
     }
     StatsScreen& build(bool gameOver = false) {
-        screen = std::make_unique<StatsScreen>(tick, stores, gameOver, gameOver ? game.get() : nullptr);
+        screen = std::make_unique<StatsScreen>(tick, stores, menu.screen, gameOver, gameOver ? game.get() : nullptr);
         menu.show(*screen);
         return *screen;
     }
@@ -335,7 +335,7 @@ TEST_F(StatsScreenTest, TheCoinDisplayFollowsTheBalance) {
 
 TEST_F(StatsScreenTest, TheCoinDisplayAndInformationButtonReachTheStagesTopCorners) {
     StatsScreen& s = build();
-    const double scale = ScreenSize::scale;
+    const double scale = menu.screen.scale;
     EXPECT_NEAR(s.coinsDisplay->localToGlobal({0, 0}).x, 0, 1e-9);
     EXPECT_NEAR(s.infoButton->localToGlobal({0, 0}).x, 1280, 1e-9);
     EXPECT_NEAR(s.coinsDisplay->localToGlobal({0, 0}).y, 360 - 188 * scale, 1e-9);
@@ -552,7 +552,7 @@ TEST_F(StatsScreenTest, RatingAtTheFirstPromptRecordsItAndOpensTheStorePage) {
     RatingScreen* prompt = s.ratingScreen();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(s.getChildIndex(prompt), s.numChildren() - 1);
-    EXPECT_EQ(prompt->scaleX(), ScreenSize::scale);
+    EXPECT_EQ(prompt->scaleX(), menu.screen.scale);
     menu.click(prompt->rateit.localToGlobal({0, 0}));
     EXPECT_EQ(setting(Id::settingsRatingDone), "1");
     EXPECT_EQ(s.ratingScreen(), nullptr);
@@ -603,7 +603,7 @@ TEST_F(StatsScreenTest, ThePromptSwallowsClicksMeantForTheScreenBeneath) {
 
 TEST_F(StatsScreenTest, PlayAgainDuringTheCountUpTakesTheScreenDownAndNothingOfItRunsAfter) {
     finishGame(123);
-    auto built = std::make_unique<StatsScreen>(tick, stores, true, game.get());
+    auto built = std::make_unique<StatsScreen>(tick, stores, menu.screen, true, game.get());
     StatsScreen* s = built.get();
     menu.show(*s);
     ScreenOwner owner(std::move(built));
@@ -672,7 +672,8 @@ TEST(StatsScreenOnTheRuntime, PlayAgainDuringTheCountUpDestroysTheScreenAfterThe
     TickProvider ticks(test.runtime.frameSource());
     GameState game(stores, ticks.fixedTick);
 
-    std::unique_ptr<StatsScreen> screen = std::make_unique<StatsScreen>(ticks.fixedTick, stores, true, &game);
+    std::unique_ptr<StatsScreen> screen =
+        std::make_unique<StatsScreen>(ticks.fixedTick, stores, menu.screen, true, &game);
     std::weak_ptr<void> life = screen->lifeToken();
     bool aliveWhenTakenDown = false;
     int plays = 0;

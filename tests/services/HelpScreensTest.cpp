@@ -296,8 +296,8 @@ TEST_F(HelpScreensTest, ThePauseMenuHidesTheHelpAndItsCountdownWaitsWithTheTicks
 TEST_F(HelpScreensTest, TheOverlayStandsAtTheScreensCentreInDesignUnits) {
     EXPECT_DOUBLE_EQ(help().overlay().x(), 640);
     EXPECT_DOUBLE_EQ(help().overlay().y(), 360);
-    EXPECT_DOUBLE_EQ(help().overlay().scaleX(), ScreenSize::scale);
-    EXPECT_DOUBLE_EQ(help().overlay().scaleY(), ScreenSize::scale);
+    EXPECT_DOUBLE_EQ(help().overlay().scaleX(), game.screen.scale);
+    EXPECT_DOUBLE_EQ(help().overlay().scaleY(), game.screen.scale);
     // On top of the game's container.
     Sprite below;
     game.container.addChild(&below);
@@ -319,7 +319,7 @@ TEST_F(HelpScreensTest, AHelpShrinksToStandClearOfShotButtonsThatReachItsPanel) 
     // Buttons far out: the design scale.
     game.shotControl.reach = 100;
     help().showIntroHelp();
-    EXPECT_DOUBLE_EQ(help().overlay().scaleX(), ScreenSize::scale);
+    EXPECT_DOUBLE_EQ(help().overlay().scaleX(), game.screen.scale);
     game.shotControl.press(0);
     ASSERT_FALSE(game.helpUp());
 
@@ -327,7 +327,7 @@ TEST_F(HelpScreensTest, AHelpShrinksToStandClearOfShotButtonsThatReachItsPanel) 
     game.shotControl.reach = 300;
     showOverHelp(1);
     const double scale = help().overlay().scaleX();
-    EXPECT_LT(scale, ScreenSize::scale);
+    EXPECT_LT(scale, game.screen.scale);
     EXPECT_DOUBLE_EQ(help().overlay().scaleY(), scale);
     EXPECT_LE(640 + panelHalf * scale, 1280 - 300);
     // The shop keeps the design scale.
@@ -335,6 +335,6 @@ TEST_F(HelpScreensTest, AHelpShrinksToStandClearOfShotButtonsThatReachItsPanel) 
     ASSERT_TRUE(game.buttonShown());
     game.clickOn(help().modButton());
     ASSERT_TRUE(game.shopShown());
-    EXPECT_DOUBLE_EQ(help().overlay().scaleX(), ScreenSize::scale);
+    EXPECT_DOUBLE_EQ(help().overlay().scaleX(), game.screen.scale);
 }
 

@@ -8,7 +8,7 @@
 #include "config/Strokes.hpp"
 #include "platform/display/Stage.hpp"
 #include "services/TouchShotControl.hpp"
-#include "support/ScreenSizeGuard.hpp"
+#include "config/ScreenSize.hpp"
 
 namespace {
 
@@ -17,13 +17,12 @@ constexpr double TICK = 1.0 / 32;
 // A desktop window of 1280 × 720 at 72 dpi: the design area fills its width.
 struct KeyboardShotControlTest : ::testing::Test {
     bool art = (Art::registerAll(), true);
-    ScreenSizeGuard screen{1280, 720};
-    bool fitted = (ScreenSize::init(1280, 720, 72), true);
+    const ScreenSize screen{1280, 720, 72};
     Signal<double> tick;
     Signal<const KeyboardInput&> keys;
     Stage stage{1280, 720};
     Sprite container;
-    KeyboardShotControl control{container, tick, keys};
+    KeyboardShotControl control{container, tick, keys, screen};
     std::vector<int> shots;
     Connection hearing = control.playShot().connect([this](int side) { shots.push_back(side); });
 
@@ -37,8 +36,8 @@ TEST_F(KeyboardShotControlTest, At72DpiTheButtonsAreTwiceTheirSizeAndInsetBy120A
     EXPECT_DOUBLE_EQ(control.rightButton.x(), 1160);
     EXPECT_DOUBLE_EQ(control.rightButton.y(), 550);
 
-    ScreenSize::init(480, 320, 163);
-    TouchShotControl phone{container, tick};
+    const ScreenSize phoneScreen(480, 320, 163);
+    TouchShotControl phone{container, tick, phoneScreen};
     const double ratio =
         double(control.leftButton.button.bitmapData()->width()) / phone.leftButton.button.bitmapData()->width();
     EXPECT_NEAR(ratio, 2, 0.03);

@@ -8,7 +8,7 @@
 #include "art/SymbolLibrary.hpp"
 #include "config/Strokes.hpp"
 #include "platform/display/Stage.hpp"
-#include "support/ScreenSizeGuard.hpp"
+#include "config/ScreenSize.hpp"
 
 namespace {
 
@@ -18,12 +18,11 @@ constexpr double TICK = 1.0 / 32;
 // over its sides, so the visible area is the whole screen.
 struct TouchShotControlTest : ::testing::Test {
     bool art = (Art::registerAll(), true);
-    ScreenSizeGuard screen{480, 320};
-    bool fitted = (ScreenSize::init(480, 320, 163), true);
+    const ScreenSize screen{480, 320, 163};
     Signal<double> tick;
     Stage stage{480, 320};
     Sprite container;
-    TouchShotControl control{container, tick};
+    TouchShotControl control{container, tick, screen};
     std::vector<int> shots;
     Connection hearing = control.playShot().connect([this](int side) { shots.push_back(side); });
 
@@ -59,13 +58,12 @@ class TouchShotControlRows : public ::testing::TestWithParam<Diagonal> {};
 TEST_P(TouchShotControlRows, TheDiagonalPicksTheRow) {
     const Diagonal d = GetParam();
     Art::registerAll();
-    ScreenSizeGuard screen{640, 480};
     const double dpi = 800 / d.inches;
-    ScreenSize::init(640, 480, dpi);
-    ASSERT_DOUBLE_EQ(ScreenSize::screenSize, d.inches);
+    const ScreenSize screen(640, 480, dpi);
+    ASSERT_DOUBLE_EQ(screen.screenSize, d.inches);
     Signal<double> tick;
     Sprite container;
-    TouchShotControl control{container, tick};
+    TouchShotControl control{container, tick, screen};
     const double ui = dpi / 163;
     EXPECT_NEAR(control.leftButton.x(), d.insetX * ui, 1e-9);
     EXPECT_NEAR(control.leftButton.y(), 480 - d.insetY * ui, 1e-9);

@@ -17,7 +17,6 @@
 #include "support/RecordingAnalytics.hpp"
 #include "support/RecordingGameDisplay.hpp"
 #include "support/RecordingShotControl.hpp"
-#include "support/ScreenSizeGuard.hpp"
 
 #include <algorithm>
 #include <string>
@@ -59,7 +58,7 @@ public:
     }
     std::vector<std::string> played() const { return sound.playingClasses(); }
 
-    ScreenSizeGuard screen;
+    ScreenSize screen;
     RecordingAnalytics analytics;
     StoreManager stores{"desktop"};
     // Open before anything that keeps a store.
@@ -68,7 +67,7 @@ public:
     FrameSource frames{clock};
     TickProvider tickProvider{frames};
     GameState gameState{stores, tickProvider.fixedTick};
-    RecordingGameDisplay display;
+    RecordingGameDisplay display{screen};
     RecordingShotControl shotControl;
     SoundManager sound{tickProvider.absoluteTick};
     Sprite root;

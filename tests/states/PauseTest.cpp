@@ -59,8 +59,8 @@ TEST_F(PauseTest, OpeningStopsTheClocksTheControlAndTheSoundAndLaysTheMenuOnTop)
     EXPECT_EQ(pause->controlEnabled, 1);
     ASSERT_TRUE(pause->menu);
     EXPECT_EQ(root.getChildAt(root.numChildren() - 1), pause->menu.get());
-    EXPECT_DOUBLE_EQ(pause->menu->x(), ScreenSize::stageCentre.x);
-    EXPECT_DOUBLE_EQ(pause->menu->scaleY(), ScreenSize::scale);
+    EXPECT_DOUBLE_EQ(pause->menu->x(), screen.stageCentre.x);
+    EXPECT_DOUBLE_EQ(pause->menu->scaleY(), screen.scale);
     EXPECT_EQ(soundFrame(), "on");
     // The sound fades out over a second of absolute time, which runs on.
     seconds(0.5);

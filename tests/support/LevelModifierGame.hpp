@@ -17,7 +17,7 @@
 #include "art/Art.hpp"
 #include "support/RecordingAnalytics.hpp"
 #include "support/RecordingGameDisplay.hpp"
-#include "support/ScreenSizeGuard.hpp"
+#include "config/ScreenSize.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -91,7 +91,7 @@ private:
     } folder_;
 
 public:
-    ScreenSizeGuard screen{1280, 720};
+    ScreenSize screen{1280, 720};
     bool artRegistered = (Art::registerAll(), true);
     RecordingAnalytics analytics;
     FakeClock clock;
@@ -100,7 +100,7 @@ public:
     std::filesystem::path dir;
     StoreManager stores{"desktop"};
     std::unique_ptr<GameState> gameState;
-    RecordingGameDisplay display;
+    RecordingGameDisplay display{screen};
     SoundManager sounds{ticks.absoluteTick};
     BaseballSoundProvider baseballs;
     FeatureManager featureManager;

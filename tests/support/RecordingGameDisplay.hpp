@@ -8,17 +8,23 @@
 #include <vector>
 
 #include "art/Art.hpp"
+#include "config/ScreenSize.hpp"
 #include "display/GameDisplay.hpp"
+
+// The frame event of a display that is never built: nothing dispatches it.
+struct UnbuiltDisplayFrames {
+    Signal<> frames;
+};
 
 // A game display that records each call as "name(arg,arg)" and draws
 // nothing. Its forwarded signals are its own, for a test to dispatch, and
 // its two flags are set by the test. Real ball animators play on it: it holds
 // stand-in layers for the batsman and the stumps, with one below, one between
-// and one above them, and registers the art the balls are drawn from.
-// (ScreenSize must be set, as for any ball animator: use a ScreenSizeGuard.)
-class RecordingGameDisplay : public GameDisplay {
+// and one above them, and registers the art the balls are drawn from. The
+// balls are placed by `screen`, which must be fitted, as for any ball animator.
+class RecordingGameDisplay : private UnbuiltDisplayFrames, public GameDisplay {
 public:
-    RecordingGameDisplay() {
+    explicit RecordingGameDisplay(const ScreenSize& screen) : GameDisplay(screen, frames) {
         Art::registerAll();
         for (Sprite* layer : {&belowBatsman, &batsmanStandIn, &stumpsStandIn, &aboveStumps}) addChild(layer);
     }

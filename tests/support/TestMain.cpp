@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "config/AppConfig.hpp"
-#include "config/ScreenSize.hpp"
 #include "platform/analytics/Analytics.hpp"
-#include "platform/app/FrameSource.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/extensions/ExtensionContexts.hpp"
 #include "platform/links/Links.hpp"
 #include "platform/render/TextureStore.hpp"
 
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <cstdlib>
@@ -103,11 +100,6 @@ private:
         if (Links::installed()) now["a link opener or scheme query (Links::Guard)"] = "";
         if (ExtensionContexts::available())
             now["an extension-context factory (ExtensionContexts::Guard)"] = std::to_string(ExtensionContexts::generation());
-        if (!std::isnan(ScreenSize::scale) || !std::isnan(ScreenSize::stageWidth) || !std::isnan(ScreenSize::uiScale))
-            now["the screen figures (ScreenSize::Guard)"] = std::to_string(ScreenSize::scale) + " " +
-                                                            std::to_string(ScreenSize::stageWidth) + " " +
-                                                            std::to_string(ScreenSize::stageHeight);
-        if (FrameSource::current()) now["a frame source"] = identity(FrameSource::current());
         if (TextureStore::current()) now["a texture store"] = identity(TextureStore::current());
         for (std::size_t i = 0; i < std::size(ENVIRONMENT); ++i) {
             const auto value = environment(ENVIRONMENT[i]);
@@ -128,8 +120,6 @@ private:
         Links::install({});
         Links::installSchemeQuery({});
         ExtensionContexts::install(nullptr);
-        screen_.reset();
-        screen_.emplace();
         for (std::size_t i = 0; i < std::size(ENVIRONMENT); ++i) {
             if (environment_[i])
                 setenv(ENVIRONMENT[i], environment_[i]->c_str(), 1);
@@ -141,8 +131,6 @@ private:
     static inline std::vector<std::optional<std::string>> environment_;
     Installed atStart_;
     bool audioOpenAtStart_ = false;
-    // The figures as they are before any test: not yet fitted.
-    std::optional<ScreenSize::Guard> screen_{std::in_place};
 };
 }  // namespace
 

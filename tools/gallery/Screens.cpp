@@ -42,6 +42,8 @@ std::unique_ptr<Sprite> backdrop() {
 }
 
 struct Screen {
+    // As the game fits a desktop window of this size.
+    const ScreenSize size{WIDTH, HEIGHT, 96};
     Sprite root;
     std::vector<std::unique_ptr<DisplayObject>> parts;
 
@@ -53,19 +55,19 @@ struct Screen {
     // A symbol scaled by the screen's scale at the middle of the screen.
     DisplayObject& centred(const std::string& symbol) {
         DisplayObject& o = add(SymbolLibrary::create(symbol));
-        o.setScaleX(ScreenSize::scale);
-        o.setScaleY(ScreenSize::scale);
-        o.setX(ScreenSize::stageCentre.x);
-        o.setY(ScreenSize::stageCentre.y);
+        o.setScaleX(size.scale);
+        o.setScaleY(size.scale);
+        o.setX(size.stageCentre.x);
+        o.setY(size.stageCentre.y);
         return o;
     }
     // The keyboard control's two buttons, showing the play prompt, where the game puts them.
     void playPrompts() {
         if (!SymbolLibrary::has("TouchControlButtonPlay")) return;
-        double scale = ScreenSize::uiScale * 326 / 72, insetX = 60 * scale, insetY = 85 * scale;
-        double y = ScreenSize::stageCentre.y + ScreenSize::displayCentre.y - insetY;
-        for (double x : {ScreenSize::stageCentre.x - ScreenSize::displayCentre.x + insetX,
-                         ScreenSize::stageCentre.x + ScreenSize::displayCentre.x - insetX}) {
+        double scale = size.uiScale * 326 / 72, insetX = 60 * scale, insetY = 85 * scale;
+        double y = size.stageCentre.y + size.displayCentre.y - insetY;
+        for (double x :
+             {size.stageCentre.x - size.displayCentre.x + insetX, size.stageCentre.x + size.displayCentre.x - insetX}) {
             DisplayObject& b = add(SymbolLibrary::create("TouchControlButtonPlay"));
             b.setScaleX(scale);
             b.setScaleY(scale);
@@ -103,7 +105,6 @@ bool isOverHelp(const std::string& name) {
 int writeScreens(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    ScreenSize::init(WIDTH, HEIGHT, 96);
     int files = 0;
     for (const char* help : HELPS) {
         if (!SymbolLibrary::has(help)) continue;
@@ -159,10 +160,10 @@ int writeScreens(const std::filesystem::path& folder) {
         Screen s;
         s.add(backdrop());
         DisplayObject& b = s.add(SymbolLibrary::create("PauseButton"));
-        b.setScaleX(ScreenSize::scale);
-        b.setScaleY(ScreenSize::scale);
-        b.setX(ScreenSize::stageWidth - 10 * ScreenSize::scale);
-        b.setY(10 * ScreenSize::scale);
+        b.setScaleX(s.size.scale);
+        b.setScaleY(s.size.scale);
+        b.setX(s.size.stageWidth - 10 * s.size.scale);
+        b.setY(10 * s.size.scale);
         files += s.write(folder / "PauseButton.png");
     }
     for (const char* splash : {"TWSplash", "GameSplash"}) {

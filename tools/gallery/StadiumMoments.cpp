@@ -31,11 +31,12 @@ constexpr int WIDTH = 1280, HEIGHT = 720;
 constexpr double TICK = 1.0 / 32;
 
 struct Moments {
+    ScreenSize screen{WIDTH, HEIGHT, 96};
     FakeClock clock;
     FrameSource frames{clock};
     Signal<double> tick, soundTick;
     SoundManager sounds{soundTick};
-    GameDisplay display;
+    GameDisplay display{screen, frames.enterFrame};
     Stage stage{WIDTH, HEIGHT};
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
@@ -44,8 +45,8 @@ struct Moments {
     Moments() {
         display.init(tick, sounds);
         for (int i = 0; i < 24; ++i) frames.enterFrame.dispatch();
-        display.setX(ScreenSize::offset.x);
-        display.setY(ScreenSize::offset.y);
+        display.setX(screen.offset.x);
+        display.setY(screen.offset.y);
         stage.addChild(&display);
         surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
@@ -80,7 +81,6 @@ struct Moments {
 int writeStadiumMoments(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    ScreenSize::init(WIDTH, HEIGHT, 96);
     GameSounds::define();
     Moments m;
     GameDisplay& d = m.display;
@@ -170,7 +170,7 @@ int writeStadiumMoments(const std::filesystem::path& folder) {
     // The notice of saves that cannot be written, where the game shows it.
     if (SymbolLibrary::has("CannotSaveNotice")) {
         auto notice = SymbolLibrary::create("CannotSaveNotice");
-        CannotSaveNotice::place(*notice);
+        CannotSaveNotice::place(*notice, m.screen);
         moment("cannot_save", [&] {
             d.alterStadiumStateInstant(Constant::STADIUM_SPOTLIGHTS);
             d.showScore(1500, 12, 3);

@@ -41,7 +41,6 @@ public:
         }
         int files = 0;
         try {
-            ScreenSize::init(WIDTH, HEIGHT);
             StoreManager stores;
             stores.init(folder);
             fill(stores);
@@ -52,13 +51,13 @@ public:
             game.personalBests[Id::gameMaxSixesStreak] = true;
 
             {
-                StatsScreen menu(tick, stores);
+                StatsScreen menu(tick, stores, screenSize_);
                 files += write(menu, "StatsScreen_menu_1280x720.png");
                 // The information page, opened by a click on its button.
                 Stage stage(WIDTH, HEIGHT);
                 stage.addChild(&menu);
-                menu.setX(ScreenSize::stageCentre.x);
-                menu.setY(ScreenSize::stageCentre.y);
+                menu.setX(screenSize_.stageCentre.x);
+                menu.setY(screenSize_.stageCentre.y);
                 Point at = menu.infoButton->localToGlobal({-26, 0});
                 stage.handlePointerDown(at.x, at.y);
                 stage.handlePointerUp(at.x, at.y);
@@ -66,7 +65,7 @@ public:
                 if (menu.infoScreen()) files += write(menu, "StatsScreen_info_1280x720.png");
             }
             {
-                StatsScreen over(tick, stores, true, &game);
+                StatsScreen over(tick, stores, screenSize_, true, &game);
                 over.startCountingCoins();
                 for (int i = 0; i < 4; ++i) tick.dispatch(1.0 / 32);
                 files += write(over, "StatsScreen_gameover_1280x720.png");
@@ -121,8 +120,8 @@ private:
         root.graphics().endFill();
         DisplayObjectContainer* parent = screen.parent();
         root.addChild(&screen);
-        screen.setX(ScreenSize::stageCentre.x);
-        screen.setY(ScreenSize::stageCentre.y);
+        screen.setX(screenSize_.stageCentre.x);
+        screen.setY(screenSize_.stageCentre.y);
         BitmapData picture(WIDTH, HEIGHT, false, 0xFF000000);
         picture.draw(root, Matrix(), true);
         root.removeChild(&screen);
@@ -131,6 +130,7 @@ private:
     }
 
     std::filesystem::path out_;
+    const ScreenSize screenSize_{WIDTH, HEIGHT};
 };
 
 }  // namespace

@@ -1,19 +1,12 @@
 #include "engine/events/TickProvider.hpp"
 
-#include "platform/app/Error.hpp"
-
-TickProvider::TickProvider(FrameSource& frames) : frames_(&frames) {}
-
-TickProvider::TickProvider() : frames_(FrameSource::current()) {}
+TickProvider::TickProvider(FrameSource& frames) : frames_(frames) {}
 
 void TickProvider::start() {
-    // Made before the application's frame source: take the one running now.
-    if (!frames_) frames_ = FrameSource::current();
-    if (!frames_) throw Error("The ticks cannot start: there is no frame source");
-    previousTime_ = frames_->getTimer();
+    previousTime_ = frames_.getTimer();
     paused = false;
     // A second start adds nothing: the frame handler never runs twice a frame.
-    if (!frame_.connected()) frame_ = frames_->enterFrame.connect(this, &TickProvider::onEnterFrame);
+    if (!frame_.connected()) frame_ = frames_.enterFrame.connect(this, &TickProvider::onEnterFrame);
 }
 
 void TickProvider::stop() {
@@ -22,7 +15,7 @@ void TickProvider::stop() {
 }
 
 void TickProvider::onEnterFrame() {
-    const std::int64_t now = frames_->getTimer();
+    const std::int64_t now = frames_.getTimer();
     double elapsed = static_cast<double>(now - previousTime_) / 1000.0;
     previousTime_ = now;
     // A stop from a listener ends this frame's ticks too.

@@ -18,8 +18,6 @@ public:
     using Handle = Signal<double>::Handle;
 
     explicit TickProvider(FrameSource& frames);
-    // Driven by the application's current frame source.
-    TickProvider();
     TickProvider(const TickProvider&) = delete;
     TickProvider& operator=(const TickProvider&) = delete;
 
@@ -94,7 +92,7 @@ public:
 private:
     void onEnterFrame();
 
-    FrameSource* frames_;
+    FrameSource& frames_;
     Connection frame_;
     std::int64_t previousTime_ = 0;
     std::uint64_t stops_ = 0;

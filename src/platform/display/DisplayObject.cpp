@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/app/Error.hpp"
-#include "platform/app/FrameSource.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -182,10 +180,4 @@ bool DisplayObject::dispatchEvent(MouseEvent& event) {
     }
     event.currentTarget = nullptr;
     return !event.propagationStopped;
-}
-
-Signal<>& DisplayObject::enterFrame() {
-    FrameSource* source = FrameSource::current();
-    if (!source) throw Error("No frame source: the per-frame event needs a running application");
-    return source->enterFrame;
 }

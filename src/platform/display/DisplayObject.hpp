@@ -147,10 +147,6 @@ public:
     // stopped propagation ends it. Returns false when stopped.
     bool dispatchEvent(MouseEvent& event);
 
-    // The per-frame event of the running application; it reaches every object,
-    // on the stage or not. Throws when no frame source exists.
-    static Signal<>& enterFrame();
-
     // An id unique among display objects and bitmaps, for render caches.
     std::uint64_t renderId() const { return renderId_; }
     // Tells whether the object still exists.

@@ -12,7 +12,8 @@
 
 GameStats::GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotControl, Signal<double>& fixedTick,
                      StoreManager& storeManager, GameDisplay& display, DisplayObjectContainer& root,
-                     DisplayObject& pauseButton, SoundManager& soundManager, DeferredDestruction& retired)
+                     DisplayObject& pauseButton, SoundManager& soundManager, DeferredDestruction& retired,
+                     const ScreenSize& screen)
     : fsm_(fsm),
       gameState_(gameState),
       shotControl_(shotControl),
@@ -22,7 +23,8 @@ GameStats::GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotC
       root_(root),
       pauseButton_(pauseButton),
       soundManager_(soundManager),
-      retired_(retired) {}
+      retired_(retired),
+      screen_(screen) {}
 
 GameStats::~GameStats() {
     play_.disconnect();
@@ -41,9 +43,9 @@ void GameStats::crossOver() {
     pauseButton_.setVisible(false);
     shotControl_.cleanUp();
     soundManager_.stopAllSounds();
-    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, true, &gameState_);
-    statsScreen->setX(ScreenSize::stageCentre.x);
-    statsScreen->setY(ScreenSize::stageCentre.y);
+    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_, true, &gameState_);
+    statsScreen->setX(screen_.stageCentre.x);
+    statsScreen->setY(screen_.stageCentre.y);
     play_ = statsScreen->playGame.connect(this, &GameStats::newGame);
     // Just below the fader, which is on top.
     root_.addChildAt(statsScreen.get(), root_.numChildren() - 1);
@@ -83,7 +85,7 @@ void GameStats::exit() {
 }
 
 void GameStats::newFader(void (GameStats::*then)()) {
-    fader = std::make_unique<Fader>(fixedTick_, 0x000000, ScreenSize::stageWidth, ScreenSize::stageHeight);
+    fader = std::make_unique<Fader>(fixedTick_, 0x000000, screen_.stageWidth, screen_.stageHeight);
     fader->setAlpha(0);
     // Only a picture: the pointer goes through to what lies beneath.
     fader->setMouseEnabled(false);

@@ -11,6 +11,7 @@ class DisplayObjectContainer;
 class Fader;
 class GameDisplay;
 class GameState;
+class ScreenSize;
 class ShotControl;
 class SoundManager;
 class StateMachine;
@@ -25,7 +26,8 @@ public:
     // the faders once the dispatch that let them go has returned.
     GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotControl, Signal<double>& fixedTick,
               StoreManager& storeManager, GameDisplay& display, DisplayObjectContainer& root,
-              DisplayObject& pauseButton, SoundManager& soundManager, DeferredDestruction& retired);
+              DisplayObject& pauseButton, SoundManager& soundManager, DeferredDestruction& retired,
+              const ScreenSize& screen);
     ~GameStats() override;
 
     void enter() override;
@@ -56,5 +58,6 @@ private:
     DisplayObject& pauseButton_;
     SoundManager& soundManager_;
     DeferredDestruction& retired_;
+    const ScreenSize& screen_;
     Connection play_, faded_;
 };

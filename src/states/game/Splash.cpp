@@ -5,8 +5,8 @@
 #include "engine/fsm/StateMachine.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
-Splash::Splash(StateMachine& fsm, Signal<double>& absoluteTick, DisplayObjectContainer& root)
-    : fsm_(fsm), absoluteTick_(absoluteTick), root_(root) {}
+Splash::Splash(StateMachine& fsm, Signal<double>& absoluteTick, DisplayObjectContainer& root, const ScreenSize& screen)
+    : fsm_(fsm), absoluteTick_(absoluteTick), root_(root), screen_(screen) {}
 
 Splash::~Splash() { takeDown(); }
 
@@ -42,10 +42,10 @@ void Splash::exit() {
 
 void Splash::show(const char* symbol, double seconds) {
     splash = SymbolLibrary::create(symbol);
-    splash->setScaleX(ScreenSize::scale);
-    splash->setScaleY(ScreenSize::scale);
-    splash->setX(ScreenSize::stageCentre.x);
-    splash->setY(ScreenSize::stageCentre.y);
+    splash->setScaleX(screen_.scale);
+    splash->setScaleY(screen_.scale);
+    splash->setX(screen_.stageCentre.x);
+    splash->setY(screen_.stageCentre.y);
     root_.addChild(splash.get());
     countdown = seconds;
 }

@@ -7,6 +7,7 @@
 
 class DisplayObject;
 class DisplayObjectContainer;
+class ScreenSize;
 class StateMachine;
 
 // The studio's picture for 2 seconds, then the game's for 5, timed on the
@@ -15,8 +16,9 @@ class StateMachine;
 // is left it takes itself out of the machine.
 class Splash : public TimedState {
 public:
-    // The machine, the tick and the root outlive the state.
-    Splash(StateMachine& fsm, Signal<double>& absoluteTick, DisplayObjectContainer& root);
+    // The machine, the tick, the root and the screen's figures outlive the
+    // state; each picture is placed by the figures as they are when it shows.
+    Splash(StateMachine& fsm, Signal<double>& absoluteTick, DisplayObjectContainer& root, const ScreenSize& screen);
     ~Splash() override;
 
     void enter() override;
@@ -38,6 +40,7 @@ private:
     StateMachine& fsm_;
     Signal<double>& absoluteTick_;
     DisplayObjectContainer& root_;
+    const ScreenSize& screen_;
     bool secondShown_ = false;
     Connection ticking_;
 };

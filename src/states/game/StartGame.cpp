@@ -8,13 +8,15 @@
 #include "states/game/InitGame.hpp"
 
 StartGame::StartGame(StateMachine& fsm, Signal<double>& fixedTick, StoreManager& storeManager,
-                     DisplayObjectContainer& root, GameDisplay& display, DeferredDestruction& retired)
+                     DisplayObjectContainer& root, GameDisplay& display, DeferredDestruction& retired,
+                     const ScreenSize& screen)
     : fsm_(fsm),
       fixedTick_(fixedTick),
       storeManager_(storeManager),
       root_(root),
       display_(display),
-      retired_(retired) {}
+      retired_(retired),
+      screen_(screen) {}
 
 StartGame::~StartGame() {
     play_.disconnect();
@@ -23,9 +25,9 @@ StartGame::~StartGame() {
 }
 
 void StartGame::enter() {
-    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_);
-    statsScreen->setX(ScreenSize::stageCentre.x);
-    statsScreen->setY(ScreenSize::stageCentre.y);
+    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_);
+    statsScreen->setX(screen_.stageCentre.x);
+    statsScreen->setY(screen_.stageCentre.y);
     root_.addChild(statsScreen.get());
     play_ = statsScreen->playGame.connect(this, &StartGame::playGame);
 }
@@ -33,7 +35,7 @@ void StartGame::enter() {
 void StartGame::playGame() {
     play_.disconnect();
     dropFader();
-    fader = std::make_unique<Fader>(fixedTick_, 0x000000, ScreenSize::stageWidth, ScreenSize::stageHeight);
+    fader = std::make_unique<Fader>(fixedTick_, 0x000000, screen_.stageWidth, screen_.stageHeight);
     fader->setAlpha(0);
     // Only a picture: the pointer goes through to what lies beneath.
     fader->setMouseEnabled(false);

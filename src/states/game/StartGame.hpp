@@ -9,6 +9,7 @@ class DeferredDestruction;
 class DisplayObjectContainer;
 class Fader;
 class GameDisplay;
+class ScreenSize;
 class StateMachine;
 class StatsScreen;
 class StoreManager;
@@ -20,7 +21,7 @@ public:
     // Everything given outlives the state. `retired` destroys the screen and
     // the fader once the dispatch that let them go has returned.
     StartGame(StateMachine& fsm, Signal<double>& fixedTick, StoreManager& storeManager, DisplayObjectContainer& root,
-              GameDisplay& display, DeferredDestruction& retired);
+              GameDisplay& display, DeferredDestruction& retired, const ScreenSize& screen);
     ~StartGame() override;
 
     void enter() override;
@@ -45,5 +46,6 @@ private:
     DisplayObjectContainer& root_;
     GameDisplay& display_;
     DeferredDestruction& retired_;
+    const ScreenSize& screen_;
     Connection play_, faded_;
 };

@@ -1,6 +1,5 @@
 #include "engine/events/TickProvider.hpp"
 
-#include "platform/app/Error.hpp"
 #include "support/FakeClock.hpp"
 
 #include <gtest/gtest.h>
@@ -230,22 +229,4 @@ TEST_F(TickProviderTest, DestroyingTheProviderStopsItsFrameHandler) {
     }
     EXPECT_EQ(frames.enterFrame.numListeners(), 0u);
     frame(10);  // must not reach the destroyed provider
-}
-
-TEST(TickProviderDefaultTest, UsesTheCurrentFrameSource) {
-    FakeClock clock;
-    FrameSource frames(clock);
-    TickProvider ticks;
-    std::vector<double> fixed;
-    ticks.addFixed([&](double s) { fixed.push_back(s); });
-    ticks.start();
-    clock.advance(40);
-    frames.enterFrame.dispatch();
-    EXPECT_EQ(fixed, std::vector<double>{0.04});
-}
-
-TEST(TickProviderDefaultTest, StartingWithNoFrameSourceIsAClearError) {
-    ASSERT_EQ(FrameSource::current(), nullptr);
-    TickProvider ticks;
-    EXPECT_THROW(ticks.start(), Error);
 }

@@ -415,9 +415,8 @@ TEST(RuntimeTest, AnErrorWithNoHookIsPrinted) {
 
 TEST(RuntimeTest, TheFakeClockTimesTheFrames) {
     TestRuntime t;
-    ASSERT_EQ(FrameSource::current(), &t.runtime.frameSource());
     std::vector<std::int64_t> times;
-    t.runtime.frameSource().enterFrame.add([&] { times.push_back(FrameSource::current()->getTimer()); });
+    t.runtime.frameSource().enterFrame.add([&] { times.push_back(t.runtime.frameSource().getTimer()); });
     t.frame(250);
     t.frames(2, 125);
     t.frame(0);

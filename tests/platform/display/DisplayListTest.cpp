@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/FakeClock.hpp"
 #include "platform/app/Error.hpp"
-#include "platform/app/FrameSource.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
@@ -195,24 +193,5 @@ TEST(DisplayList, ScrollWindowClipsBoundsAndShiftsContent) {
     root.addChild(&panel);
     EXPECT_EQ(panel.getBounds(&root), (Rectangle{0, 0, 100, 50}));
     EXPECT_DOUBLE_EQ(page.localToGlobal({0, 160}).y, 10);
-}
-
-TEST(DisplayList, FrameEventReachesObjectsOffTheStage) {
-    FakeClock clock;
-    FrameSource frames(clock);
-    Sprite loose;  // on no stage
-    int ticks = 0;
-    loose.enterFrame().add([&] { ++ticks; });
-    frames.enterFrame.dispatch();
-    EXPECT_EQ(ticks, 1);
-}
-
-TEST(DisplayList, FrameEventWithoutAnApplicationIsAClearError) {
-    try {
-        DisplayObject::enterFrame();
-        FAIL();
-    } catch (const Error& e) {
-        EXPECT_NE(std::string(e.what()).find("frame source"), std::string::npos);
-    }
 }
 }  // namespace

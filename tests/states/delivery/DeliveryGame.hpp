@@ -34,7 +34,7 @@
 #include "support/RecordingAnalytics.hpp"
 #include "support/RecordingGameDisplay.hpp"
 #include "support/RecordingShotControl.hpp"
-#include "support/ScreenSizeGuard.hpp"
+#include "config/ScreenSize.hpp"
 
 // A recording stadium that also plays, on the clamped tick, what the
 // deliveries wait for: the Dedivivize releases the ball when its meter would
@@ -48,7 +48,8 @@ public:
     static constexpr double BOWL_TO_RELEASE = DedivivizeAnimator::TIME_TO_METER + METER_TIME;
     static constexpr double SHORT_BOWL_TO_RELEASE = METER_TIME;
 
-    explicit StagedDisplay(Signal<double>& clampedTick) : ticking_(clampedTick.connect(this, &StagedDisplay::step)) {}
+    StagedDisplay(Signal<double>& clampedTick, const ScreenSize& screen)
+        : RecordingGameDisplay(screen), ticking_(clampedTick.connect(this, &StagedDisplay::step)) {}
 
     bool releases = true;
     bool animatesBatsman = true;
@@ -176,7 +177,7 @@ struct DeliveryGame {
     }
     ~DeliveryGame() { AudioDevice::close(); }
 
-    ScreenSizeGuard screen{1280, 720};
+    ScreenSize screen{1280, 720};
     RecordingAnalytics analytics;
     QueuedRandom random;
     FakeClock clock;
@@ -185,15 +186,15 @@ struct DeliveryGame {
     StoreManager stores;
     GameState game{opened(stores), ticks.fixedTick};
     SoundManager sounds{ticks.absoluteTick};
-    StagedDisplay display{ticks.fixedTick};
+    StagedDisplay display{ticks.fixedTick, screen};
     Sprite container;
     RecordingShotControl recorder;
     Signal<const KeyboardInput&> keys;
-    CountingKeyboardShotControl keyboardControl{container, ticks.fixedTick, keys};
+    CountingKeyboardShotControl keyboardControl{container, ticks.fixedTick, keys, screen};
     ShotControl& shots;
     FeatureManager features;
     BaseballSoundProvider baseball;
-    HelpScreens help{stores, container, game, features, display, shots, ticks, sounds};
+    HelpScreens help{stores, container, game, features, display, shots, ticks, sounds, screen};
     DeliveryManagerProvider pool{game, ticks, shots, display, sounds, features, baseball, help};
 
     // One frame as the tick provider makes it: absolute, clamped, scaled.

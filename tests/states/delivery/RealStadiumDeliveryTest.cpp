@@ -20,12 +20,12 @@ constexpr double TICK = 1.0 / 32;
 class RealStadiumDelivery : public ::testing::Test {
 protected:
     struct World {
-        ScreenSizeGuard screen{182, 102.5};  // scale 0.25
+        ScreenSize screen{182, 102.5};  // scale 0.25
         FakeClock clock;
         FrameSource frames{clock};
         TickProvider ticks{frames};
         SoundManager sounds{ticks.absoluteTick};
-        GameDisplay display;
+        GameDisplay display{screen, frames.enterFrame};
     };
     static inline World* world = nullptr;
 
@@ -67,7 +67,7 @@ protected:
     RecordingShotControl shots;
     FeatureManager features;
     BaseballSoundProvider baseball;
-    HelpScreens help{stores, container, game, features, display, shots, ticks, sounds};
+    HelpScreens help{stores, container, game, features, display, shots, ticks, sounds, world->screen};
     DeliveryManagerProvider pool{game, ticks, shots, display, sounds, features, baseball, help};
 
     void tick(double seconds = TICK) {
@@ -142,7 +142,7 @@ TEST_F(RealStadiumDelivery, NoBallShowsAboveTheMachineBeforeTheFlightPlacesItAtT
     DeliveryManager& m = start(2222);
     DedivivizeAnimator& machine = *display.dedivivize;
     const Rectangle body = machine.dedivivize->getBounds(&display);
-    const double unit = ScreenSize::scale;
+    const double unit = world->screen.scale;
     int shown = 0;
     const int released = tickUntil([&] {
         if (DeliveryGame::in<BallApproaching>(m)) return true;

@@ -57,13 +57,13 @@ protected:
     FeatureManager featureManager;
     BaseballSoundProvider baseballs;
     std::vector<std::unique_ptr<Feature>> features;
-    HelpScreens help{stores, container, gameState, featureManager, display, shotControl, tickProvider, sound};
+    HelpScreens help{stores, container, gameState, featureManager, display, shotControl, tickProvider, sound, screen};
     InitGame initGame{fsm, gameState, shotControl, display, pauseButton, sound, *stores.settingsStore};
     InitOver initOver{fsm, gameState, featureManager, display, help, tickProvider};
     RestartGame restartGame{fsm, gameState, shotControl, display, pauseButton, sound, featureManager};
     PreGame preGame{fsm, gameState, *stores.statsStore, *stores.helpStore, display, pauseButton};
     Welcome welcome{fsm, shotControl, help, analytics};
-    StartGame startGame{fsm, tickProvider.fixedTick, stores, root, display, retired};
+    StartGame startGame{fsm, tickProvider.fixedTick, stores, root, display, retired, screen};
 };
 
 }  // namespace
@@ -201,7 +201,7 @@ TEST_F(NewGameTest, AfterAGameThePreGameStateOpensTheMenuAndPlayFadesIntoANewGam
     fsm.changeState<PreGame>();
     ASSERT_TRUE(in<StartGame>());
     ASSERT_TRUE(startGame.statsScreen);
-    EXPECT_DOUBLE_EQ(startGame.statsScreen->x(), ScreenSize::stageCentre.x);
+    EXPECT_DOUBLE_EQ(startGame.statsScreen->x(), screen.stageCentre.x);
     click(*startGame.statsScreen->playButton);
     ASSERT_TRUE(startGame.fader);
     seconds(1);

@@ -32,14 +32,14 @@ protected:
     }
     ~OverIntroductionOnTheStadiumTest() override { fsm.removeStates(initOver); }
 
-    GameDisplay stadium;
+    GameDisplay stadium{screen, frames.enterFrame};
     bool built = false;
     Connection building = stadium.initialisationComplete.connect([this] { built = true; });
     Sprite container;
     FeatureManager featureManager;
     BaseballSoundProvider baseballs;
     std::vector<std::unique_ptr<Feature>> features;
-    HelpScreens help{stores, container, gameState, featureManager, stadium, shotControl, tickProvider, sound};
+    HelpScreens help{stores, container, gameState, featureManager, stadium, shotControl, tickProvider, sound, screen};
     InitOver initOver{fsm, gameState, featureManager, stadium, help, tickProvider};
     int moved = 0;
     Connection moves;

@@ -21,7 +21,7 @@ protected:
         return clip ? clip->symbolName : "";
     }
 
-    Splash splash{fsm, tickProvider.absoluteTick, root};
+    Splash splash{fsm, tickProvider.absoluteTick, root, screen};
     int completed = 0;
     Connection completions;
 };
@@ -33,9 +33,9 @@ protected:
 TEST_F(SplashTest, ShowsTheStudioForTwoSecondsAndTheGameForFiveThenCompletesEveryTick) {
     ASSERT_EQ(shown(), "TWSplash");
     EXPECT_EQ(root.getChildAt(root.numChildren() - 1), splash.splash.get());
-    EXPECT_DOUBLE_EQ(splash.splash->scaleX(), ScreenSize::scale);
-    EXPECT_DOUBLE_EQ(splash.splash->x(), ScreenSize::stageCentre.x);
-    EXPECT_DOUBLE_EQ(splash.splash->y(), ScreenSize::stageCentre.y);
+    EXPECT_DOUBLE_EQ(splash.splash->scaleX(), screen.scale);
+    EXPECT_DOUBLE_EQ(splash.splash->x(), screen.stageCentre.x);
+    EXPECT_DOUBLE_EQ(splash.splash->y(), screen.stageCentre.y);
 
     ticks(64);  // exactly 2 s: the countdown is 0, not below it
     EXPECT_EQ(shown(), "TWSplash");
@@ -49,6 +49,20 @@ TEST_F(SplashTest, ShowsTheStudioForTwoSecondsAndTheGameForFiveThenCompletesEver
     EXPECT_EQ(completed, 1);
     ticks(3);
     EXPECT_EQ(completed, 4);
+}
+
+// The screen fitted anew while the first picture is up (the start-up's
+// second fit): that picture keeps its place, the second one takes the new.
+TEST_F(SplashTest, EachPictureIsPlacedByTheFiguresOfItsOwnShowing) {
+    const double firstScale = screen.scale;
+    screen.init(1456, 820);
+    EXPECT_DOUBLE_EQ(splash.splash->scaleX(), firstScale);
+    EXPECT_DOUBLE_EQ(splash.splash->x(), 640);
+    ticks(65);
+    ASSERT_EQ(shown(), "GameSplash");
+    EXPECT_DOUBLE_EQ(splash.splash->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(splash.splash->x(), 728);
+    EXPECT_DOUBLE_EQ(splash.splash->y(), 410);
 }
 
 // The absolute tick runs on through a pause, and so does the splash.
