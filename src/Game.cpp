@@ -38,13 +38,15 @@
 
 #include <string>
 
-Game::Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& analytics, const ScreenSize& screenSize)
+Game::Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& analytics, const ScreenSize& screenSize,
+           Links& links)
     : makeDisplay(
           [this] { return std::make_unique<GameDisplay>(this->screenSize, runtime_.frameSource().enterFrame); }),
       root(root),
       screenSize(screenSize),
       runtime_(runtime),
-      analytics_(analytics) {
+      analytics_(analytics),
+      links_(links) {
     // The desktop stage has no keyboard focus to lose with a removed object:
     // key presses always reach it.
     tickProvider = std::make_unique<TickProvider>(runtime_.frameSource());
@@ -131,7 +133,7 @@ void Game::primeStateMachine() {
     preGame = std::make_unique<PreGame>(*fsm, *gameState, *stores.statsStore, *stores.helpStore, *display,
                                         *pauseButton);
     welcome = std::make_unique<Welcome>(*fsm, *shotControl, *helpScreens, analytics_);
-    startGame = std::make_unique<StartGame>(*fsm, fixedTick, stores, root, *display, retired, screenSize);
+    startGame = std::make_unique<StartGame>(*fsm, fixedTick, stores, root, *display, retired, screenSize, links_);
     initGame = std::make_unique<InitGame>(*fsm, *gameState, *shotControl, *display, *pauseButton, *soundManager,
                                           *stores.settingsStore);
     restartGame = std::make_unique<RestartGame>(*fsm, *gameState, *shotControl, *display, *pauseButton,
@@ -146,7 +148,7 @@ void Game::primeStateMachine() {
     endGame = std::make_unique<EndGame>(*fsm, *gameState, *shotControl, *display, *pauseButton, *soundManager,
                                         *stores.statsStore);
     gameStats = std::make_unique<GameStats>(*fsm, *gameState, *shotControl, fixedTick, stores, *display, root,
-                                            *pauseButton, *soundManager, retired, screenSize);
+                                            *pauseButton, *soundManager, retired, screenSize, links_);
     resumeGame = std::make_unique<ResumeGame>(*fsm, *gameState, *stores.gameStatsStore, *stores.settingsStore,
                                               *display, *soundManager, *shotControl, *pauseButton, *tickProvider,
                                               *featureManager, *helpScreens);

@@ -24,6 +24,7 @@ class InitDelivery;
 class InitGame;
 class InitOver;
 class InitSixtySecs;
+class Links;
 class MouseEvent;
 class Pause;
 class PlaySixtySecs;
@@ -50,8 +51,10 @@ class Welcome;
 // from the saved game. Nothing is released before the application ends.
 class Game {
 public:
-    // The root, the runtime, the logger and the screen's figures outlive the game.
-    Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& analytics, const ScreenSize& screenSize);
+    // The root, the runtime, the logger, the screen's figures and the links
+    // outlive the game.
+    Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& analytics, const ScreenSize& screenSize,
+         Links& links);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -118,6 +121,7 @@ private:
 
     Runtime& runtime_;
     AnalyticsLogger& analytics_;
+    Links& links_;
     std::vector<std::unique_ptr<Feature>> features_;
     // Dropped before what they listen to.
     Connection update_, drawn_, splashDone_, pauseClick_, lastLifeWatch_;

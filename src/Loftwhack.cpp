@@ -54,7 +54,7 @@ int Loftwhack::stageHeight() const { return runtime_.screenResolutionY(); }
 void Loftwhack::showSplash() {
     screenSize.init(stageWidth(), stageHeight(), runtime_.dpi());
     // The game's clocks hear the frame event first, before every start-up step.
-    game = std::make_unique<Game>(*this, runtime_, analytics_, screenSize);
+    game = std::make_unique<Game>(*this, runtime_, analytics_, screenSize, links);
     startUpStep_ = runtime_.frameSource().enterFrame.connect(this, &Loftwhack::initDataStore);
 }
 

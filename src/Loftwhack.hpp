@@ -4,6 +4,7 @@
 #include "config/ScreenSize.hpp"
 #include "data/StoreManager.hpp"
 #include "nativeExtensions/gameCenter/GameCenter.hpp"
+#include "platform/links/Links.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 #include <exception>
@@ -33,6 +34,8 @@ public:
     // The screen's figures: fitted before the game is made and again on the
     // first frame; everything placed on the screen reads them from here.
     ScreenSize screenSize;
+    // The system's links, for the screens that open them.
+    Links links;
     std::unique_ptr<Game> game;
     std::unique_ptr<StoreManager> storeManager;
 

@@ -17,17 +17,18 @@ DisplayObjectContainer& adopt(Sprite& owner, const std::string& symbol) {
 }
 
 // The app link when an app answers it, else the service's web page.
-void openSocial(const std::string& appUrl, const std::string& webUrl) {
-    Links::open(Links::canOpenScheme(appUrl) ? appUrl : webUrl);
+void openSocial(Links& links, const std::string& appUrl, const std::string& webUrl) {
+    links.open(links.canOpenScheme(appUrl) ? appUrl : webUrl);
 }
 }  // namespace
 
-InfoScreen::InfoScreen(Signal<double>& tick, const ScreenSize& screen)
+InfoScreen::InfoScreen(Signal<double>& tick, const ScreenSize& screen, Links& links)
     : tick(tick),
       background(adopt(*this, "InfoBackground")),
       backButton(adopt(*this, "BackButton")),
       content(adopt(*this, "InfoContent")),
-      version(SymbolKit::child<TextField>(content, "version")) {
+      version(SymbolKit::child<TextField>(content, "version")),
+      links_(links) {
     setScaleX(screen.scale);
     setScaleY(screen.scale);
 
@@ -102,17 +103,17 @@ double InfoScreen::maxScroll() const { return std::max(0.0, contentHeight - maxH
 
 void InfoScreen::goToFacebook() {
     Analytics::logEvent("URL - Facebook");
-    openSocial(FACEBOOK_APP_URL, FACEBOOK_WEB_URL);
+    openSocial(links_, FACEBOOK_APP_URL, FACEBOOK_WEB_URL);
 }
 
 void InfoScreen::goToTwitter() {
     Analytics::logEvent("URL - Twitter");
-    openSocial(TWITTER_APP_URL, TWITTER_WEB_URL);
+    openSocial(links_, TWITTER_APP_URL, TWITTER_WEB_URL);
 }
 
 void InfoScreen::goToWeb() {
     Analytics::logEvent("URL - Tarnwick");
-    Links::open(AppConfig::tarnwickUrl);
+    links_.open(AppConfig::tarnwickUrl);
 }
 
 void InfoScreen::applyWindow() {

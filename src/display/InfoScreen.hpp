@@ -9,6 +9,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Connection.hpp"
 
+class Links;
 class ScreenSize;
 class TextField;
 
@@ -17,7 +18,7 @@ class TextField;
 // than its window; the player drags it, and a released drag coasts on.
 // The owner listens to `close`, takes the screen off and drops it.
 //
-// The tick and the screen's figures must outlive the screen.
+// The tick, the screen's figures and the links must outlive the screen.
 class InfoScreen : public Sprite {
 public:
     // The social links are the screen's own constants: the app links use each
@@ -33,7 +34,7 @@ public:
     // a second.
     static constexpr double WHEEL_SPEED = 340;
 
-    InfoScreen(Signal<double>& tick, const ScreenSize& screen);
+    InfoScreen(Signal<double>& tick, const ScreenSize& screen, Links& links);
     ~InfoScreen() override;
 
     Signal<> close;
@@ -69,6 +70,8 @@ private:
     void goToWeb();
     void applyWindow();
     double pointerY() const;
+
+    Links& links_;
 
     void startTouch();
     void updateTouch(double seconds);

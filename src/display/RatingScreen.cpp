@@ -11,10 +11,11 @@ DisplayObjectContainer& adopt(Sprite& owner, const std::string& symbol) {
 }
 }  // namespace
 
-RatingScreen::RatingScreen()
+RatingScreen::RatingScreen(Links& links)
     : prompt(adopt(*this, "RateTheGame")),
       rateit(SymbolKit::child<MovieClip>(prompt, "rateit")),
-      cancel(SymbolKit::child<MovieClip>(prompt, "cancel")) {
+      cancel(SymbolKit::child<MovieClip>(prompt, "cancel")),
+      links_(links) {
     // Nothing beneath the prompt hears a click while it shows.
     swallow_ = connect(MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
     rateit.gotoAndStop("off");
@@ -49,5 +50,5 @@ void RatingScreen::rateGame(MouseEvent& e) {
     ratingClicked.dispatch();
     // The owner has recorded the rating and closed the prompt by now; the link
     // is the build's own, nothing of this prompt is touched any more.
-    Links::open(AppConfig::rateUrl);
+    links_.open(AppConfig::rateUrl);
 }

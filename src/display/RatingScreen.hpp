@@ -5,12 +5,15 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/events/Connection.hpp"
 
+class Links;
+
 // The prompt that asks the player to rate the game in the store. It reports
 // the choice through its two signals and opens the store page itself; the
 // owner closes it on either signal. While it shows, no click gets past it.
+// The links outlive the prompt.
 class RatingScreen : public Sprite {
 public:
-    RatingScreen();
+    explicit RatingScreen(Links& links);
     ~RatingScreen() override;
 
     Signal<> ratingClicked;
@@ -27,6 +30,8 @@ public:
 private:
     void rateGame(MouseEvent& e);
     void cancelDialog(MouseEvent& e);
+
+    Links& links_;
 
     Connection swallow_;
     Connection rateDown_, rateUp_, rateOut_, rateClick_;

@@ -119,8 +119,8 @@ DisplayObjectContainer& adoptSymbol(Sprite& owner, const std::string& symbol, bo
 
 }  // namespace
 
-StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen, bool showGameStats,
-                         const GameState* gameState)
+StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen, Links& links,
+                         bool showGameStats, const GameState* gameState)
     : tick(tick),
       storeManager(storeManager),
       screen(screen),
@@ -128,7 +128,8 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, const
       statsStore(*storeManager.statsStore),
       gameStatsStore(*storeManager.gameStatsStore),
       showGameStats(showGameStats),
-      gameState(gameState) {
+      gameState(gameState),
+      links_(links) {
     const double scale = screen.scale;
 
     // The backdrop takes no pointer input, nor do its parts.
@@ -257,12 +258,12 @@ void StatsScreen::addStats() {
 
 void StatsScreen::getMardleBat() {
     Analytics::logEvent("Main - Cricket Promotional");
-    Links::open(AppConfig::mardleBatUrl);
+    links_.open(AppConfig::mardleBatUrl);
 }
 
 void StatsScreen::getMardleServe() {
     Analytics::logEvent("Main - Tennis Promotional");
-    Links::open(AppConfig::mardleServeUrl);
+    links_.open(AppConfig::mardleServeUrl);
 }
 
 void StatsScreen::newGame() {
@@ -278,7 +279,7 @@ void StatsScreen::newGame() {
 
 void StatsScreen::showInfo() {
     retired_.destroyPending();
-    infoScreen_ = std::make_unique<InfoScreen>(tick, screen);
+    infoScreen_ = std::make_unique<InfoScreen>(tick, screen, links_);
     infoClose_ = infoScreen_->close.connect([this] { removeInfoScreen(); });
     addChild(infoScreen_.get());
 }
@@ -363,7 +364,7 @@ void StatsScreen::showRatingIfAppropriate() {
     settingsStore.store(Id::settingsRatingRequests, std::to_string(requests + 1));
 
     retired_.destroyPending();
-    ratingScreen_ = std::make_unique<RatingScreen>();
+    ratingScreen_ = std::make_unique<RatingScreen>(links_);
     ratingScreen_->setScaleX(screen.scale);
     ratingScreen_->setScaleY(screen.scale);
     ratingCancel_ = ratingScreen_->cancelClicked.connect([this] { closeRating(); });

@@ -17,6 +17,7 @@
 
 class GameState;
 class GameStatsStore;
+class Links;
 class ScreenSize;
 class SettingsStore;
 class SoundChannel;
@@ -31,8 +32,8 @@ class TextField;
 //
 // The owner (a game-flow state) places it at the stage centre, listens to
 // `playGame`, and takes it down: `dispose` at once, the destruction after the
-// dispatch that closed it. The tick, the stores and the screen's figures must
-// outlive the screen.
+// dispatch that closed it. The tick, the stores, the screen's figures and
+// the links must outlive the screen.
 class StatsScreen : public Sprite {
 public:
     static constexpr std::uint32_t HEAD_COLOUR = 0xD70000;
@@ -41,8 +42,8 @@ public:
     static constexpr std::uint32_t STATS_COLOUR = 0xCCCCCC;
     static constexpr double LIST_HEIGHT = 198;
 
-    StatsScreen(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen, bool showGameStats = false,
-                const GameState* gameState = nullptr);
+    StatsScreen(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen, Links& links,
+                bool showGameStats = false, const GameState* gameState = nullptr);
     ~StatsScreen() override;
 
     // Dispatched once, on the first click of the play button.
@@ -109,6 +110,7 @@ private:
     void closeRating();
     void showingRating();
 
+    Links& links_;
     std::unique_ptr<InfoScreen> infoScreen_;
     std::unique_ptr<RatingScreen> ratingScreen_;
     // The information page and the prompt close from their own clicks: taken

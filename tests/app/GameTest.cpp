@@ -33,6 +33,7 @@
 #include "states/game/Welcome.hpp"
 #include "support/RecordingAnalytics.hpp"
 #include "support/RecordingGameDisplay.hpp"
+#include "support/RecordingLinks.hpp"
 #include "config/ScreenSize.hpp"
 #include "support/TestRuntime.hpp"
 
@@ -84,12 +85,13 @@ protected:
     ScreenSize screen{1280, 720};
     bool artReady = (Art::registerAll(), GameSounds::define(), true);
     RecordingAnalytics analytics;
+    RecordingLinks links;
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
     Sprite root;
     StoreManager stores{"desktop"};
     RecordingGameDisplay* display = nullptr;
-    Game game{root, rt.runtime, analytics, screen};
+    Game game{root, rt.runtime, analytics, screen, links};
 };
 
 }  // namespace
@@ -192,7 +194,7 @@ TEST_F(GameTest, ASavedGameInProgressResumesUnderThePauseMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows.size());
         saved(c.rows);
-        Game resumed(root, rt.runtime, analytics, screen);
+        Game resumed(root, rt.runtime, analytics, screen, links);
         resumed.makeDisplay = game.makeDisplay;
         resumed.init(stores, false);
         display->initialisationComplete.dispatch();

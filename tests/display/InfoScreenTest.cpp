@@ -57,7 +57,7 @@ protected:
     }
 
     InfoScreen& open() {
-        screen = std::make_unique<InfoScreen>(tick, menu.screen);
+        screen = std::make_unique<InfoScreen>(tick, menu.screen, links);
         menu.show(*screen);
         return *screen;
     }
@@ -268,7 +268,8 @@ class InfoScreenBackButtonTest : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(InfoScreenBackButtonTest, SitsFortyUnitsFromTheLeftAndAHundredFromTheBottom) {
     MenuStage menu(GetParam().width, GetParam().height);
     Signal<double> tick;
-    InfoScreen screen(tick, menu.screen);
+    RecordingLinks links;
+    InfoScreen screen(tick, menu.screen, links);
     menu.show(screen);
     const Point origin = screen.backButton.localToGlobal({0, 0});
     EXPECT_NEAR(origin.x, 40 * menu.screen.scale, 1e-9);

@@ -37,7 +37,7 @@ protected:
     MenuStage menu;
     RecordingLinks links;
     Sprite beneath;
-    RatingScreen prompt;
+    RatingScreen prompt{links};
     std::vector<std::string> heard;
     std::size_t linksWhenRated = 99;
 };

@@ -126,7 +126,7 @@ protected:
         stores.statsStore->increment(Id::statsGamesPlayed);
     }
     StatsScreen& build(bool gameOver = false) {
-        screen = std::make_unique<StatsScreen>(tick, stores, menu.screen, gameOver, gameOver ? game.get() : nullptr);
+        screen = std::make_unique<StatsScreen>(tick, stores, menu.screen, links, gameOver, gameOver ? game.get() : nullptr);
         menu.show(*screen);
         return *screen;
     }
@@ -603,7 +603,7 @@ TEST_F(StatsScreenTest, ThePromptSwallowsClicksMeantForTheScreenBeneath) {
 
 TEST_F(StatsScreenTest, PlayAgainDuringTheCountUpTakesTheScreenDownAndNothingOfItRunsAfter) {
     finishGame(123);
-    auto built = std::make_unique<StatsScreen>(tick, stores, menu.screen, true, game.get());
+    auto built = std::make_unique<StatsScreen>(tick, stores, menu.screen, links, true, game.get());
     StatsScreen* s = built.get();
     menu.show(*s);
     ScreenOwner owner(std::move(built));
@@ -664,6 +664,7 @@ TEST(StatsScreenOnTheRuntime, PlayAgainDuringTheCountUpDestroysTheScreenAfterThe
     MenuStage menu(1280, 720);
     RuntimeDisplay display(test.runtime, menu.stage);
     RecordingAnalytics analytics;
+    RecordingLinks links;
     StoreManager stores("desktop");
     stores.init(testDirectory("menus-runtime"));
     stores.gameStatsStore->store(Id::gameScore, 123);
@@ -673,7 +674,7 @@ TEST(StatsScreenOnTheRuntime, PlayAgainDuringTheCountUpDestroysTheScreenAfterThe
     GameState game(stores, ticks.fixedTick);
 
     std::unique_ptr<StatsScreen> screen =
-        std::make_unique<StatsScreen>(ticks.fixedTick, stores, menu.screen, true, &game);
+        std::make_unique<StatsScreen>(ticks.fixedTick, stores, menu.screen, links, true, &game);
     std::weak_ptr<void> life = screen->lifeToken();
     bool aliveWhenTakenDown = false;
     int plays = 0;

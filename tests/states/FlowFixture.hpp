@@ -16,6 +16,7 @@
 #include "sounds/GameSounds.hpp"
 #include "support/RecordingAnalytics.hpp"
 #include "support/RecordingGameDisplay.hpp"
+#include "support/RecordingLinks.hpp"
 #include "support/RecordingShotControl.hpp"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ public:
 
     ScreenSize screen;
     RecordingAnalytics analytics;
+    RecordingLinks links;
     StoreManager stores{"desktop"};
     // Open before anything that keeps a store.
     bool storesOpen = (stores.init(testDirectory("flow")), true);

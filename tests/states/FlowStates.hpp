@@ -50,7 +50,7 @@ public:
         preGame = std::make_unique<PreGame>(fsm, gameState, *stores.statsStore, *stores.helpStore, display,
                                             pauseButton);
         welcome = std::make_unique<Welcome>(fsm, shotControl, *help, analytics);
-        startGame = std::make_unique<StartGame>(fsm, tickProvider.fixedTick, stores, root, display, retired, screen);
+        startGame = std::make_unique<StartGame>(fsm, tickProvider.fixedTick, stores, root, display, retired, screen, links);
         initGame = std::make_unique<InitGame>(fsm, gameState, shotControl, display, pauseButton, sound,
                                               *stores.settingsStore);
         restartGame = std::make_unique<RestartGame>(fsm, gameState, shotControl, display, pauseButton, sound,
@@ -62,7 +62,7 @@ public:
         endGame = std::make_unique<EndGame>(fsm, gameState, shotControl, display, pauseButton, sound,
                                             *stores.statsStore);
         gameStats = std::make_unique<GameStats>(fsm, gameState, shotControl, tickProvider.fixedTick, stores, display,
-                                                root, pauseButton, sound, retired, screen);
+                                                root, pauseButton, sound, retired, screen, links);
         resumeGame = std::make_unique<ResumeGame>(fsm, gameState, *stores.gameStatsStore, *stores.settingsStore,
                                                   display, sound, shotControl, pauseButton, tickProvider,
                                                   featureManager, *help);

@@ -7,22 +7,16 @@
 #include <vector>
 
 // Records every link opened instead of opening it, and answers the URL-scheme
-// query from `openable` (nothing at first); installs itself for its lifetime
-// and puts back the opener and query before.
-class RecordingLinks {
+// query from `openable` (nothing at first).
+class RecordingLinks : public Links {
 public:
-    RecordingLinks() = default;
-    RecordingLinks(const RecordingLinks&) = delete;
-    RecordingLinks& operator=(const RecordingLinks&) = delete;
+    void open(const std::string& url) override { opened.push_back(url); }
+    bool canOpenScheme(const std::string& url) override {
+        asked.push_back(url);
+        return openable.count(url) != 0;
+    }
 
     std::vector<std::string> opened;
     std::vector<std::string> asked;
     std::set<std::string> openable;
-
-private:
-    Links::Guard installed_{[this](const std::string& url) { opened.push_back(url); },
-                            [this](const std::string& url) {
-                                asked.push_back(url);
-                                return openable.count(url) != 0;
-                            }};
 };

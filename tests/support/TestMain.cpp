@@ -5,7 +5,6 @@
 #include "platform/app/Random.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/extensions/ExtensionContexts.hpp"
-#include "platform/links/Links.hpp"
 #include "platform/render/TextureStore.hpp"
 
 #include <cstdio>
@@ -97,7 +96,6 @@ private:
         Installed now;
         if (Analytics::installed()) now["an analytics logger (Analytics::Guard)"] = identity(&Analytics::logger());
         if (Random::installed()) now["a random source (Random::Guard)"] = "";
-        if (Links::installed()) now["a link opener or scheme query (Links::Guard)"] = "";
         if (ExtensionContexts::available())
             now["an extension-context factory (ExtensionContexts::Guard)"] = std::to_string(ExtensionContexts::generation());
         if (TextureStore::current()) now["a texture store"] = identity(TextureStore::current());
@@ -117,8 +115,6 @@ private:
     void putBack() {
         Analytics::install(nullptr);
         Random::install({});
-        Links::install({});
-        Links::installSchemeQuery({});
         ExtensionContexts::install(nullptr);
         for (std::size_t i = 0; i < std::size(ENVIRONMENT); ++i) {
             if (environment_[i])

@@ -13,7 +13,7 @@
 GameStats::GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotControl, Signal<double>& fixedTick,
                      StoreManager& storeManager, GameDisplay& display, DisplayObjectContainer& root,
                      DisplayObject& pauseButton, SoundManager& soundManager, DeferredDestruction& retired,
-                     const ScreenSize& screen)
+                     const ScreenSize& screen, Links& links)
     : fsm_(fsm),
       gameState_(gameState),
       shotControl_(shotControl),
@@ -24,7 +24,8 @@ GameStats::GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotC
       pauseButton_(pauseButton),
       soundManager_(soundManager),
       retired_(retired),
-      screen_(screen) {}
+      screen_(screen),
+      links_(links) {}
 
 GameStats::~GameStats() {
     play_.disconnect();
@@ -43,7 +44,7 @@ void GameStats::crossOver() {
     pauseButton_.setVisible(false);
     shotControl_.cleanUp();
     soundManager_.stopAllSounds();
-    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_, true, &gameState_);
+    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_, links_, true, &gameState_);
     statsScreen->setX(screen_.stageCentre.x);
     statsScreen->setY(screen_.stageCentre.y);
     play_ = statsScreen->playGame.connect(this, &GameStats::newGame);

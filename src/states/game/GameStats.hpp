@@ -11,6 +11,7 @@ class DisplayObjectContainer;
 class Fader;
 class GameDisplay;
 class GameState;
+class Links;
 class ScreenSize;
 class ShotControl;
 class SoundManager;
@@ -27,7 +28,7 @@ public:
     GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotControl, Signal<double>& fixedTick,
               StoreManager& storeManager, GameDisplay& display, DisplayObjectContainer& root,
               DisplayObject& pauseButton, SoundManager& soundManager, DeferredDestruction& retired,
-              const ScreenSize& screen);
+              const ScreenSize& screen, Links& links);
     ~GameStats() override;
 
     void enter() override;
@@ -59,5 +60,6 @@ private:
     SoundManager& soundManager_;
     DeferredDestruction& retired_;
     const ScreenSize& screen_;
+    Links& links_;
     Connection play_, faded_;
 };

@@ -9,14 +9,15 @@
 
 StartGame::StartGame(StateMachine& fsm, Signal<double>& fixedTick, StoreManager& storeManager,
                      DisplayObjectContainer& root, GameDisplay& display, DeferredDestruction& retired,
-                     const ScreenSize& screen)
+                     const ScreenSize& screen, Links& links)
     : fsm_(fsm),
       fixedTick_(fixedTick),
       storeManager_(storeManager),
       root_(root),
       display_(display),
       retired_(retired),
-      screen_(screen) {}
+      screen_(screen),
+      links_(links) {}
 
 StartGame::~StartGame() {
     play_.disconnect();
@@ -25,7 +26,7 @@ StartGame::~StartGame() {
 }
 
 void StartGame::enter() {
-    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_);
+    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_, links_);
     statsScreen->setX(screen_.stageCentre.x);
     statsScreen->setY(screen_.stageCentre.y);
     root_.addChild(statsScreen.get());

@@ -9,6 +9,7 @@ class DeferredDestruction;
 class DisplayObjectContainer;
 class Fader;
 class GameDisplay;
+class Links;
 class ScreenSize;
 class StateMachine;
 class StatsScreen;
@@ -21,7 +22,7 @@ public:
     // Everything given outlives the state. `retired` destroys the screen and
     // the fader once the dispatch that let them go has returned.
     StartGame(StateMachine& fsm, Signal<double>& fixedTick, StoreManager& storeManager, DisplayObjectContainer& root,
-              GameDisplay& display, DeferredDestruction& retired, const ScreenSize& screen);
+              GameDisplay& display, DeferredDestruction& retired, const ScreenSize& screen, Links& links);
     ~StartGame() override;
 
     void enter() override;
@@ -47,5 +48,6 @@ private:
     GameDisplay& display_;
     DeferredDestruction& retired_;
     const ScreenSize& screen_;
+    Links& links_;
     Connection play_, faded_;
 };

@@ -5,33 +5,32 @@
 #include <gtest/gtest.h>
 
 TEST(LinksTest, RecordedLinksAreNotOpenedAndKeepTheirOrder) {
-    RecordingLinks links;
-    Links::open("https://example.com/support");
-    Links::open("loftwhack://again");
-    EXPECT_EQ(links.opened, (std::vector<std::string>{"https://example.com/support", "loftwhack://again"}));
+    RecordingLinks recorder;
+    Links& links = recorder;
+    links.open("https://example.com/support");
+    links.open("loftwhack://again");
+    EXPECT_EQ(recorder.opened, (std::vector<std::string>{"https://example.com/support", "loftwhack://again"}));
 }
 
-TEST(LinksTest, TheSystemOpenerIsBackOnceTheRecorderGoes) {
-    { RecordingLinks links; }
-    // The system path refuses an empty link, where a recorder would have taken it.
+TEST(LinksTest, TheSystemRefusesAnEmptyLink) {
+    Links links;
     ::testing::internal::CaptureStderr();
-    Links::open("");
+    links.open("");
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("no link"), std::string::npos);
 }
 
 TEST(LinksTest, NoUrlSchemeIsKnownOnTheDesktop) {
+    Links links;
     for (const char* scheme : {"fb://", "twitter://", "https://", ""}) {
-        EXPECT_FALSE(Links::canOpenScheme(scheme)) << scheme;
+        EXPECT_FALSE(links.canOpenScheme(scheme)) << scheme;
     }
 }
 
-TEST(LinksTest, AnInstalledSchemeQueryAnswersUntilItIsRemoved) {
-    {
-        RecordingLinks links;
-        links.openable.insert("fb://page/1");
-        EXPECT_TRUE(Links::canOpenScheme("fb://page/1"));
-        EXPECT_FALSE(Links::canOpenScheme("twitter://user?screen_name=x"));
-        EXPECT_EQ(links.asked, (std::vector<std::string>{"fb://page/1", "twitter://user?screen_name=x"}));
-    }
-    EXPECT_FALSE(Links::canOpenScheme("fb://page/1"));
+TEST(LinksTest, ARecorderAnswersTheSchemeQueryFromWhatItIsTold) {
+    RecordingLinks recorder;
+    Links& links = recorder;
+    recorder.openable.insert("fb://page/1");
+    EXPECT_TRUE(links.canOpenScheme("fb://page/1"));
+    EXPECT_FALSE(links.canOpenScheme("twitter://user?screen_name=x"));
+    EXPECT_EQ(recorder.asked, (std::vector<std::string>{"fb://page/1", "twitter://user?screen_name=x"}));
 }

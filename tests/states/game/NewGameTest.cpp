@@ -63,7 +63,7 @@ protected:
     RestartGame restartGame{fsm, gameState, shotControl, display, pauseButton, sound, featureManager};
     PreGame preGame{fsm, gameState, *stores.statsStore, *stores.helpStore, display, pauseButton};
     Welcome welcome{fsm, shotControl, help, analytics};
-    StartGame startGame{fsm, tickProvider.fixedTick, stores, root, display, retired, screen};
+    StartGame startGame{fsm, tickProvider.fixedTick, stores, root, display, retired, screen, links};
 };
 
 }  // namespace
