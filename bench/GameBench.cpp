@@ -11,6 +11,7 @@
 #include "config/AppConfig.hpp"
 #include "engine/fsm/StateMachine.hpp"
 #include "platform/analytics/AnalyticsLogger.hpp"
+#include "platform/app/Random.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/RuntimeDisplay.hpp"
 #include "services/DeliveryManager.hpp"
@@ -34,7 +35,7 @@ public:
 };
 
 struct WholeGame {
-    explicit WholeGame(int w, int h) : rt(w, h), stage(w, h), display(rt.runtime, stage), app(rt.runtime, stage, analytics) {}
+    explicit WholeGame(int w, int h) : rt(w, h), stage(w, h), display(rt.runtime, stage), app(rt.runtime, stage, analytics, random) {}
 
     Game& game() { return *app.game; }
     bool built() { return game().pauseState != nullptr; }
@@ -46,6 +47,7 @@ struct WholeGame {
     }
 
     QuietAnalytics analytics;
+    Random random;
     TestRuntime rt;
     Stage stage;
     RuntimeDisplay display;

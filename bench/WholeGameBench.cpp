@@ -106,9 +106,9 @@ static void BM_WholeGames1080p(benchmark::State& state) {
         Analytics::Guard installed(log);
         std::mt19937 rng(20240611);
         std::uniform_real_distribution<double> uniform(0.0, 1.0);
-        Random::Guard random([&] { return uniform(rng); });
+        Random random([&] { return uniform(rng); });
 
-        GameHarness h(log, WIDTH, HEIGHT, GameHarness::Screen::Drawn);
+        GameHarness h(log, random, WIDTH, HEIGHT, GameHarness::Screen::Drawn);
         GamePlayer player(h, 7);
         const Renderer& renderer = h.display->renderer();
         const TextureStore& store = h.display->renderer().textures();

@@ -39,14 +39,15 @@
 #include <string>
 
 Game::Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& analytics, const ScreenSize& screenSize,
-           Links& links)
+           Links& links, Random& random)
     : makeDisplay(
           [this] { return std::make_unique<GameDisplay>(this->screenSize, runtime_.frameSource().enterFrame); }),
       root(root),
       screenSize(screenSize),
       runtime_(runtime),
       analytics_(analytics),
-      links_(links) {
+      links_(links),
+      random_(random) {
     // The desktop stage has no keyboard focus to lose with a removed object:
     // key presses always reach it.
     tickProvider = std::make_unique<TickProvider>(runtime_.frameSource());
@@ -104,13 +105,13 @@ void Game::drawDone() {
     pauseButton->setButtonMode(true);
     pauseButton->setVisible(false);
 
-    baseballSoundProvider = std::make_unique<BaseballSoundProvider>();
+    baseballSoundProvider = std::make_unique<BaseballSoundProvider>(random_);
     initFeatures();
     helpScreens = std::make_unique<HelpScreens>(*storeManager, *container, *gameState, *featureManager, *display,
                                                 *shotControl, *tickProvider, *soundManager, screenSize);
     deliveryManagerProvider =
         std::make_unique<DeliveryManagerProvider>(*gameState, *tickProvider, *shotControl, *display, *soundManager,
-                                                  *featureManager, *baseballSoundProvider, *helpScreens);
+                                                  *featureManager, *baseballSoundProvider, *helpScreens, random_);
     pauseState = std::make_unique<Pause>(*fsm, *gameState, *shotControl, *tickProvider, *deliveryManagerProvider,
                                          *storeManager->settingsStore, root, *soundManager, *pauseButton,
                                          *helpScreens, *display, *featureManager, runtime_.keyDown,
@@ -133,7 +134,7 @@ void Game::primeStateMachine() {
     preGame = std::make_unique<PreGame>(*fsm, *gameState, *stores.statsStore, *stores.helpStore, *display,
                                         *pauseButton);
     welcome = std::make_unique<Welcome>(*fsm, *shotControl, *helpScreens, analytics_);
-    startGame = std::make_unique<StartGame>(*fsm, fixedTick, stores, root, *display, retired, screenSize, links_);
+    startGame = std::make_unique<StartGame>(*fsm, fixedTick, stores, root, *display, retired, screenSize, links_, random_);
     initGame = std::make_unique<InitGame>(*fsm, *gameState, *shotControl, *display, *pauseButton, *soundManager,
                                           *stores.settingsStore);
     restartGame = std::make_unique<RestartGame>(*fsm, *gameState, *shotControl, *display, *pauseButton,
@@ -148,7 +149,7 @@ void Game::primeStateMachine() {
     endGame = std::make_unique<EndGame>(*fsm, *gameState, *shotControl, *display, *pauseButton, *soundManager,
                                         *stores.statsStore);
     gameStats = std::make_unique<GameStats>(*fsm, *gameState, *shotControl, fixedTick, stores, *display, root,
-                                            *pauseButton, *soundManager, retired, screenSize, links_);
+                                            *pauseButton, *soundManager, retired, screenSize, links_, random_);
     resumeGame = std::make_unique<ResumeGame>(*fsm, *gameState, *stores.gameStatsStore, *stores.settingsStore,
                                               *display, *soundManager, *shotControl, *pauseButton, *tickProvider,
                                               *featureManager, *helpScreens);

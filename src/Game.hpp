@@ -29,6 +29,7 @@ class MouseEvent;
 class Pause;
 class PlaySixtySecs;
 class PreGame;
+class Random;
 class RestartGame;
 class ResumeGame;
 class Runtime;
@@ -51,10 +52,10 @@ class Welcome;
 // from the saved game. Nothing is released before the application ends.
 class Game {
 public:
-    // The root, the runtime, the logger, the screen's figures and the links
-    // outlive the game.
+    // The root, the runtime, the logger, the screen's figures, the links and
+    // the random source outlive the game.
     Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& analytics, const ScreenSize& screenSize,
-         Links& links);
+         Links& links, Random& random);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -122,6 +123,7 @@ private:
     Runtime& runtime_;
     AnalyticsLogger& analytics_;
     Links& links_;
+    Random& random_;
     std::vector<std::unique_ptr<Feature>> features_;
     // Dropped before what they listen to.
     Connection update_, drawn_, splashDone_, pauseClick_, lastLifeWatch_;

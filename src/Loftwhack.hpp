@@ -15,6 +15,7 @@
 class AnalyticsLogger;
 class DesktopMouse;
 class Game;
+class Random;
 class Runtime;
 class SoundChannel;
 class Stage;
@@ -23,11 +24,11 @@ class Stage;
 // the game, runs the start-up a step a frame (the stores, then the game's
 // build, then its start), passes the application's activation and
 // deactivation on, and reports every error nothing else caught.
-// The runtime, the stage and the logger outlive it.
+// The runtime, the stage, the logger and the random source outlive it.
 class Loftwhack : public DisplayObjectContainer {
 public:
     // `platform` is the build's (tests give others).
-    Loftwhack(Runtime& runtime, Stage& stage, AnalyticsLogger& analytics,
+    Loftwhack(Runtime& runtime, Stage& stage, AnalyticsLogger& analytics, Random& random,
               std::string platform = AppConfig::platform);
     ~Loftwhack() override;
 
@@ -78,6 +79,7 @@ private:
     Runtime& runtime_;
     Stage& stage_;
     AnalyticsLogger& analytics_;
+    Random& random_;
     std::string platform_;
     int exitStatus_ = 0;
     std::vector<Connection> connections_;

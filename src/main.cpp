@@ -3,6 +3,7 @@
 #include "data/SaveFolder.hpp"
 #include "platform/analytics/Analytics.hpp"
 #include "platform/analytics/DesktopAnalyticsLogger.hpp"
+#include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/display/Stage.hpp"
@@ -29,7 +30,8 @@ int main() {
         Stage stage(runtime.stageWidth(), runtime.stageHeight());
         RuntimeDisplay display(runtime, stage);
 
-        Loftwhack app(runtime, stage, analytics);
+        Random random;
+        Loftwhack app(runtime, stage, analytics, random);
         runtime.run();
         AudioDevice::close();
         return app.exitStatus();

@@ -167,6 +167,7 @@ target_sources(loftwhack_tests PRIVATE
   tests/platform/app/DeferredDestructionTest.cpp
   tests/platform/app/LocaleNumbersTest.cpp
   tests/platform/app/RendererChoiceTest.cpp
+  tests/platform/app/RandomTest.cpp
   tests/platform/app/RuntimeFrameTest.cpp
   tests/platform/app/RuntimeTest.cpp
   tests/platform/app/StorageFolderTest.cpp

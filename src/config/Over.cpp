@@ -6,9 +6,9 @@
 
 namespace {
 
-std::int32_t draw(std::span<const std::int32_t> ids) {
+std::int32_t draw(std::span<const std::int32_t> ids, Random& random) {
     if (ids.empty()) return 0;
-    const double scaled = static_cast<double>(ids.size()) * Random::next();
+    const double scaled = static_cast<double>(ids.size()) * random.next();
     // A source that strays out of [0, 1) still picks an id that exists.
     std::size_t index = 0;
     if (scaled >= static_cast<double>(ids.size())) index = ids.size() - 1;
@@ -18,6 +18,6 @@ std::int32_t draw(std::span<const std::int32_t> ids) {
 
 }  // namespace
 
-std::int32_t Over::getRandomDelivery() const { return draw(deliveries); }
+std::int32_t Over::getRandomDelivery(Random& random) const { return draw(deliveries, random); }
 
-std::int32_t Over::getRandomSuperSixthDelivery() const { return draw(sixthBallDeliveries); }
+std::int32_t Over::getRandomSuperSixthDelivery(Random& random) const { return draw(sixthBallDeliveries, random); }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+class Random;
+
 // One level of the over table. The lists are shared with other rows and with
 // the named sets of Overs; some users compare them by identity (data()).
 class Over {
@@ -19,6 +21,6 @@ public:
     std::span<const FeatureClass> features;
 
     // Uniform draws; an id listed twice is twice as likely.
-    std::int32_t getRandomDelivery() const;
-    std::int32_t getRandomSuperSixthDelivery() const;
+    std::int32_t getRandomDelivery(Random& random) const;
+    std::int32_t getRandomSuperSixthDelivery(Random& random) const;
 };

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+class Random;
+
 // One entry of a stroke row: the strokes the batsman may play and what the
 // stroke does to the ball. Constant: the stroke drawn for a ball is the
 // ball's own (its Delivery keeps it), not the entry's.
@@ -21,5 +23,5 @@ public:
     std::int32_t outcome;
 
     // Draws one of the strokes uniformly; none when the entry has none.
-    std::string_view getRandomShot() const;
+    std::string_view getRandomShot(Random& random) const;
 };

@@ -120,7 +120,7 @@ DisplayObjectContainer& adoptSymbol(Sprite& owner, const std::string& symbol, bo
 }  // namespace
 
 StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen, Links& links,
-                         bool showGameStats, const GameState* gameState)
+                         Random& random, bool showGameStats, const GameState* gameState)
     : tick(tick),
       storeManager(storeManager),
       screen(screen),
@@ -129,7 +129,8 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, const
       gameStatsStore(*storeManager.gameStatsStore),
       showGameStats(showGameStats),
       gameState(gameState),
-      links_(links) {
+      links_(links),
+      random_(random) {
     const double scale = screen.scale;
 
     // The backdrop takes no pointer input, nor do its parts.
@@ -195,17 +196,18 @@ void StatsScreen::dispose() {
 
 // ---- Construction ----
 
-std::string StatsScreen::promotionFor(const std::string& mardleBatUrl, const std::string& mardleServeUrl) {
+std::string StatsScreen::promotionFor(const std::string& mardleBatUrl, const std::string& mardleServeUrl,
+                                      Random& random) {
     const bool bat = !mardleBatUrl.empty();
     const bool serve = !mardleServeUrl.empty();
     if (!bat && !serve) return {};
     // With both games to promote, each screen draws anew which one it shows.
-    const bool tennis = bat && serve ? Random::next() > 0.5 : serve;
+    const bool tennis = bat && serve ? random.next() > 0.5 : serve;
     return tennis ? "TennisPromo" : "MardleBatPromo";
 }
 
 void StatsScreen::addPromotion() {
-    const std::string symbol = promotionFor(AppConfig::mardleBatUrl, AppConfig::mardleServeUrl);
+    const std::string symbol = promotionFor(AppConfig::mardleBatUrl, AppConfig::mardleServeUrl, random_);
     if (symbol.empty()) return;
     const bool tennis = symbol == "TennisPromo";
     promotion = &adoptSymbol(*this, symbol, true, screen.scale);

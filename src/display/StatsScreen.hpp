@@ -18,6 +18,7 @@
 class GameState;
 class GameStatsStore;
 class Links;
+class Random;
 class ScreenSize;
 class SettingsStore;
 class SoundChannel;
@@ -32,8 +33,8 @@ class TextField;
 //
 // The owner (a game-flow state) places it at the stage centre, listens to
 // `playGame`, and takes it down: `dispose` at once, the destruction after the
-// dispatch that closed it. The tick, the stores, the screen's figures and
-// the links must outlive the screen.
+// dispatch that closed it. The tick, the stores, the screen's figures, the
+// links and the random source must outlive the screen.
 class StatsScreen : public Sprite {
 public:
     static constexpr std::uint32_t HEAD_COLOUR = 0xD70000;
@@ -43,7 +44,7 @@ public:
     static constexpr double LIST_HEIGHT = 198;
 
     StatsScreen(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen, Links& links,
-                bool showGameStats = false, const GameState* gameState = nullptr);
+                Random& random, bool showGameStats = false, const GameState* gameState = nullptr);
     ~StatsScreen() override;
 
     // Dispatched once, on the first click of the play button.
@@ -57,7 +58,8 @@ public:
     // The promotion a screen shows for the two store links: "MardleBatPromo",
     // "TennisPromo", or empty for none. With both links set it draws a random
     // number in [0, 1): above 0.5 is the tennis game.
-    static std::string promotionFor(const std::string& mardleBatUrl, const std::string& mardleServeUrl);
+    static std::string promotionFor(const std::string& mardleBatUrl, const std::string& mardleServeUrl,
+                                    Random& random);
 
     // Stops the count-up, the list's scrolling, the screens over it and every
     // listener at once: nothing of the screen runs after this.
@@ -111,6 +113,7 @@ private:
     void showingRating();
 
     Links& links_;
+    Random& random_;
     std::unique_ptr<InfoScreen> infoScreen_;
     std::unique_ptr<RatingScreen> ratingScreen_;
     // The information page and the prompt close from their own clicks: taken

@@ -4,13 +4,14 @@
 
 #include <utility>
 
-BaseballSoundProvider::BaseballSoundProvider()
-    : sounds{"BaseballCottoncandy", "BaseballOrgan", "BaseballPeanuts", "BaseballTrumpets", "BaseballHotDog"} {}
+BaseballSoundProvider::BaseballSoundProvider(Random& random)
+    : sounds{"BaseballCottoncandy", "BaseballOrgan", "BaseballPeanuts", "BaseballTrumpets", "BaseballHotDog"},
+      random_(random) {}
 
 std::string BaseballSoundProvider::getSound() {
     if (length < 1 || length > static_cast<int>(sounds.size())) length = static_cast<int>(sounds.size());
     // A source that strays out of [0, 1) still draws one of the sounds left.
-    const double scaled = Random::next() * length;
+    const double scaled = random_.next() * length;
     int i = 0;
     if (scaled >= length) i = length - 1;
     else if (scaled > 0) i = static_cast<int>(scaled);

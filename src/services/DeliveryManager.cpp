@@ -19,7 +19,7 @@ DeliveryManager::DeliveryManager(std::unique_ptr<Delivery> delivery, GameState& 
                                  TickProvider& tickProvider, ShotControl& shotControl, GameDisplay& display,
                                  BallAnimator& ballAnimator, SoundManager& soundManager,
                                  FeatureManager& featureManager, BaseballSoundProvider& baseballSoundProvider,
-                                 HelpScreens& helpScreens)
+                                 HelpScreens& helpScreens, Random& random)
     : ownDelivery_(std::move(delivery)),
       delivery(*ownDelivery_),
       gameState(gameState),
@@ -31,15 +31,16 @@ DeliveryManager::DeliveryManager(std::unique_ptr<Delivery> delivery, GameState& 
       featureManager(featureManager),
       baseballSoundProvider(baseballSoundProvider),
       helpScreens(helpScreens),
+      random(random),
       placeholder_(placeholderFlight()),
-      initBowl_(fsm, gameState, this->delivery, display, this->ballAnimator),
-      initBowlShort_(fsm, gameState, this->delivery, display, this->ballAnimator),
+      initBowl_(fsm, gameState, this->delivery, display, this->ballAnimator, random),
+      initBowlShort_(fsm, gameState, this->delivery, display, this->ballAnimator, random),
       ballApproaching_(fsm, gameState, this->delivery, shotControl, display, this->ballAnimator, tickProvider,
-                       soundManager),
-      ballPassedBat_(fsm, gameState, this->delivery, shotControl, this->ballAnimator, display),
-      waitForDeadBall_(fsm, gameState, this->delivery, shotControl, display, this->ballAnimator),
+                       soundManager, random),
+      ballPassedBat_(fsm, gameState, this->delivery, shotControl, this->ballAnimator, display, random),
+      waitForDeadBall_(fsm, gameState, this->delivery, shotControl, display, this->ballAnimator, random),
       bowlComplete_(fsm, *this, gameState, this->delivery, display, this->ballAnimator, soundManager, featureManager,
-                    baseballSoundProvider, helpScreens) {
+                    baseballSoundProvider, helpScreens, random) {
     fsm.primeStates(initBowl_, initBowlShort_, ballApproaching_, ballPassedBat_, waitForDeadBall_, bowlComplete_,
                     nullState_);
 }

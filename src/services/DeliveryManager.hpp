@@ -20,6 +20,7 @@ class FeatureManager;
 class GameDisplay;
 class GameState;
 class HelpScreens;
+class Random;
 class ShotControl;
 class SoundManager;
 class TickProvider;
@@ -35,7 +36,7 @@ public:
     DeliveryManager(std::unique_ptr<Delivery> delivery, GameState& gameState, TickProvider& tickProvider,
                     ShotControl& shotControl, GameDisplay& display, BallAnimator& ballAnimator,
                     SoundManager& soundManager, FeatureManager& featureManager,
-                    BaseballSoundProvider& baseballSoundProvider, HelpScreens& helpScreens);
+                    BaseballSoundProvider& baseballSoundProvider, HelpScreens& helpScreens, Random& random);
     ~DeliveryManager();
     DeliveryManager(const DeliveryManager&) = delete;
     DeliveryManager& operator=(const DeliveryManager&) = delete;
@@ -70,6 +71,7 @@ public:
     FeatureManager& featureManager;
     BaseballSoundProvider& baseballSoundProvider;
     HelpScreens& helpScreens;
+    Random& random;
 
 private:
     // Touching the flight table here builds it before the first ball.

@@ -10,7 +10,7 @@ DeliveryManagerProvider::DeliveryManagerProvider(GameState& gameState, TickProvi
                                                  ShotControl& shotControl, GameDisplay& display,
                                                  SoundManager& soundManager, FeatureManager& featureManager,
                                                  BaseballSoundProvider& baseballSoundProvider,
-                                                 HelpScreens& helpScreens)
+                                                 HelpScreens& helpScreens, Random& random)
     : gameState(gameState),
       tickProvider(tickProvider),
       shotControl(shotControl),
@@ -18,7 +18,8 @@ DeliveryManagerProvider::DeliveryManagerProvider(GameState& gameState, TickProvi
       soundManager(soundManager),
       featureManager(featureManager),
       baseballSoundProvider(baseballSoundProvider),
-      helpScreens(helpScreens) {
+      helpScreens(helpScreens),
+      random(random) {
     // The first ball of the first game needs no building.
     managers.push_back(&newDeliveryManager());
 }
@@ -34,7 +35,7 @@ DeliveryManager& DeliveryManagerProvider::makeManager() {
     }
     all.push_back(std::make_unique<DeliveryManager>(std::make_unique<Delivery>(), gameState, tickProvider,
                                                     shotControl, display, *ballAnimator, soundManager,
-                                                    featureManager, baseballSoundProvider, helpScreens));
+                                                    featureManager, baseballSoundProvider, helpScreens, random));
     return *all.back();
 }
 

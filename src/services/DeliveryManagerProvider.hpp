@@ -11,6 +11,7 @@ class FeatureManager;
 class GameDisplay;
 class GameState;
 class HelpScreens;
+class Random;
 class ShotControl;
 class SoundManager;
 class TickProvider;
@@ -26,7 +27,8 @@ public:
     // Everything given outlives the pool; makes the first manager at once.
     DeliveryManagerProvider(GameState& gameState, TickProvider& tickProvider, ShotControl& shotControl,
                             GameDisplay& display, SoundManager& soundManager, FeatureManager& featureManager,
-                            BaseballSoundProvider& baseballSoundProvider, HelpScreens& helpScreens);
+                            BaseballSoundProvider& baseballSoundProvider, HelpScreens& helpScreens,
+                            Random& random);
     DeliveryManagerProvider(const DeliveryManagerProvider&) = delete;
     DeliveryManagerProvider& operator=(const DeliveryManagerProvider&) = delete;
 
@@ -61,4 +63,5 @@ private:
     FeatureManager& featureManager;
     BaseballSoundProvider& baseballSoundProvider;
     HelpScreens& helpScreens;
+    Random& random;
 };

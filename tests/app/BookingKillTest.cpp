@@ -123,10 +123,10 @@ TEST(BookingKillChild, DISABLED_Run) {
 
     std::mt19937 rng(4711);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    Random::Guard random([&] { return uniform(rng); });
+    Random random([&] { return uniform(rng); });
     StepKiller killer;
     RecordingAnalytics analytics;
-    GameHarness h(analytics, 480, 270);
+    GameHarness h(analytics, random, 480, 270);
     Batter batter(h);
     bool watching = false, resumed = false, shopOpened = false, bought = false;
     int startedFor = 0;

@@ -63,9 +63,9 @@ protected:
     FullDiskVfs fullDisk{StoreBase::FILENAME};
     std::mt19937 rng{99};
     std::uniform_real_distribution<double> uniform{0.0, 1.0};
-    Random::Guard random{[this] { return uniform(rng); }};
+    Random random{[this] { return uniform(rng); }};
     RecordingAnalytics analytics;
-    GameHarness harness{analytics, 480, 270};
+    GameHarness harness{analytics, random, 480, 270};
     Batter batter{harness};
     int noticesShown = 0;
     bool noticeUp = false;

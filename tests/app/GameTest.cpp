@@ -34,6 +34,7 @@
 #include "support/RecordingAnalytics.hpp"
 #include "support/RecordingGameDisplay.hpp"
 #include "support/RecordingLinks.hpp"
+#include "platform/app/Random.hpp"
 #include "config/ScreenSize.hpp"
 #include "support/TestRuntime.hpp"
 
@@ -86,12 +87,13 @@ protected:
     bool artReady = (Art::registerAll(), GameSounds::define(), true);
     RecordingAnalytics analytics;
     RecordingLinks links;
+    Random random;
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
     Sprite root;
     StoreManager stores{"desktop"};
     RecordingGameDisplay* display = nullptr;
-    Game game{root, rt.runtime, analytics, screen, links};
+    Game game{root, rt.runtime, analytics, screen, links, random};
 };
 
 }  // namespace
@@ -194,7 +196,7 @@ TEST_F(GameTest, ASavedGameInProgressResumesUnderThePauseMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows.size());
         saved(c.rows);
-        Game resumed(root, rt.runtime, analytics, screen, links);
+        Game resumed(root, rt.runtime, analytics, screen, links, random);
         resumed.makeDisplay = game.makeDisplay;
         resumed.init(stores, false);
         display->initialisationComplete.dispatch();

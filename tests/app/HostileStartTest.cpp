@@ -2,6 +2,7 @@
 // would: most cases run the real executable, each on a folder of its own.
 #include "Loftwhack.hpp"
 #include "platform/analytics/Analytics.hpp"
+#include "platform/app/Random.hpp"
 
 #include "config/AppConfig.hpp"
 #include "data/CoinsStoreDesktop.hpp"
@@ -36,8 +37,9 @@ namespace {
 struct App {
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
+    Random random;
     // The logger installed when the entry object is made, as main gives it hers.
-    Loftwhack app{rt.runtime, stage, Analytics::logger()};
+    Loftwhack app{rt.runtime, stage, Analytics::logger(), random};
 };
 
 fs::path savesIn(const fs::path& dataHome) { return dataHome / AppConfig::organisation / AppConfig::application; }

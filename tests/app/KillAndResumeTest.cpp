@@ -216,10 +216,10 @@ TEST(KillAndResumeChild, DISABLED_Play) {
     const auto seed = static_cast<std::uint32_t>(std::strtoul(seedText, nullptr, 10));
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    Random::Guard random([&] { return uniform(rng); });
+    Random random([&] { return uniform(rng); });
 
     RecordingAnalytics analytics;
-    GameHarness h(analytics, 480, 270);
+    GameHarness h(analytics, random, 480, 270);
     ChildPlayer player(h, seed * 7 + 1);
     bool chosen = false;
     for (;;) {

@@ -1,4 +1,5 @@
 #include "Loftwhack.hpp"
+#include "platform/app/Random.hpp"
 
 #include "Game.hpp"
 #include "config/AppConfig.hpp"
@@ -30,9 +31,10 @@ std::string readFile(const std::filesystem::path& p) {
 
 struct App {
     explicit App(AnalyticsLogger& analytics, std::string platform = AppConfig::platform)
-        : app(rt.runtime, stage, analytics, std::move(platform)) {}
+        : app(rt.runtime, stage, analytics, random, std::move(platform)) {}
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
+    Random random;
     Loftwhack app;
 };
 

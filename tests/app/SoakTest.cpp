@@ -19,10 +19,10 @@ TEST(Soak, TwentyMinutesOfRandomInputKeepTheFiguresConsistent) {
     RecordingAnalytics analytics;
     std::mt19937 rng(777);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    Random::Guard random([&] { return uniform(rng); });
+    Random random([&] { return uniform(rng); });
     auto chance = [&](double p) { return uniform(rng) < p; };
 
-    auto harness = std::make_unique<GameHarness>(analytics, 640, 360);
+    auto harness = std::make_unique<GameHarness>(analytics, random, 640, 360);
     std::int64_t fakeMs = 0;
     int restarts = 0, booked = 0;
     std::int32_t expectedRuns = -1;
@@ -51,7 +51,7 @@ TEST(Soak, TwentyMinutesOfRandomInputKeepTheFiguresConsistent) {
         if (!running || h.rt.runtime.isExiting()) {
             // The window was closed: the game starts again on the same files.
             harness.reset();
-            harness = std::make_unique<GameHarness>(analytics, 640, 360);
+            harness = std::make_unique<GameHarness>(analytics, random, 640, 360);
             tallied.clear();
             expectedRuns = -1;
             ++restarts;

@@ -95,8 +95,8 @@ protected:
     RecordingAnalytics analytics;
     std::mt19937 rng{20240611};
     std::uniform_real_distribution<double> uniform{0.0, 1.0};
-    Random::Guard random{[this] { return uniform(rng); }};
-    GameHarness h{analytics, WIDTH, HEIGHT, GameHarness::Screen::Drawn};
+    Random random{[this] { return uniform(rng); }};
+    GameHarness h{analytics, random, WIDTH, HEIGHT, GameHarness::Screen::Drawn};
     GamePlayer player{h, 7, EDGES};
 };
 

@@ -195,8 +195,8 @@ protected:
     RecordingAnalytics analytics;
     std::mt19937 rng{20240611};
     std::uniform_real_distribution<double> uniform{0.0, 1.0};
-    Random::Guard random{[this] { return uniform(rng); }};
-    GameHarness harness{analytics};
+    Random random{[this] { return uniform(rng); }};
+    GameHarness harness{analytics, random};
     Batter batter{harness};
     std::map<DeliveryManager*, bool> tallied;
     Book expect;

@@ -186,25 +186,25 @@ TEST(OversTest, DrawsAreWholePartOfCountTimesR) {
         {0.0, 3121}, {0.9999999, 3322}, {3.0 / 13, 3221}, {3.0 / 13 - 1e-9, 3133}, {0.5, 3321}};
     for (const auto& [r, id] : cases) {
         ScriptedRandom random({r});
-        EXPECT_EQ(over.getRandomDelivery(), id) << r;
-        EXPECT_EQ(over.getRandomSuperSixthDelivery(), id) << r;
+        EXPECT_EQ(over.getRandomDelivery(random), id) << r;
+        EXPECT_EQ(over.getRandomSuperSixthDelivery(random), id) << r;
     }
 }
 
 TEST(OversTest, SixthBallSetIsItsOwnDraw) {
     ScriptedRandom random({0.99});
     // Level 7: slow over, sixth ball from the slow straight set.
-    EXPECT_EQ(Overs::OVERS[6].getRandomDelivery(), 1233);
-    EXPECT_EQ(Overs::OVERS[6].getRandomSuperSixthDelivery(), 1232);
+    EXPECT_EQ(Overs::OVERS[6].getRandomDelivery(random), 1233);
+    EXPECT_EQ(Overs::OVERS[6].getRandomSuperSixthDelivery(random), 1232);
     // Level 8's ordinary draw comes from the whole fast set.
-    EXPECT_EQ(Overs::OVERS[7].getRandomDelivery(), 3322);
+    EXPECT_EQ(Overs::OVERS[7].getRandomDelivery(random), 3322);
 }
 
 TEST(OversTest, StrayRandomValuesStillDrawAnId) {
     const Over& over = Overs::OVERS[0];
     for (double r : {-0.5, 1.0, 7.0}) {
         ScriptedRandom random({r});
-        const std::int32_t id = over.getRandomDelivery();
+        const std::int32_t id = over.getRandomDelivery(random);
         EXPECT_TRUE(id == Overs::DELIVERIES_MEDIUM.front() || id == Overs::DELIVERIES_MEDIUM.back()) << r;
     }
 }

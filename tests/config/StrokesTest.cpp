@@ -196,10 +196,10 @@ TEST(StrokesTest, NoRowForOtherNames) {
 TEST(StrokesTest, RandomShotIsDrawnByWholePartOfCountTimesR) {
     ScriptedRandom random({0.0, 0.49, 0.5, 0.999999});
     const ShotOutcome& right = Strokes::hit_1121[Strokes::SHOT_RIGHT];
-    EXPECT_EQ(right.getRandomShot(), "Offdrive0");
-    EXPECT_EQ(right.getRandomShot(), "Offdrive0");
-    EXPECT_EQ(right.getRandomShot(), "Sweep0");
-    EXPECT_EQ(right.getRandomShot(), "Sweep0");
+    EXPECT_EQ(right.getRandomShot(random), "Offdrive0");
+    EXPECT_EQ(right.getRandomShot(random), "Offdrive0");
+    EXPECT_EQ(right.getRandomShot(random), "Sweep0");
+    EXPECT_EQ(right.getRandomShot(random), "Sweep0");
 }
 
 // The rows are fixed at compile time: no ball leaves anything in them for

@@ -126,7 +126,7 @@ protected:
         stores.statsStore->increment(Id::statsGamesPlayed);
     }
     StatsScreen& build(bool gameOver = false) {
-        screen = std::make_unique<StatsScreen>(tick, stores, menu.screen, links, gameOver, gameOver ? game.get() : nullptr);
+        screen = std::make_unique<StatsScreen>(tick, stores, menu.screen, links, random, gameOver, gameOver ? game.get() : nullptr);
         menu.show(*screen);
         return *screen;
     }
@@ -366,27 +366,26 @@ TEST_F(StatsScreenTest, ADoubleClickOnPlayPlaysOnceAndNothingAnswersAfterIt) {
 
 TEST_F(StatsScreenTest, ThePromotionFollowsTheStoreLinksAndTheDraw) {
     random.set({0.7, 0.5, 0.2});
-    EXPECT_EQ(StatsScreen::promotionFor("bat", "serve"), "TennisPromo");
-    EXPECT_EQ(StatsScreen::promotionFor("bat", "serve"), "MardleBatPromo") << "0.5 is not above a half";
-    EXPECT_EQ(StatsScreen::promotionFor("bat", "serve"), "MardleBatPromo");
+    EXPECT_EQ(StatsScreen::promotionFor("bat", "serve", random), "TennisPromo");
+    EXPECT_EQ(StatsScreen::promotionFor("bat", "serve", random), "MardleBatPromo") << "0.5 is not above a half";
+    EXPECT_EQ(StatsScreen::promotionFor("bat", "serve", random), "MardleBatPromo");
     random.set({0.9});
-    EXPECT_EQ(StatsScreen::promotionFor("bat", ""), "MardleBatPromo");
-    EXPECT_EQ(StatsScreen::promotionFor("", "serve"), "TennisPromo");
-    EXPECT_EQ(StatsScreen::promotionFor("", ""), "");
+    EXPECT_EQ(StatsScreen::promotionFor("bat", "", random), "MardleBatPromo");
+    EXPECT_EQ(StatsScreen::promotionFor("", "serve", random), "TennisPromo");
+    EXPECT_EQ(StatsScreen::promotionFor("", "", random), "");
 }
 
 TEST_F(StatsScreenTest, WithBothLinksEachPromotionShowsAboutHalfTheTime) {
-    Random::install({});
+    Random seeded;
     int tennis = 0;
     const int screens = 200;
-    for (int i = 0; i < screens; ++i) tennis += StatsScreen::promotionFor("bat", "serve") == "TennisPromo";
+    for (int i = 0; i < screens; ++i) tennis += StatsScreen::promotionFor("bat", "serve", seeded) == "TennisPromo";
     EXPECT_GT(tennis, 60);
     EXPECT_LT(tennis, 140);
     // Each screen draws its own.
     random.set({0.9});
-    Random::install([] { return 0.9; });
     EXPECT_EQ(build().promotion->name(), "TennisPromo");
-    Random::install([] { return 0.1; });
+    random.set({0.1});
     EXPECT_EQ(build().promotion->name(), "MardleBatPromo");
 }
 
@@ -603,7 +602,7 @@ TEST_F(StatsScreenTest, ThePromptSwallowsClicksMeantForTheScreenBeneath) {
 
 TEST_F(StatsScreenTest, PlayAgainDuringTheCountUpTakesTheScreenDownAndNothingOfItRunsAfter) {
     finishGame(123);
-    auto built = std::make_unique<StatsScreen>(tick, stores, menu.screen, links, true, game.get());
+    auto built = std::make_unique<StatsScreen>(tick, stores, menu.screen, links, random, true, game.get());
     StatsScreen* s = built.get();
     menu.show(*s);
     ScreenOwner owner(std::move(built));
@@ -665,6 +664,7 @@ TEST(StatsScreenOnTheRuntime, PlayAgainDuringTheCountUpDestroysTheScreenAfterThe
     RuntimeDisplay display(test.runtime, menu.stage);
     RecordingAnalytics analytics;
     RecordingLinks links;
+    Random random;
     StoreManager stores("desktop");
     stores.init(testDirectory("menus-runtime"));
     stores.gameStatsStore->store(Id::gameScore, 123);
@@ -674,7 +674,7 @@ TEST(StatsScreenOnTheRuntime, PlayAgainDuringTheCountUpDestroysTheScreenAfterThe
     GameState game(stores, ticks.fixedTick);
 
     std::unique_ptr<StatsScreen> screen =
-        std::make_unique<StatsScreen>(ticks.fixedTick, stores, menu.screen, links, true, &game);
+        std::make_unique<StatsScreen>(ticks.fixedTick, stores, menu.screen, links, random, true, &game);
     std::weak_ptr<void> life = screen->lifeToken();
     bool aliveWhenTakenDown = false;
     int plays = 0;

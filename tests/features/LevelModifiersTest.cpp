@@ -230,7 +230,7 @@ TEST_F(LevelModifiersTest, FlagsAndBallKindsAreSetOnAndPutBack) {
 }
 
 TEST_F(LevelModifiersTest, EveryBaseballOverComingOnPlaysOneTune) {
-    ScriptedRandom random({0.1, 0.5, 0.9});
+    game.random.set({0.1, 0.5, 0.9});
     Feature& baseballs = feature(F::Baseballs);
     baseballs.apply();
     EXPECT_EQ(game.playingStartingWith("Baseball"), 1);

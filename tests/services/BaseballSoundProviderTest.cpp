@@ -22,7 +22,7 @@ const std::vector<std::vector<double>> DRAWS = {
 TEST(BaseballSoundProvider, EachCycleOfFiveGivesEveryTuneOnce) {
     for (const auto& draws : DRAWS) {
         ScriptedRandom random(draws);
-        BaseballSoundProvider provider;
+        BaseballSoundProvider provider{random};
         for (int cycle = 0; cycle < 3; ++cycle) {
             std::multiset<std::string> drawn;
             for (int i = 0; i < 5; ++i) drawn.insert(provider.getSound());
@@ -35,7 +35,7 @@ TEST(BaseballSoundProvider, EachCycleOfFiveGivesEveryTuneOnce) {
 
 TEST(BaseballSoundProvider, DrawsByPositionAmongThoseLeft) {
     ScriptedRandom random({0.0});
-    BaseballSoundProvider provider;
+    BaseballSoundProvider provider{random};
     // Always the front: it is moved behind those left, so the order rotates.
     EXPECT_EQ(provider.getSound(), "BaseballCottoncandy");
     EXPECT_EQ(provider.getSound(), "BaseballHotDog");

@@ -17,6 +17,7 @@
 #include "support/RecordingAnalytics.hpp"
 #include "support/RecordingGameDisplay.hpp"
 #include "support/RecordingLinks.hpp"
+#include "platform/app/Random.hpp"
 #include "support/RecordingShotControl.hpp"
 
 #include <algorithm>
@@ -62,6 +63,7 @@ public:
     ScreenSize screen;
     RecordingAnalytics analytics;
     RecordingLinks links;
+    Random random;
     StoreManager stores{"desktop"};
     // Open before anything that keeps a store.
     bool storesOpen = (stores.init(testDirectory("flow")), true);

@@ -43,14 +43,14 @@ public:
         help = std::make_unique<HelpScreens>(stores, container, gameState, featureManager, display, shotControl,
                                              tickProvider, sound, screen);
         pool = std::make_unique<DeliveryManagerProvider>(gameState, tickProvider, shotControl, display, sound,
-                                                         featureManager, baseballs, *help);
+                                                         featureManager, baseballs, *help, random);
         pause = std::make_unique<Pause>(fsm, gameState, shotControl, tickProvider, *pool, *stores.settingsStore, root,
                                         sound, pauseButton, *help, display, featureManager, keys, retired, analytics,
                                         screen);
         preGame = std::make_unique<PreGame>(fsm, gameState, *stores.statsStore, *stores.helpStore, display,
                                             pauseButton);
         welcome = std::make_unique<Welcome>(fsm, shotControl, *help, analytics);
-        startGame = std::make_unique<StartGame>(fsm, tickProvider.fixedTick, stores, root, display, retired, screen, links);
+        startGame = std::make_unique<StartGame>(fsm, tickProvider.fixedTick, stores, root, display, retired, screen, links, random);
         initGame = std::make_unique<InitGame>(fsm, gameState, shotControl, display, pauseButton, sound,
                                               *stores.settingsStore);
         restartGame = std::make_unique<RestartGame>(fsm, gameState, shotControl, display, pauseButton, sound,
@@ -62,7 +62,7 @@ public:
         endGame = std::make_unique<EndGame>(fsm, gameState, shotControl, display, pauseButton, sound,
                                             *stores.statsStore);
         gameStats = std::make_unique<GameStats>(fsm, gameState, shotControl, tickProvider.fixedTick, stores, display,
-                                                root, pauseButton, sound, retired, screen, links);
+                                                root, pauseButton, sound, retired, screen, links, random);
         resumeGame = std::make_unique<ResumeGame>(fsm, gameState, *stores.gameStatsStore, *stores.settingsStore,
                                                   display, sound, shotControl, pauseButton, tickProvider,
                                                   featureManager, *help);
@@ -110,7 +110,7 @@ public:
     Stage stage{1280, 720};
     Sprite container;
     FeatureManager featureManager;
-    BaseballSoundProvider baseballs;
+    BaseballSoundProvider baseballs{random};
     std::vector<std::unique_ptr<Feature>> features;
     Signal<const KeyboardInput&> keys;
     std::unique_ptr<HelpScreens> help;

@@ -10,6 +10,7 @@
 #include "model/Delivery.hpp"
 #include "model/GameState.hpp"
 #include "platform/analytics/AnalyticsLogger.hpp"
+#include "platform/app/Random.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/RuntimeDisplay.hpp"
 #include "services/DeliveryManager.hpp"
@@ -39,6 +40,10 @@ public:
     enum class Screen { Headless, Drawn };
 
     GameHarness(AnalyticsLogger& analytics, int width = 1280, int height = 720, Screen screen = Screen::Headless)
+        : GameHarness(analytics, ownRandom_, width, height, screen) {}
+    // The game draws from `random`, which outlives the harness.
+    GameHarness(AnalyticsLogger& analytics, Random& random, int width = 1280, int height = 720,
+                Screen screen = Screen::Headless)
         : rt(width, height), stage(width, height) {
         if (screen == Screen::Drawn) {
             display = std::make_unique<RuntimeDisplay>(rt.runtime, stage);
@@ -50,7 +55,7 @@ public:
             input_.push_back(rt.runtime.pointerMove.connect(
                 [this](const PointerInput& p) { stage.handlePointerMove(p.x, p.y, p.touch); }));
         }
-        app = std::make_unique<Loftwhack>(rt.runtime, stage, analytics);
+        app = std::make_unique<Loftwhack>(rt.runtime, stage, analytics, random);
     }
     ~GameHarness() {
         app.reset();
@@ -111,6 +116,9 @@ public:
     std::unique_ptr<Loftwhack> app;
 
 private:
+    // The seeded generator, for a harness given no source; made before the
+    // game draws from it.
+    Random ownRandom_;
     std::vector<Connection> input_;
 };
 

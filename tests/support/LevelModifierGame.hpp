@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ScriptedRandom.hpp"
 #include "config/Over.hpp"
 #include "config/Overs.hpp"
 #include "data/StoreManager.hpp"
@@ -102,7 +103,9 @@ public:
     std::unique_ptr<GameState> gameState;
     RecordingGameDisplay display{screen};
     SoundManager sounds{ticks.absoluteTick};
-    BaseballSoundProvider baseballs;
+    // The draws of the tunes: 0 unless a test scripts them.
+    ScriptedRandom random;
+    BaseballSoundProvider baseballs{random};
     FeatureManager featureManager;
     std::vector<std::unique_ptr<Feature>> features;
 };

@@ -6,13 +6,11 @@
 #include <utility>
 #include <vector>
 
-// Hands out the given values in turn (then repeats the last); installs itself
-// for its lifetime and puts back the source before.
-class ScriptedRandom {
+// Hands out the given values in turn (then repeats the last).
+class ScriptedRandom : public Random {
 public:
-    explicit ScriptedRandom(std::vector<double> values = {0.0}) : values_(std::move(values)) {}
-    ScriptedRandom(const ScriptedRandom&) = delete;
-    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+    explicit ScriptedRandom(std::vector<double> values = {0.0})
+        : Random([this] { return nextValue(); }), values_(std::move(values)) {}
     void set(std::vector<double> values) {
         values_ = std::move(values);
         index_ = 0;
@@ -27,5 +25,4 @@ private:
     }
     std::vector<double> values_;
     std::size_t index_ = 0;
-    Random::Guard installed_{[this] { return nextValue(); }};
 };

@@ -2,7 +2,6 @@
 
 #include "config/AppConfig.hpp"
 #include "platform/analytics/Analytics.hpp"
-#include "platform/app/Random.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/extensions/ExtensionContexts.hpp"
 #include "platform/render/TextureStore.hpp"
@@ -95,7 +94,6 @@ private:
     static Installed installed() {
         Installed now;
         if (Analytics::installed()) now["an analytics logger (Analytics::Guard)"] = identity(&Analytics::logger());
-        if (Random::installed()) now["a random source (Random::Guard)"] = "";
         if (ExtensionContexts::available())
             now["an extension-context factory (ExtensionContexts::Guard)"] = std::to_string(ExtensionContexts::generation());
         if (TextureStore::current()) now["a texture store"] = identity(TextureStore::current());
@@ -114,7 +112,6 @@ private:
     // Everything back as the process began, for the tests to come.
     void putBack() {
         Analytics::install(nullptr);
-        Random::install({});
         ExtensionContexts::install(nullptr);
         for (std::size_t i = 0; i < std::size(ENVIRONMENT); ++i) {
             if (environment_[i])

@@ -14,6 +14,7 @@
 #include "model/GameState.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/app/Random.hpp"
 #include "platform/links/Links.hpp"
 
 namespace {
@@ -48,12 +49,13 @@ public:
             Signal<double> tick;
             GameState game(stores, tick);
             Links links;  // nothing here opens one
+            Random random;
             game.personalBests[Id::gameScore] = true;
             game.personalBests[Id::gameSixesHit] = true;
             game.personalBests[Id::gameMaxSixesStreak] = true;
 
             {
-                StatsScreen menu(tick, stores, screenSize_, links);
+                StatsScreen menu(tick, stores, screenSize_, links, random);
                 files += write(menu, "StatsScreen_menu_1280x720.png");
                 // The information page, opened by a click on its button.
                 Stage stage(WIDTH, HEIGHT);
@@ -67,7 +69,7 @@ public:
                 if (menu.infoScreen()) files += write(menu, "StatsScreen_info_1280x720.png");
             }
             {
-                StatsScreen over(tick, stores, screenSize_, links, true, &game);
+                StatsScreen over(tick, stores, screenSize_, links, random, true, &game);
                 over.startCountingCoins();
                 for (int i = 0; i < 4; ++i) tick.dispatch(1.0 / 32);
                 files += write(over, "StatsScreen_gameover_1280x720.png");

@@ -1,25 +1,11 @@
 #include "platform/app/Random.hpp"
 
-#include <random>
+#include <utility>
 
-namespace {
-Random::Source& installedSource() {
-    static Random::Source source;
-    return source;
-}
-}  // namespace
+Random::Random() : engine_(std::random_device{}()) {}
 
-double Random::next() {
-    if (auto& source = installedSource()) return source();
-    static std::mt19937_64 engine{std::random_device{}()};
-    static std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    return uniform(engine);
+Random::Random(Source source) : source_(std::move(source)) {
+    if (!source_) engine_.seed(std::random_device{}());
 }
 
-void Random::install(Source source) { installedSource() = std::move(source); }
-
-bool Random::installed() { return static_cast<bool>(installedSource()); }
-
-Random::Guard::Guard(Source source) : previous_(std::move(installedSource())) { installedSource() = std::move(source); }
-
-Random::Guard::~Guard() { installedSource() = std::move(previous_); }
+double Random::next() { return source_ ? source_() : uniform_(engine_); }

@@ -21,8 +21,8 @@
 namespace {
 
 // A uniform draw of an index below `count` (which is above 0).
-std::size_t drawIndex(std::size_t count) {
-    const double scaled = static_cast<double>(count) * Random::next();
+std::size_t drawIndex(std::size_t count, Random& random) {
+    const double scaled = static_cast<double>(count) * random.next();
     if (scaled >= static_cast<double>(count)) return count - 1;
     return scaled > 0 ? static_cast<std::size_t>(scaled) : 0;
 }
@@ -41,7 +41,7 @@ const Timelines::Timeline& flight(std::string_view name) {
 
 BallApproaching::BallApproaching(StateMachine& fsm, GameState& gameState, Delivery& delivery,
                                  ShotControl& shotControl, GameDisplay& display, BallAnimator& ballAnimator,
-                                 TickProvider& tickProvider, SoundManager& soundManager)
+                                 TickProvider& tickProvider, SoundManager& soundManager, Random& random)
     : fsm(fsm),
       gameState(gameState),
       delivery(delivery),
@@ -49,7 +49,8 @@ BallApproaching::BallApproaching(StateMachine& fsm, GameState& gameState, Delive
       display(display),
       ballAnimator(ballAnimator),
       tickProvider(tickProvider),
-      soundManager(soundManager) {}
+      soundManager(soundManager),
+      random(random) {}
 
 void BallApproaching::enter() {
     hitResult = Strokes::RESULT_MISS;
@@ -90,7 +91,7 @@ void BallApproaching::playShot(int side) {
     shotScore = Strokes::scoreOfSlot(scores, slot);
 
     shotOutcome = &strokeRow(delivery)[static_cast<std::size_t>(side)];
-    stroke_ = shotOutcome->getRandomShot();
+    stroke_ = shotOutcome->getRandomShot(random);
     const std::string stroke(stroke_);
     if (hitResult != Strokes::RESULT_MISS && shotOutcome->outcome != ShotOutcome::BALL_MISSES) {
         // The stroke plays on the clamped tick, the ball on the scaled one:
@@ -108,7 +109,7 @@ void BallApproaching::ballToBat() {
     const Strokes::StrokeRow& row = strokeRow(delivery);
     if (!shotOutcome) {
         shotOutcome = &row[Strokes::SHOT_NONE];
-        stroke_ = shotOutcome->getRandomShot();
+        stroke_ = shotOutcome->getRandomShot(random);
         delivery.noShot = true;
     }
     std::int32_t outcome = shotOutcome->outcome;
@@ -129,7 +130,7 @@ void BallApproaching::ballToBat() {
         // An edge is always flown as an edge, whatever runs the tables give it.
         if (cell >= cells->second.size() || cells->second[cell].empty()) cell = 0;
         const auto names = cells->second[cell];
-        std::string_view name = names[drawIndex(names.size())];
+        std::string_view name = names[drawIndex(names.size(), random)];
         // The two flights that smash a stadium screen are not flown in the bonus.
         if (gameState.sixtySecs) {
             if (name == "SwabSix1") name = "SwabSix0";

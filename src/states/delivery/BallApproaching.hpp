@@ -10,6 +10,7 @@ class BallAnimator;
 class Delivery;
 class GameDisplay;
 class GameState;
+class Random;
 class ShotControl;
 class ShotOutcome;
 class SoundManager;
@@ -25,7 +26,7 @@ public:
     // Everything given outlives the state.
     BallApproaching(StateMachine& fsm, GameState& gameState, Delivery& delivery, ShotControl& shotControl,
                     GameDisplay& display, BallAnimator& ballAnimator, TickProvider& tickProvider,
-                    SoundManager& soundManager);
+                    SoundManager& soundManager, Random& random);
 
     void enter() override;
     void exit() override;
@@ -51,6 +52,7 @@ private:
     BallAnimator& ballAnimator;
     TickProvider& tickProvider;
     SoundManager& soundManager;
+    Random& random;
 
     // The stroke drawn for this ball: in the bonus several balls of one id
     // fly at once, each with its own.

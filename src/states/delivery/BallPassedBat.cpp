@@ -12,7 +12,7 @@
 
 #include <string>
 
-void playLateShot(Delivery& delivery, ShotControl& shotControl, GameDisplay& display, int side) {
+void playLateShot(Delivery& delivery, ShotControl& shotControl, GameDisplay& display, Random& random, int side) {
     delivery.shotPlayed = true;
     delivery.batSwung = true;
     delivery.shotFrame = BallPassedBat::LATE_SHOT_FRAME;
@@ -20,18 +20,20 @@ void playLateShot(Delivery& delivery, ShotControl& shotControl, GameDisplay& dis
     const Strokes::StrokeRow* row = Strokes::hitRow(delivery.id);
     if (!row) throw Error("No stroke row for delivery " + std::to_string(delivery.id));
     // Too late to change the ball: a swing at nothing, with its swish.
-    const std::string stroke((*row)[static_cast<std::size_t>(side)].getRandomShot());
+    const std::string stroke((*row)[static_cast<std::size_t>(side)].getRandomShot(random));
     display.showBatsmanAnimation(stroke, 1, "", true);
 }
 
 BallPassedBat::BallPassedBat(StateMachine& fsm, GameState& gameState, Delivery& delivery,
-                             ShotControl& shotControl, BallAnimator& ballAnimator, GameDisplay& display)
+                             ShotControl& shotControl, BallAnimator& ballAnimator, GameDisplay& display,
+                             Random& random)
     : fsm(fsm),
       gameState(gameState),
       delivery(delivery),
       shotControl(shotControl),
       ballAnimator(ballAnimator),
-      display(display) {}
+      display(display),
+      random(random) {}
 
 void BallPassedBat::enter() {
     if (!delivery.shotPlayed) shot_ = shotControl.playShot().connect(this, &BallPassedBat::playShot);
@@ -48,7 +50,7 @@ void BallPassedBat::update(double seconds) {
 void BallPassedBat::playShot(int side) {
     if (side != Strokes::SHOT_LEFT && side != Strokes::SHOT_RIGHT) return;
     shot_.disconnect();
-    playLateShot(delivery, shotControl, display, side);
+    playLateShot(delivery, shotControl, display, random, side);
 }
 
 void BallPassedBat::ballToStumps() {

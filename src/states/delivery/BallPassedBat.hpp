@@ -7,6 +7,7 @@ class BallAnimator;
 class Delivery;
 class GameDisplay;
 class GameState;
+class Random;
 class ShotControl;
 class StateMachine;
 
@@ -19,7 +20,7 @@ public:
 
     // Everything given outlives the state.
     BallPassedBat(StateMachine& fsm, GameState& gameState, Delivery& delivery, ShotControl& shotControl,
-                  BallAnimator& ballAnimator, GameDisplay& display);
+                  BallAnimator& ballAnimator, GameDisplay& display, Random& random);
 
     void enter() override;
     void exit() override;
@@ -36,9 +37,10 @@ private:
     ShotControl& shotControl;
     BallAnimator& ballAnimator;
     GameDisplay& display;
+    Random& random;
     Connection shot_;
 };
 
 // The late shot of a ball that has passed the bat, the same in every state
 // that still hears one.
-void playLateShot(Delivery& delivery, ShotControl& shotControl, GameDisplay& display, int side);
+void playLateShot(Delivery& delivery, ShotControl& shotControl, GameDisplay& display, Random& random, int side);

@@ -21,7 +21,7 @@
 BowlComplete::BowlComplete(StateMachine& fsm, DeliveryManager& manager, GameState& gameState, Delivery& delivery,
                            GameDisplay& display, BallAnimator& ballAnimator, SoundManager& soundManager,
                            FeatureManager& featureManager, BaseballSoundProvider& baseballSoundProvider,
-                           HelpScreens& helpScreens)
+                           HelpScreens& helpScreens, Random& random)
     : fsm(fsm),
       manager(manager),
       gameState(gameState),
@@ -31,7 +31,8 @@ BowlComplete::BowlComplete(StateMachine& fsm, DeliveryManager& manager, GameStat
       soundManager(soundManager),
       featureManager(featureManager),
       baseballSoundProvider(baseballSoundProvider),
-      helpScreens(helpScreens) {}
+      helpScreens(helpScreens),
+      random(random) {}
 
 void BowlComplete::enter() {
     pauseForHelp = false;
@@ -120,7 +121,7 @@ void BowlComplete::enter() {
 
     // Each of the first four balls of a baseball over: a tune within the pause.
     baseballSound = gameState.ballType.isA(BallType::BASEBALL) && gameState.balls >= 1 && gameState.balls <= 4;
-    if (baseballSound) baseballSoundDelay = Random::next() * delayRemaining;
+    if (baseballSound) baseballSoundDelay = random.next() * delayRemaining;
 }
 
 std::string BowlComplete::getTierAnimation() const {

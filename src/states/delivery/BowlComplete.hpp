@@ -13,6 +13,7 @@ class FeatureManager;
 class GameDisplay;
 class GameState;
 class HelpScreens;
+class Random;
 class SoundManager;
 class StateMachine;
 
@@ -26,7 +27,7 @@ public:
     BowlComplete(StateMachine& fsm, DeliveryManager& manager, GameState& gameState, Delivery& delivery,
                  GameDisplay& display, BallAnimator& ballAnimator, SoundManager& soundManager,
                  FeatureManager& featureManager, BaseballSoundProvider& baseballSoundProvider,
-                 HelpScreens& helpScreens);
+                 HelpScreens& helpScreens, Random& random);
 
     void enter() override;
     void exit() override;
@@ -63,6 +64,7 @@ private:
     FeatureManager& featureManager;
     BaseballSoundProvider& baseballSoundProvider;
     HelpScreens& helpScreens;
+    Random& random;
 
     Connection smashRight_, smashLeft_;
     Connection livesLit_, lifeGainedLit_;

@@ -13,14 +13,19 @@
 #include "states/delivery/BallApproaching.hpp"
 
 InitBowl::InitBowl(StateMachine& fsm, GameState& gameState, Delivery& delivery, GameDisplay& display,
-                   BallAnimator& ballAnimator)
-    : fsm(fsm), gameState(gameState), delivery(delivery), display(display), ballAnimator(ballAnimator) {}
+                         BallAnimator& ballAnimator, Random& random)
+    : fsm(fsm),
+      gameState(gameState),
+      delivery(delivery),
+      display(display),
+      ballAnimator(ballAnimator),
+      random(random) {}
 
 void InitBowl::enter() {
     const bool superSixth = gameState.balls == 5 && gameState.superSixthBall;
     // The flow always sets the over first; without one the level's own row serves.
     const Over& over = gameState.currentOver ? *gameState.currentOver : Overs::getOver(gameState.overs);
-    const std::int32_t id = superSixth ? over.getRandomSuperSixthDelivery() : over.getRandomDelivery();
+    const std::int32_t id = superSixth ? over.getRandomSuperSixthDelivery(random) : over.getRandomDelivery(random);
     delivery.setDelivery(id);
 
     release_ = display.dedivivizeReleaseBall().connect(this, &InitBowl::bowlNow);

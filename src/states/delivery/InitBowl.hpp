@@ -7,6 +7,7 @@ class BallAnimator;
 class Delivery;
 class GameDisplay;
 class GameState;
+class Random;
 class StateMachine;
 
 // The full bowling sequence: chooses the ball from the over, prepares the
@@ -19,7 +20,7 @@ public:
 
     // Everything given outlives the state.
     InitBowl(StateMachine& fsm, GameState& gameState, Delivery& delivery, GameDisplay& display,
-             BallAnimator& ballAnimator);
+             BallAnimator& ballAnimator, Random& random);
 
     void enter() override;
     void exit() override;
@@ -41,6 +42,7 @@ protected:
     Delivery& delivery;
     GameDisplay& display;
     BallAnimator& ballAnimator;
+    Random& random;
 
 private:
     Connection release_;

@@ -11,13 +11,15 @@
 #include "states/delivery/BowlComplete.hpp"
 
 WaitForDeadBall::WaitForDeadBall(StateMachine& fsm, GameState& gameState, Delivery& delivery,
-                                 ShotControl& shotControl, GameDisplay& display, BallAnimator& ballAnimator)
+                                 ShotControl& shotControl, GameDisplay& display, BallAnimator& ballAnimator,
+                                 Random& random)
     : fsm(fsm),
       gameState(gameState),
       delivery(delivery),
       shotControl(shotControl),
       display(display),
-      ballAnimator(ballAnimator) {}
+      ballAnimator(ballAnimator),
+      random(random) {}
 
 void WaitForDeadBall::enter() {
     if (!delivery.shotPlayed) shot_ = shotControl.playShot().connect(this, &WaitForDeadBall::playShot);
@@ -67,7 +69,7 @@ void WaitForDeadBall::checkComplete() {
 void WaitForDeadBall::playShot(int side) {
     if (side != Strokes::SHOT_LEFT && side != Strokes::SHOT_RIGHT) return;
     shot_.disconnect();
-    playLateShot(delivery, shotControl, display, side);
+    playLateShot(delivery, shotControl, display, random, side);
 }
 
 void WaitForDeadBall::ballIsDead() {

@@ -7,6 +7,7 @@ class BallAnimator;
 class Delivery;
 class GameDisplay;
 class GameState;
+class Random;
 class ShotControl;
 class StateMachine;
 
@@ -19,7 +20,7 @@ class WaitForDeadBall : public TimedState {
 public:
     // Everything given outlives the state.
     WaitForDeadBall(StateMachine& fsm, GameState& gameState, Delivery& delivery, ShotControl& shotControl,
-                    GameDisplay& display, BallAnimator& ballAnimator);
+                    GameDisplay& display, BallAnimator& ballAnimator, Random& random);
 
     void enter() override;
     void exit() override;
@@ -44,6 +45,7 @@ private:
     ShotControl& shotControl;
     GameDisplay& display;
     BallAnimator& ballAnimator;
+    Random& random;
 
     Connection shot_;
     Connection batsmanComplete_, batsmanHitWicket_;

@@ -13,7 +13,7 @@
 GameStats::GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotControl, Signal<double>& fixedTick,
                      StoreManager& storeManager, GameDisplay& display, DisplayObjectContainer& root,
                      DisplayObject& pauseButton, SoundManager& soundManager, DeferredDestruction& retired,
-                     const ScreenSize& screen, Links& links)
+                     const ScreenSize& screen, Links& links, Random& random)
     : fsm_(fsm),
       gameState_(gameState),
       shotControl_(shotControl),
@@ -25,7 +25,8 @@ GameStats::GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotC
       soundManager_(soundManager),
       retired_(retired),
       screen_(screen),
-      links_(links) {}
+      links_(links),
+      random_(random) {}
 
 GameStats::~GameStats() {
     play_.disconnect();
@@ -44,7 +45,7 @@ void GameStats::crossOver() {
     pauseButton_.setVisible(false);
     shotControl_.cleanUp();
     soundManager_.stopAllSounds();
-    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_, links_, true, &gameState_);
+    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_, links_, random_, true, &gameState_);
     statsScreen->setX(screen_.stageCentre.x);
     statsScreen->setY(screen_.stageCentre.y);
     play_ = statsScreen->playGame.connect(this, &GameStats::newGame);

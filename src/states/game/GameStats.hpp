@@ -12,6 +12,7 @@ class Fader;
 class GameDisplay;
 class GameState;
 class Links;
+class Random;
 class ScreenSize;
 class ShotControl;
 class SoundManager;
@@ -28,7 +29,7 @@ public:
     GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotControl, Signal<double>& fixedTick,
               StoreManager& storeManager, GameDisplay& display, DisplayObjectContainer& root,
               DisplayObject& pauseButton, SoundManager& soundManager, DeferredDestruction& retired,
-              const ScreenSize& screen, Links& links);
+              const ScreenSize& screen, Links& links, Random& random);
     ~GameStats() override;
 
     void enter() override;
@@ -61,5 +62,6 @@ private:
     DeferredDestruction& retired_;
     const ScreenSize& screen_;
     Links& links_;
+    Random& random_;
     Connection play_, faded_;
 };

@@ -9,7 +9,7 @@
 
 StartGame::StartGame(StateMachine& fsm, Signal<double>& fixedTick, StoreManager& storeManager,
                      DisplayObjectContainer& root, GameDisplay& display, DeferredDestruction& retired,
-                     const ScreenSize& screen, Links& links)
+                     const ScreenSize& screen, Links& links, Random& random)
     : fsm_(fsm),
       fixedTick_(fixedTick),
       storeManager_(storeManager),
@@ -17,7 +17,8 @@ StartGame::StartGame(StateMachine& fsm, Signal<double>& fixedTick, StoreManager&
       display_(display),
       retired_(retired),
       screen_(screen),
-      links_(links) {}
+      links_(links),
+      random_(random) {}
 
 StartGame::~StartGame() {
     play_.disconnect();
@@ -26,7 +27,7 @@ StartGame::~StartGame() {
 }
 
 void StartGame::enter() {
-    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_, links_);
+    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_, links_, random_);
     statsScreen->setX(screen_.stageCentre.x);
     statsScreen->setY(screen_.stageCentre.y);
     root_.addChild(statsScreen.get());

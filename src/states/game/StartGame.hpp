@@ -10,6 +10,7 @@ class DisplayObjectContainer;
 class Fader;
 class GameDisplay;
 class Links;
+class Random;
 class ScreenSize;
 class StateMachine;
 class StatsScreen;
@@ -22,7 +23,7 @@ public:
     // Everything given outlives the state. `retired` destroys the screen and
     // the fader once the dispatch that let them go has returned.
     StartGame(StateMachine& fsm, Signal<double>& fixedTick, StoreManager& storeManager, DisplayObjectContainer& root,
-              GameDisplay& display, DeferredDestruction& retired, const ScreenSize& screen, Links& links);
+              GameDisplay& display, DeferredDestruction& retired, const ScreenSize& screen, Links& links, Random& random);
     ~StartGame() override;
 
     void enter() override;
@@ -49,5 +50,6 @@ private:
     DeferredDestruction& retired_;
     const ScreenSize& screen_;
     Links& links_;
+    Random& random_;
     Connection play_, faded_;
 };

@@ -112,10 +112,10 @@ private:
 };
 
 // Random draws chosen by the test, then `fallback` (or the generator, when
-// one is set) for ever; installed for its lifetime.
-class QueuedRandom {
+// one is set) for ever.
+class QueuedRandom : public Random {
 public:
-    QueuedRandom() = default;
+    QueuedRandom() : Random([this] { return draw(); }) {}
     QueuedRandom(const QueuedRandom&) = delete;
     QueuedRandom& operator=(const QueuedRandom&) = delete;
 
@@ -126,13 +126,12 @@ public:
     static double picking(std::size_t index, std::size_t count) { return (index + 0.5) / count; }
 
 private:
-    double next() {
+    double draw() {
         if (values.empty()) return generator ? generator() : fallback;
         const double v = values.front();
         values.pop_front();
         return v;
     }
-    Random::Guard installed_{[this] { return next(); }};
 };
 
 // The keyboard control, counting the holds its users take and give back:
@@ -193,9 +192,9 @@ struct DeliveryGame {
     CountingKeyboardShotControl keyboardControl{container, ticks.fixedTick, keys, screen};
     ShotControl& shots;
     FeatureManager features;
-    BaseballSoundProvider baseball;
+    BaseballSoundProvider baseball{random};
     HelpScreens help{stores, container, game, features, display, shots, ticks, sounds, screen};
-    DeliveryManagerProvider pool{game, ticks, shots, display, sounds, features, baseball, help};
+    DeliveryManagerProvider pool{game, ticks, shots, display, sounds, features, baseball, help, random};
 
     // One frame as the tick provider makes it: absolute, clamped, scaled.
     void tick(double seconds = TICK) {

@@ -66,9 +66,9 @@ protected:
     Sprite container;
     RecordingShotControl shots;
     FeatureManager features;
-    BaseballSoundProvider baseball;
+    BaseballSoundProvider baseball{random};
     HelpScreens help{stores, container, game, features, display, shots, ticks, sounds, world->screen};
-    DeliveryManagerProvider pool{game, ticks, shots, display, sounds, features, baseball, help};
+    DeliveryManagerProvider pool{game, ticks, shots, display, sounds, features, baseball, help, random};
 
     void tick(double seconds = TICK) {
         ticks.absoluteTick.dispatch(seconds);

@@ -55,7 +55,7 @@ protected:
     Stage stage{1280, 720};
     Sprite container;
     FeatureManager featureManager;
-    BaseballSoundProvider baseballs;
+    BaseballSoundProvider baseballs{random};
     std::vector<std::unique_ptr<Feature>> features;
     HelpScreens help{stores, container, gameState, featureManager, display, shotControl, tickProvider, sound, screen};
     InitGame initGame{fsm, gameState, shotControl, display, pauseButton, sound, *stores.settingsStore};
@@ -63,7 +63,7 @@ protected:
     RestartGame restartGame{fsm, gameState, shotControl, display, pauseButton, sound, featureManager};
     PreGame preGame{fsm, gameState, *stores.statsStore, *stores.helpStore, display, pauseButton};
     Welcome welcome{fsm, shotControl, help, analytics};
-    StartGame startGame{fsm, tickProvider.fixedTick, stores, root, display, retired, screen, links};
+    StartGame startGame{fsm, tickProvider.fixedTick, stores, root, display, retired, screen, links, random};
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
     Connection building = stadium.initialisationComplete.connect([this] { built = true; });
     Sprite container;
     FeatureManager featureManager;
-    BaseballSoundProvider baseballs;
+    BaseballSoundProvider baseballs{random};
     std::vector<std::unique_ptr<Feature>> features;
     HelpScreens help{stores, container, gameState, featureManager, stadium, shotControl, tickProvider, sound, screen};
     InitOver initOver{fsm, gameState, featureManager, stadium, help, tickProvider};
