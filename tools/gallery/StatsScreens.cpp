@@ -49,7 +49,8 @@ public:
             Signal<double> tick;
             GameState game(stores, tick);
             Links links;  // nothing here opens one
-            Random random;
+            // A fixed draw, so every run shows the same promotion.
+            Random random{[] { return 0.0; }};
             game.personalBests[Id::gameScore] = true;
             game.personalBests[Id::gameSixesHit] = true;
             game.personalBests[Id::gameMaxSixesStreak] = true;

@@ -10,7 +10,7 @@
 // called, and every request throws the not-supported error.
 class GameCenterFallback : public GameCenterSignals<GameCenterFallback> {
 public:
-    static inline bool isAuthenticating = false;
+    static constexpr bool isAuthenticating = false;
 
     static void init() {}
     static bool isSupported() { return false; }
