@@ -1,5 +1,5 @@
-# The sources of the game library, loftwhack_game (the platform and main.cpp
-# have their own).
+# The sources of the game library, loftwhack_game (the platform, the engine
+# and main.cpp have their own).
 # One block per module folder, the folders in alphabetical order, one file a
 # line, sorted. A new folder gets a block of its own, so work in different
 # folders never edits the same lines.
@@ -111,41 +111,6 @@ target_sources(loftwhack_game PRIVATE
   src/display/StatsScreen.cpp
   src/display/TVAnimator.cpp
   src/display/formatCoins.cpp
-)
-
-# src/engine/audio/
-target_sources(loftwhack_game PRIVATE
-  src/engine/audio/SoundManager.cpp
-)
-
-# src/engine/display/
-target_sources(loftwhack_game PRIVATE
-  src/engine/display/BitmapAnimation.cpp
-  src/engine/display/BitmapMultiAnimation.cpp
-  src/engine/display/BitmapSprite.cpp
-  src/engine/display/ClipAnimation.cpp
-  src/engine/display/ClipMultiAnimation.cpp
-  src/engine/display/Fader.cpp
-  src/engine/display/Playhead.cpp
-  src/engine/display/convertClipToBitmaps.cpp
-  src/engine/display/convertDisplayObjectToBitmap.cpp
-  src/engine/display/drawWithQuality.cpp
-)
-
-# src/engine/events/
-target_sources(loftwhack_game PRIVATE
-  src/engine/events/TickProvider.cpp
-)
-
-# src/engine/format/
-target_sources(loftwhack_game PRIVATE
-  src/engine/format/withCommas.cpp
-)
-
-# src/engine/fsm/
-target_sources(loftwhack_game PRIVATE
-  src/engine/fsm/State.cpp
-  src/engine/fsm/StateMachine.cpp
 )
 
 # src/features/

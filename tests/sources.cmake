@@ -107,7 +107,6 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/engine/events/
 target_sources(loftwhack_tests PRIVATE
-  tests/engine/events/SignalTest.cpp
   tests/engine/events/TickProviderTest.cpp
 )
 
@@ -195,6 +194,11 @@ target_sources(loftwhack_tests PRIVATE
   tests/platform/display/DisplayListTest.cpp
   tests/platform/display/MovieClipTest.cpp
   tests/platform/display/PointerEventTest.cpp
+)
+
+# tests/platform/events/
+target_sources(loftwhack_tests PRIVATE
+  tests/platform/events/SignalTest.cpp
 )
 
 # tests/platform/extensions/

@@ -7,7 +7,7 @@
 #include "display/BallFlame.hpp"
 #include "engine/audio/SoundManager.hpp"
 #include "engine/display/Playhead.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "model/BallType.hpp"
 #include "platform/display/DisplayObject.hpp"
 

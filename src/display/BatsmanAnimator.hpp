@@ -4,7 +4,7 @@
 
 #include "engine/audio/SoundManager.hpp"
 #include "engine/display/BitmapMultiAnimation.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 
 // The batsman: one of his pre-rendered animations at a time, played by time on
 // the display's tick. On top of the named animations it gives each play a

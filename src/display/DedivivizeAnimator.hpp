@@ -8,7 +8,7 @@
 #include "engine/display/BitmapAnimation.hpp"
 #include "engine/display/BitmapMultiAnimation.hpp"
 #include "engine/display/BitmapSprite.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/display/ColorTransform.hpp"
 
 // The bowling machine: its seven pre-rendered pieces, the speed shown by

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/display/MovieClip.hpp"
 
 // The celebration searchlights: the symbol `Searchlights`, whose four lights

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/BitmapSprite.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MouseEvent.hpp"
 

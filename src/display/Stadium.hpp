@@ -6,7 +6,7 @@
 #include "display/StadiumBackgrounds.hpp"
 #include "display/StadiumLighting.hpp"
 #include "engine/audio/SoundManager.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 
 class BatsmanAnimator;
 class BitmapAnimation;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/display/BitmapFrame.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/display/Bitmap.hpp"
 
 // The top layer of the game display: the light over the whole scene, one

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Connection.hpp"
 

@@ -10,7 +10,7 @@
 #include "display/PressedLook.hpp"
 #include "display/RatingScreen.hpp"
 #include "display/StatsList.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/app/DeferredDestruction.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Connection.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/display/ClipAndFrameRate.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
 

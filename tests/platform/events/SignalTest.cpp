@@ -1,4 +1,4 @@
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 
 #include <gtest/gtest.h>
 
