@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/ShotControlButton.hpp"
+#include "display/hud/ShotControlButton.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Signal.hpp"
 #include "services/ShotControl.hpp"
