@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "engine/fsm/NullState.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Connection.hpp"

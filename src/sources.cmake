@@ -1,5 +1,5 @@
-# The sources of the game library, loftwhack_game (the platform and main.cpp
-# have their own).
+# The sources of the game library, loftwhack_game (the platform, the engine
+# and main.cpp have their own).
 # One block per module folder, the folders in alphabetical order, one file a
 # line, sorted. A new folder gets a block of its own, so work in different
 # folders never edits the same lines.
@@ -13,34 +13,58 @@ target_sources(loftwhack_game PRIVATE
 # src/art/
 target_sources(loftwhack_game PRIVATE
   src/art/Art.cpp
-  src/art/BallArt.cpp
-  src/art/BatsmanArt.cpp
-  src/art/BatsmanFigure.cpp
-  src/art/ControlsArt.cpp
-  src/art/CrowdEffectsArt.cpp
-  src/art/DedivivizeDrawing.cpp
-  src/art/FlowArt.cpp
-  src/art/HelpArt.cpp
-  src/art/HelpKit.cpp
   src/art/Icons.cpp
-  src/art/InfoArt.cpp
-  src/art/ListArt.cpp
-  src/art/LivesArt.cpp
-  src/art/MachineArt.cpp
-  src/art/MenusArt.cpp
-  src/art/NoticeArt.cpp
-  src/art/PitchArt.cpp
-  src/art/RatingArt.cpp
-  src/art/ShopArt.cpp
-  src/art/StadiumArt.cpp
-  src/art/StadiumBackgroundArt.cpp
-  src/art/StadiumFixturesArt.cpp
-  src/art/StadiumLightingArt.cpp
-  src/art/StatsArt.cpp
   src/art/SymbolLibrary.cpp
-  src/art/TiersArt.cpp
-  src/art/TvArt.cpp
-  src/art/TvScreens.cpp
+)
+
+# src/art/figures/
+target_sources(loftwhack_game PRIVATE
+  src/art/figures/BallArt.cpp
+  src/art/figures/BatsmanArt.cpp
+  src/art/figures/BatsmanFigure.cpp
+  src/art/figures/DedivivizeDrawing.cpp
+  src/art/figures/MachineArt.cpp
+)
+
+# src/art/help/
+target_sources(loftwhack_game PRIVATE
+  src/art/help/HelpArt.cpp
+  src/art/help/HelpKit.cpp
+)
+
+# src/art/hud/
+target_sources(loftwhack_game PRIVATE
+  src/art/hud/ControlsArt.cpp
+  src/art/hud/LivesArt.cpp
+  src/art/hud/NoticeArt.cpp
+)
+
+# src/art/screens/
+target_sources(loftwhack_game PRIVATE
+  src/art/screens/FlowArt.cpp
+  src/art/screens/InfoArt.cpp
+  src/art/screens/ListArt.cpp
+  src/art/screens/MenusArt.cpp
+  src/art/screens/RatingArt.cpp
+  src/art/screens/StatsArt.cpp
+)
+
+# src/art/shop/
+target_sources(loftwhack_game PRIVATE
+  src/art/shop/ShopArt.cpp
+)
+
+# src/art/stadium/
+target_sources(loftwhack_game PRIVATE
+  src/art/stadium/CrowdEffectsArt.cpp
+  src/art/stadium/PitchArt.cpp
+  src/art/stadium/StadiumArt.cpp
+  src/art/stadium/StadiumBackgroundArt.cpp
+  src/art/stadium/StadiumFixturesArt.cpp
+  src/art/stadium/StadiumLightingArt.cpp
+  src/art/stadium/TiersArt.cpp
+  src/art/stadium/TvArt.cpp
+  src/art/stadium/TvScreens.cpp
 )
 
 # src/config/
@@ -84,68 +108,49 @@ target_sources(loftwhack_game PRIVATE
 
 # src/display/
 target_sources(loftwhack_game PRIVATE
-  src/display/AnimatedTiers.cpp
-  src/display/BallAnimator.cpp
-  src/display/BallFlame.cpp
-  src/display/BatsmanAnimator.cpp
-  src/display/CannotSaveNotice.cpp
-  src/display/CoinsBalanceButton.cpp
-  src/display/CoinsFaceButton.cpp
-  src/display/DedivivizeAnimator.cpp
-  src/display/DragScroll.cpp
   src/display/GameDisplay.cpp
   src/display/GameDisplayInitialiser.cpp
-  src/display/InfoScreen.cpp
-  src/display/LevelModificationSelection.cpp
-  src/display/LevelModifierHighlight.cpp
-  src/display/LivesLights.cpp
-  src/display/ModifyLevelButton.cpp
-  src/display/PressedLook.cpp
-  src/display/RatingScreen.cpp
-  src/display/SearchlightAnimator.cpp
-  src/display/ShotControlButton.cpp
-  src/display/Stadium.cpp
-  src/display/StadiumBackgrounds.cpp
-  src/display/StadiumLighting.cpp
-  src/display/StatsList.cpp
-  src/display/StatsScreen.cpp
-  src/display/TVAnimator.cpp
-  src/display/formatCoins.cpp
 )
 
-# src/engine/audio/
+# src/display/hud/
 target_sources(loftwhack_game PRIVATE
-  src/engine/audio/SoundManager.cpp
+  src/display/hud/CannotSaveNotice.cpp
+  src/display/hud/LivesLights.cpp
+  src/display/hud/PressedLook.cpp
+  src/display/hud/ShotControlButton.cpp
 )
 
-# src/engine/display/
+# src/display/screens/
 target_sources(loftwhack_game PRIVATE
-  src/engine/display/BitmapAnimation.cpp
-  src/engine/display/BitmapMultiAnimation.cpp
-  src/engine/display/BitmapSprite.cpp
-  src/engine/display/ClipAnimation.cpp
-  src/engine/display/ClipMultiAnimation.cpp
-  src/engine/display/Fader.cpp
-  src/engine/display/Playhead.cpp
-  src/engine/display/convertClipToBitmaps.cpp
-  src/engine/display/convertDisplayObjectToBitmap.cpp
-  src/engine/display/drawWithQuality.cpp
+  src/display/screens/DragScroll.cpp
+  src/display/screens/InfoScreen.cpp
+  src/display/screens/RatingScreen.cpp
+  src/display/screens/StatsList.cpp
+  src/display/screens/StatsScreen.cpp
 )
 
-# src/engine/events/
+# src/display/shop/
 target_sources(loftwhack_game PRIVATE
-  src/engine/events/TickProvider.cpp
+  src/display/shop/CoinsBalanceButton.cpp
+  src/display/shop/CoinsFaceButton.cpp
+  src/display/shop/LevelModificationSelection.cpp
+  src/display/shop/LevelModifierHighlight.cpp
+  src/display/shop/ModifyLevelButton.cpp
+  src/display/shop/formatCoins.cpp
 )
 
-# src/engine/format/
+# src/display/stadium/
 target_sources(loftwhack_game PRIVATE
-  src/engine/format/withCommas.cpp
-)
-
-# src/engine/fsm/
-target_sources(loftwhack_game PRIVATE
-  src/engine/fsm/State.cpp
-  src/engine/fsm/StateMachine.cpp
+  src/display/stadium/AnimatedTiers.cpp
+  src/display/stadium/BallAnimator.cpp
+  src/display/stadium/BallFlame.cpp
+  src/display/stadium/BatsmanAnimator.cpp
+  src/display/stadium/DedivivizeAnimator.cpp
+  src/display/stadium/SearchlightAnimator.cpp
+  src/display/stadium/Stadium.cpp
+  src/display/stadium/StadiumBackgrounds.cpp
+  src/display/stadium/StadiumLighting.cpp
+  src/display/stadium/TVAnimator.cpp
 )
 
 # src/features/

@@ -21,16 +21,32 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/art/
 target_sources(loftwhack_tests PRIVATE
-  tests/art/BatsmanArtTest.cpp
-  tests/art/BatsmanSightTest.cpp
-  tests/art/FlowArtTest.cpp
-  tests/art/MachineArtTest.cpp
-  tests/art/MenusArtTest.cpp
-  tests/art/ShopArtTest.cpp
-  tests/art/StadiumArtTest.cpp
   tests/art/SymbolLibraryTest.cpp
-  tests/art/TiersArtTest.cpp
-  tests/art/TvArtTest.cpp
+)
+
+# tests/art/figures/
+target_sources(loftwhack_tests PRIVATE
+  tests/art/figures/BatsmanArtTest.cpp
+  tests/art/figures/BatsmanSightTest.cpp
+  tests/art/figures/MachineArtTest.cpp
+)
+
+# tests/art/screens/
+target_sources(loftwhack_tests PRIVATE
+  tests/art/screens/FlowArtTest.cpp
+  tests/art/screens/MenusArtTest.cpp
+)
+
+# tests/art/shop/
+target_sources(loftwhack_tests PRIVATE
+  tests/art/shop/ShopArtTest.cpp
+)
+
+# tests/art/stadium/
+target_sources(loftwhack_tests PRIVATE
+  tests/art/stadium/StadiumArtTest.cpp
+  tests/art/stadium/TiersArtTest.cpp
+  tests/art/stadium/TvArtTest.cpp
 )
 
 # tests/config/
@@ -66,29 +82,45 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/display/
 target_sources(loftwhack_tests PRIVATE
-  tests/display/AnimatedTiersTest.cpp
-  tests/display/BallAnimatorTest.cpp
-  tests/display/BatsmanAnimatorTest.cpp
-  tests/display/CannotSaveNoticeTest.cpp
-  tests/display/CoinsFaceButtonTest.cpp
-  tests/display/DedivivizeAnimatorTest.cpp
   tests/display/GameDisplayTest.cpp
-  tests/display/InfoScreenTest.cpp
-  tests/display/LevelModificationSelectionTest.cpp
-  tests/display/LivesLightsTest.cpp
-  tests/display/MachinePictureTest.cpp
-  tests/display/PressedLookTest.cpp
-  tests/display/RatingScreenTest.cpp
   tests/display/RecordingGameDisplayTest.cpp
-  tests/display/SearchlightAnimatorTest.cpp
-  tests/display/ShotControlButtonTest.cpp
-  tests/display/StadiumBackgroundsTest.cpp
-  tests/display/StadiumLightingTest.cpp
-  tests/display/StadiumPictureTest.cpp
-  tests/display/StadiumTest.cpp
-  tests/display/StatsListTest.cpp
-  tests/display/StatsScreenTest.cpp
-  tests/display/TVAnimatorTest.cpp
+)
+
+# tests/display/hud/
+target_sources(loftwhack_tests PRIVATE
+  tests/display/hud/CannotSaveNoticeTest.cpp
+  tests/display/hud/LivesLightsTest.cpp
+  tests/display/hud/PressedLookTest.cpp
+  tests/display/hud/ShotControlButtonTest.cpp
+)
+
+# tests/display/screens/
+target_sources(loftwhack_tests PRIVATE
+  tests/display/screens/InfoScreenTest.cpp
+  tests/display/screens/RatingScreenTest.cpp
+  tests/display/screens/StatsListTest.cpp
+  tests/display/screens/StatsScreenTest.cpp
+)
+
+# tests/display/shop/
+target_sources(loftwhack_tests PRIVATE
+  tests/display/shop/CoinsFaceButtonTest.cpp
+  tests/display/shop/LevelModificationSelectionTest.cpp
+)
+
+# tests/display/stadium/
+target_sources(loftwhack_tests PRIVATE
+  tests/display/stadium/AnimatedTiersTest.cpp
+  tests/display/stadium/BallAnimatorTest.cpp
+  tests/display/stadium/BatsmanAnimatorTest.cpp
+  tests/display/stadium/DedivivizeAnimatorTest.cpp
+  tests/display/stadium/MachinePictureTest.cpp
+  tests/display/stadium/SearchlightAnimatorTest.cpp
+  tests/display/stadium/StadiumBackgroundsTest.cpp
+  tests/display/stadium/StadiumLightingTest.cpp
+  tests/display/stadium/StadiumPictureTest.cpp
+  tests/display/stadium/StadiumTest.cpp
+  tests/display/stadium/TVAnimatorTest.cpp
 )
 
 # tests/engine/audio/
@@ -107,7 +139,6 @@ target_sources(loftwhack_tests PRIVATE
 
 # tests/engine/events/
 target_sources(loftwhack_tests PRIVATE
-  tests/engine/events/SignalTest.cpp
   tests/engine/events/TickProviderTest.cpp
 )
 
@@ -196,6 +227,11 @@ target_sources(loftwhack_tests PRIVATE
   tests/platform/display/DisplayListTest.cpp
   tests/platform/display/MovieClipTest.cpp
   tests/platform/display/PointerEventTest.cpp
+)
+
+# tests/platform/events/
+target_sources(loftwhack_tests PRIVATE
+  tests/platform/events/SignalTest.cpp
 )
 
 # tests/platform/extensions/

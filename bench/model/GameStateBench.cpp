@@ -1,5 +1,5 @@
 #include "data/StoreManager.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "model/Delivery.hpp"
 #include "model/GameState.hpp"
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "art/DedivivizeDrawing.hpp"
+#include "art/figures/DedivivizeDrawing.hpp"
 #include "art/Draw.hpp"
 #include "art/Palette.hpp"
 

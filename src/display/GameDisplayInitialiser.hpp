@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/audio/SoundManager.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 class GameDisplay;

@@ -4,7 +4,7 @@
 #include "config/Strokes.hpp"
 #include "data/GameStatsStore.hpp"
 #include "data/Id.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "model/BallType.hpp"
 
 #include <cstdint>

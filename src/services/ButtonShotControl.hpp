@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/ScreenSize.hpp"
-#include "display/ShotControlButton.hpp"
+#include "display/hud/ShotControlButton.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Signal.hpp"
 #include "services/ShotControl.hpp"

@@ -1,6 +1,6 @@
 #include "services/DeliveryManager.hpp"
 
-#include "display/BallAnimator.hpp"
+#include "display/stadium/BallAnimator.hpp"
 #include "engine/events/TickProvider.hpp"
 #include "model/Delivery.hpp"
 #include "platform/app/Error.hpp"

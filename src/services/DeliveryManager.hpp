@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/Timelines.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "engine/fsm/NullState.hpp"
 #include "engine/fsm/StateMachine.hpp"
 #include "states/delivery/BallApproaching.hpp"

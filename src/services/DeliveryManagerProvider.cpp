@@ -1,6 +1,6 @@
 #include "services/DeliveryManagerProvider.hpp"
 
-#include "display/BallAnimator.hpp"
+#include "display/stadium/BallAnimator.hpp"
 #include "engine/events/TickProvider.hpp"
 #include "model/Delivery.hpp"
 

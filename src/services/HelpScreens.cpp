@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "art/HelpKit.hpp"
+#include "art/help/HelpKit.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "config/Over.hpp"
 #include "config/ScreenSize.hpp"
 #include "data/Defaults.hpp"
 #include "data/Id.hpp"
 #include "data/StoreManager.hpp"
-#include "display/LevelModificationSelection.hpp"
-#include "display/ModifyLevelButton.hpp"
+#include "display/shop/LevelModificationSelection.hpp"
+#include "display/shop/ModifyLevelButton.hpp"
 #include "engine/audio/SoundManager.hpp"
 #include "engine/events/TickProvider.hpp"
 #include "model/GameState.hpp"

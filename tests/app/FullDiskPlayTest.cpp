@@ -6,7 +6,7 @@
 #include "config/AppConfig.hpp"
 #include "data/Defaults.hpp"
 #include "data/Id.hpp"
-#include "display/CannotSaveNotice.hpp"
+#include "display/hud/CannotSaveNotice.hpp"
 #include "platform/app/Random.hpp"
 #include "states/game/Splash.hpp"
 #include "support/FullDiskVfs.hpp"

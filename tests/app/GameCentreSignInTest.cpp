@@ -1,7 +1,7 @@
 #include "GameCentreSignIn.hpp"
 
 #include "data/StoreManager.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "support/TestDirectory.hpp"
 #include "support/RecordingAnalytics.hpp"
 

@@ -9,7 +9,7 @@
 #include "data/StoreManager.hpp"
 #include "model/BallType.hpp"
 #include "model/Delivery.hpp"
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "engine/events/TickProvider.hpp"
 #include "support/FakeClock.hpp"
 #include "platform/app/FrameSource.hpp"

@@ -1,6 +1,6 @@
 #include "services/HelpScreens.hpp"
 
-#include "art/HelpKit.hpp"
+#include "art/help/HelpKit.hpp"
 #include "config/Overs.hpp"
 #include "data/Id.hpp"
 #include "support/StoreFiles.hpp"

@@ -5,7 +5,7 @@
 #include "features/registerFeatures.hpp"
 #include "platform/app/Input.hpp"
 #include "platform/display/Stage.hpp"
-#include "display/BallAnimator.hpp"
+#include "display/stadium/BallAnimator.hpp"
 #include "model/Delivery.hpp"
 #include "services/BaseballSoundProvider.hpp"
 #include "services/DeliveryManager.hpp"

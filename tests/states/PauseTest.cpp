@@ -2,7 +2,7 @@
 
 #include "config/Overs.hpp"
 #include "data/Id.hpp"
-#include "display/BallAnimator.hpp"
+#include "display/stadium/BallAnimator.hpp"
 #include "platform/display/MovieClip.hpp"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "data/StoreManager.hpp"
 #include "engine/fsm/StateMachine.hpp"
 #include "model/Delivery.hpp"
-#include "display/BallAnimator.hpp"
+#include "display/stadium/BallAnimator.hpp"
 #include "model/Delivery.hpp"
 #include "model/GameState.hpp"
 #include "platform/analytics/AnalyticsLogger.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "display/LevelModificationSelection.hpp"
-#include "display/LevelModifierHighlight.hpp"
-#include "display/ModifyLevelButton.hpp"
-#include "display/StatsScreen.hpp"
+#include "display/shop/LevelModificationSelection.hpp"
+#include "display/shop/LevelModifierHighlight.hpp"
+#include "display/shop/ModifyLevelButton.hpp"
+#include "display/screens/StatsScreen.hpp"
 #include "states/delivery/BowlComplete.hpp"
 #include "states/game/GameStats.hpp"
 #include "states/game/InitGame.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "support/StoreFiles.hpp"
-#include "display/LevelModificationSelection.hpp"
-#include "display/LevelModifierHighlight.hpp"
-#include "display/ModifyLevelButton.hpp"
+#include "display/shop/LevelModificationSelection.hpp"
+#include "display/shop/LevelModifierHighlight.hpp"
+#include "display/shop/ModifyLevelButton.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Stage.hpp"
 #include "services/HelpScreens.hpp"

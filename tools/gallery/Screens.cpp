@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "art/Draw.hpp"
-#include "art/HelpArt.hpp"
+#include "art/help/HelpArt.hpp"
 #include "art/Palette.hpp"
-#include "art/ShopLayout.hpp"
+#include "art/shop/ShopLayout.hpp"
 #include "art/SymbolKit.hpp"
 #include "art/SymbolLibrary.hpp"
 #include "config/ScreenSize.hpp"

@@ -10,7 +10,7 @@
 #include "config/ScreenSize.hpp"
 #include "data/Id.hpp"
 #include "data/StoreManager.hpp"
-#include "display/StatsScreen.hpp"
+#include "display/screens/StatsScreen.hpp"
 #include "model/GameState.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"

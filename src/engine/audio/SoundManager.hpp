@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/audio/SoundChannel.hpp"
 #include "platform/audio/SoundTransform.hpp"

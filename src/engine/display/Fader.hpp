@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 #include "platform/display/Sprite.hpp"
 
 // A rectangle of one colour over the whole stage, whose opacity fades in or

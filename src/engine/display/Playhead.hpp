@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/events/Signal.hpp"
+#include "platform/events/Signal.hpp"
 
 // The clock shared by every frame animation (bitmap, clip, batsman, ball):
 // the time shown, playing and stopping on a tick, jumps to a time or a label,

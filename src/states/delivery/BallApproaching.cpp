@@ -3,7 +3,7 @@
 #include "config/ShotOutcome.hpp"
 #include "config/Strokes.hpp"
 #include "config/Timelines.hpp"
-#include "display/BallAnimator.hpp"
+#include "display/stadium/BallAnimator.hpp"
 #include "display/GameDisplay.hpp"
 #include "engine/audio/SoundManager.hpp"
 #include "engine/events/TickProvider.hpp"

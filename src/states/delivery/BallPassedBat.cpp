@@ -1,7 +1,7 @@
 #include "states/delivery/BallPassedBat.hpp"
 
 #include "config/Strokes.hpp"
-#include "display/BallAnimator.hpp"
+#include "display/stadium/BallAnimator.hpp"
 #include "display/GameDisplay.hpp"
 #include "engine/fsm/StateMachine.hpp"
 #include "model/Delivery.hpp"

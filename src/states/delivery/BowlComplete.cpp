@@ -7,7 +7,7 @@
 #include "config/Platform.hpp"
 #include "config/Strings.hpp"
 #include "config/Strokes.hpp"
-#include "display/BallAnimator.hpp"
+#include "display/stadium/BallAnimator.hpp"
 #include "display/GameDisplay.hpp"
 #include "engine/audio/SoundManager.hpp"
 #include "features/FeatureManager.hpp"

@@ -5,7 +5,7 @@
 #include "config/Over.hpp"
 #include "config/Overs.hpp"
 #include "config/Strokes.hpp"
-#include "display/BallAnimator.hpp"
+#include "display/stadium/BallAnimator.hpp"
 #include "display/GameDisplay.hpp"
 #include "engine/fsm/StateMachine.hpp"
 #include "model/Delivery.hpp"

@@ -2,7 +2,7 @@
 
 #include "config/ScreenSize.hpp"
 #include "display/GameDisplay.hpp"
-#include "display/StatsScreen.hpp"
+#include "display/screens/StatsScreen.hpp"
 #include "engine/audio/SoundManager.hpp"
 #include "engine/display/Fader.hpp"
 #include "engine/fsm/StateMachine.hpp"

@@ -1,7 +1,7 @@
 #include "states/game/StartGame.hpp"
 
 #include "config/ScreenSize.hpp"
-#include "display/StatsScreen.hpp"
+#include "display/screens/StatsScreen.hpp"
 #include "engine/display/Fader.hpp"
 #include "engine/fsm/StateMachine.hpp"
 #include "platform/app/DeferredDestruction.hpp"

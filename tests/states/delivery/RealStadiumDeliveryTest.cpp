@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "display/AnimatedTiers.hpp"
-#include "display/BatsmanAnimator.hpp"
+#include "display/stadium/AnimatedTiers.hpp"
+#include "display/stadium/BatsmanAnimator.hpp"
 #include "platform/display/TextField.hpp"
 #include "states/delivery/DeliveryGame.hpp"
 

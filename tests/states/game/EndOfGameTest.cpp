@@ -1,7 +1,7 @@
 #include "states/FlowStates.hpp"
 
 #include "data/Id.hpp"
-#include "display/StatsScreen.hpp"
+#include "display/screens/StatsScreen.hpp"
 #include "engine/display/Fader.hpp"
 
 #include <gtest/gtest.h>

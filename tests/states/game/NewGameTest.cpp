@@ -7,7 +7,7 @@
 
 #include "config/Overs.hpp"
 #include "data/Id.hpp"
-#include "display/StatsScreen.hpp"
+#include "display/screens/StatsScreen.hpp"
 #include "features/Feature.hpp"
 #include "features/FeatureManager.hpp"
 #include "features/registerFeatures.hpp"

@@ -1,0 +1,10 @@
+#include "art/screens/MenusArt.hpp"
+
+#include "art/screens/MenusParts.hpp"
+
+void registerMenusSymbols() {
+    registerStatsScreenSymbols();
+    registerStatsListSymbols();
+    registerInfoScreenSymbols();
+    registerRatingSymbols();
+}

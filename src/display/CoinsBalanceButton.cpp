@@ -1,3 +1,0 @@
-#include "display/CoinsBalanceButton.hpp"
-
-CoinsBalanceButton::CoinsBalanceButton() : CoinsFaceButton("CoinsBalanceBtn") {}

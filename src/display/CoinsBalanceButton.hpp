@@ -1,9 +1,0 @@
-#pragma once
-
-#include "display/CoinsFaceButton.hpp"
-
-// The balance face of the level-modifier shop.
-class CoinsBalanceButton : public CoinsFaceButton {
-public:
-    CoinsBalanceButton();
-};

@@ -1,3 +1,0 @@
-#include "display/ModifyLevelButton.hpp"
-
-ModifyLevelButton::ModifyLevelButton() : CoinsFaceButton("ModifyLevelBtn") {}

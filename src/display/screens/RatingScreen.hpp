@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/events/Signal.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/events/Connection.hpp"
+
+class Links;
+
+// The prompt that asks the player to rate the game in the store. It reports
+// the choice through its two signals and opens the store page itself; the
+// owner closes it on either signal. While it shows, no click gets past it.
+// The links outlive the prompt.
+class RatingScreen : public Sprite {
+public:
+    explicit RatingScreen(Links& links);
+    ~RatingScreen() override;
+
+    Signal<> ratingClicked;
+    Signal<> cancelClicked;
+
+    // Stops every listener at once; the owner takes the prompt off the display.
+    void dispose();
+
+    // The symbol "RateTheGame" and its two buttons ("off" at rest, "on" pressed).
+    DisplayObjectContainer& prompt;
+    MovieClip& rateit;
+    MovieClip& cancel;
+
+private:
+    void rateGame(MouseEvent& e);
+    void cancelDialog(MouseEvent& e);
+
+    Links& links_;
+
+    Connection swallow_;
+    Connection rateDown_, rateUp_, rateOut_, rateClick_;
+    Connection cancelDown_, cancelUp_, cancelOut_, cancelClick_;
+};

@@ -1,0 +1,3 @@
+#include "display/shop/CoinsBalanceButton.hpp"
+
+CoinsBalanceButton::CoinsBalanceButton() : CoinsFaceButton("CoinsBalanceBtn") {}

@@ -1,0 +1,3 @@
+#include "display/shop/ModifyLevelButton.hpp"
+
+ModifyLevelButton::ModifyLevelButton() : CoinsFaceButton("ModifyLevelBtn") {}
