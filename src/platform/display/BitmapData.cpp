@@ -8,7 +8,7 @@
 #include "platform/app/Error.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/render/CairoRasteriser.hpp"
-#include "platform/render/PixelLanes.hpp"
+#include "platform/render/raster/PixelLanes.hpp"
 #include "platform/render/TextureStore.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/display/ContentHash.hpp"
-#include "platform/display/GraphicsPainter.hpp"
+#include "platform/render/raster/GraphicsPainter.hpp"
 
 namespace {
 std::uint64_t nextGraphicsVersion() {

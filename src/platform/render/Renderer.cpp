@@ -13,7 +13,7 @@
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/DrawingSignature.hpp"
-#include "platform/display/GraphicsPainter.hpp"
+#include "platform/render/raster/GraphicsPainter.hpp"
 #include "platform/render/CairoRasteriser.hpp"
 
 namespace {

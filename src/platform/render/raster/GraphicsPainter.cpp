@@ -1,11 +1,11 @@
-#include "platform/display/GraphicsPainter.hpp"
+#include "platform/render/raster/GraphicsPainter.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/display/Graphics.hpp"
-#include "platform/render/PixelLanes.hpp"
+#include "platform/render/raster/PixelLanes.hpp"
 
 namespace GraphicsPainter {
 namespace {
