@@ -78,6 +78,7 @@ target_sources(loftwhack_platform PRIVATE
 
 # src/platform/render/raster/
 target_sources(loftwhack_platform PRIVATE
+  src/platform/render/raster/AlphaConversions.cpp
   src/platform/render/raster/CoverageRaster.cpp
   src/platform/render/raster/GraphicsPainter.cpp
   src/platform/render/raster/PieceCutter.cpp
