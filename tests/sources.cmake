@@ -219,6 +219,7 @@ target_sources(loftwhack_tests PRIVATE
 target_sources(loftwhack_tests PRIVATE
   tests/platform/render/raster/CoverageRasterTest.cpp
   tests/platform/render/raster/PieceCutterTest.cpp
+  tests/platform/render/raster/RasterChoiceTest.cpp
 )
 
 # tests/services/

@@ -82,6 +82,7 @@ target_sources(loftwhack_platform PRIVATE
   src/platform/render/raster/CoverageRaster.cpp
   src/platform/render/raster/GraphicsPainter.cpp
   src/platform/render/raster/PieceCutter.cpp
+  src/platform/render/raster/RasterChoice.cpp
 )
 
 # Square roots four at a time, where errno would make each a call's worth.

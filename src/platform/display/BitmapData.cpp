@@ -161,7 +161,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool sm
     ensurePixels();
     paintOver(pixels_, width_, height_, blank_, [&](cairo_t* cr) {
         CairoRasteriser::paintObject(cr, source, matrix, colorTransform ? *colorTransform : ColorTransform{}, smoothing,
-                                     quality);
+                                     quality, RasterChoice::ofProcess());
     });
     if (!transparent_)
         for (auto& p : pixels_) p |= 0xFF000000u;
