@@ -43,7 +43,9 @@ public:
 
     // Anti-aliasing of vector content.
     StageQuality quality = StageQuality::HIGH;
-    // Who covers its fills and lines: the game's raster or Cairo alone.
+    // Who covers its fills and lines: the game's raster or Cairo alone. Set
+    // before the first render: drawings are kept by what they show, not by
+    // who covered them.
     RasterChoice::Kind rasterKind = RasterChoice::ofProcess();
 
     SDL_Renderer* sdl() const { return renderer_; }
