@@ -247,11 +247,16 @@ target_sources(loftwhack_tests PRIVATE
 # tests/platform/render/
 target_sources(loftwhack_tests PRIVATE
   tests/platform/render/CompositorTest.cpp
-  tests/platform/render/CoverageRasterTest.cpp
-  tests/platform/render/PieceCutterTest.cpp
   tests/platform/render/RendererTest.cpp
   tests/platform/render/RuntimeDisplayTest.cpp
   tests/platform/render/TextureStoreTest.cpp
+)
+
+# tests/platform/render/raster/
+target_sources(loftwhack_tests PRIVATE
+  tests/platform/render/raster/CoverageRasterTest.cpp
+  tests/platform/render/raster/PieceCutterTest.cpp
+  tests/platform/render/raster/RasterChoiceTest.cpp
 )
 
 # tests/services/

@@ -51,7 +51,6 @@ target_sources(loftwhack_platform PRIVATE
   src/platform/display/DisplayObjectContainer.cpp
   src/platform/display/DrawingSignature.cpp
   src/platform/display/Graphics.cpp
-  src/platform/display/GraphicsPainter.cpp
   src/platform/display/MovieClip.cpp
   src/platform/display/Stage.cpp
   src/platform/display/TextField.cpp
@@ -72,12 +71,19 @@ target_sources(loftwhack_platform PRIVATE
 target_sources(loftwhack_platform PRIVATE
   src/platform/render/CairoRasteriser.cpp
   src/platform/render/Compositor.cpp
-  src/platform/render/CoverageRaster.cpp
-  src/platform/render/PieceCutter.cpp
   src/platform/render/Renderer.cpp
   src/platform/render/RuntimeDisplay.cpp
   src/platform/render/TextureStore.cpp
 )
 
+# src/platform/render/raster/
+target_sources(loftwhack_platform PRIVATE
+  src/platform/render/raster/AlphaConversions.cpp
+  src/platform/render/raster/CoverageRaster.cpp
+  src/platform/render/raster/GraphicsPainter.cpp
+  src/platform/render/raster/PieceCutter.cpp
+  src/platform/render/raster/RasterChoice.cpp
+)
+
 # Square roots four at a time, where errno would make each a call's worth.
-set_property(SOURCE src/platform/display/GraphicsPainter.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-math-errno)
+set_property(SOURCE src/platform/render/raster/GraphicsPainter.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-math-errno)

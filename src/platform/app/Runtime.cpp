@@ -8,6 +8,7 @@
 #include "platform/app/KeyMapping.hpp"
 #include "platform/app/RendererChoice.hpp"
 #include "platform/app/StorageFolder.hpp"
+#include "platform/render/raster/RasterChoice.hpp"
 
 #include <SDL.h>
 
@@ -59,6 +60,8 @@ Runtime::Runtime(Options options) {
         clock_ = ownClock_.get();
     }
 
+    // Who covers the drawings' fills and lines, read once as the game starts.
+    RasterChoice::ofProcess();
     // Before the video system starts, which the renderer's choice needs.
     const RendererChoice::Kind rendererKind = RendererChoice::pick(isHeadless());
     // A windowed game should not switch off the desktop's compositor.

@@ -9,6 +9,7 @@
 #include "platform/display/ColorTransform.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/display/StageQuality.hpp"
+#include "platform/render/raster/AlphaConversions.hpp"
 
 class DisplayObject;
 typedef struct _cairo_surface cairo_surface_t;
@@ -96,6 +97,3 @@ private:
     static inline std::size_t alive_ = 0;
 };
 
-// Premultiplied (Cairo) to straight alpha and back, in place.
-void unpremultiply(std::uint32_t* pixels, std::size_t count);
-void premultiply(std::uint32_t* pixels, std::size_t count);

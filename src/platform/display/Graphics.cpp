@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "platform/display/ContentHash.hpp"
-#include "platform/display/GraphicsPainter.hpp"
+#include "platform/render/raster/GraphicsPainter.hpp"
+#include "platform/render/raster/RasterChoice.hpp"
 
 namespace {
 std::uint64_t nextGraphicsVersion() {
@@ -312,11 +313,11 @@ void Graphics::replay(cairo_t* cr, bool paintIt, double hx, double hy, bool* hit
     bool havePath = false;
     cairo_new_path(cr);
     // Where the game can lay fills and lines itself: looked up once, when
-    // the first of them is painted.
+    // the first of them is painted; nowhere when Cairo is to draw alone.
     std::optional<GraphicsPainter::Canvas> canvas;
     bool canvasRead = false;
     const auto canvasNow = [&]() -> const GraphicsPainter::Canvas* {
-        if (!canvasRead) canvas = GraphicsPainter::canvasOf(cr);
+        if (!canvasRead && RasterChoice::of(cr) == RasterChoice::Kind::Own) canvas = GraphicsPainter::canvasOf(cr);
         canvasRead = true;
         return canvas ? &*canvas : nullptr;
     };

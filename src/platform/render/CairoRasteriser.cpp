@@ -110,17 +110,21 @@ void CairoRasteriser::setQuality(cairo_t* cr, StageQuality quality) {
 }
 
 void CairoRasteriser::paintObject(cairo_t* cr, const DisplayObject& object, const Matrix& matrix,
-                                  const ColorTransform& colorTransform, bool smoothing, StageQuality quality) {
+                                  const ColorTransform& colorTransform, bool smoothing, StageQuality quality,
+                                  RasterChoice::Kind raster) {
     cairo_save(cr);
     setQuality(cr, quality);
+    RasterChoice::give(cr, raster);
     paintTree(cr, object, matrix, colorTransform, smoothing, true);
     cairo_restore(cr);
 }
 
 void CairoRasteriser::paintContent(cairo_t* cr, const DisplayObject& object, const Matrix& matrix,
-                                   const ColorTransform& colorTransform, bool smoothing, StageQuality quality) {
+                                   const ColorTransform& colorTransform, bool smoothing, StageQuality quality,
+                                   RasterChoice::Kind raster) {
     cairo_save(cr);
     setQuality(cr, quality);
+    RasterChoice::give(cr, raster);
     paintWithColour(cr, colorTransform, smoothing, object, matrix);
     cairo_restore(cr);
 }

@@ -13,7 +13,7 @@
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/DrawingSignature.hpp"
-#include "platform/display/GraphicsPainter.hpp"
+#include "platform/render/raster/GraphicsPainter.hpp"
 #include "platform/render/CairoRasteriser.hpp"
 
 namespace {
@@ -314,9 +314,9 @@ void Renderer::drawVector(const DisplayObject& o, const Matrix& m, const ColorTr
         Matrix at = linear;
         at.translate(-wx, -wy);
         if (subtree)
-            CairoRasteriser::paintObject(cr, o, at, ColorTransform{}, true, quality);
+            CairoRasteriser::paintObject(cr, o, at, ColorTransform{}, true, quality, rasterKind);
         else
-            CairoRasteriser::paintContent(cr, o, at, ColorTransform{}, true, quality);
+            CairoRasteriser::paintContent(cr, o, at, ColorTransform{}, true, quality, rasterKind);
         cairo_destroy(cr);
         cairo_surface_flush(s);
         cairo_surface_destroy(s);

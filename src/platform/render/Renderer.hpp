@@ -9,6 +9,7 @@
 #include "platform/display/StageQuality.hpp"
 #include "platform/render/Compositor.hpp"
 #include "platform/render/TextureStore.hpp"
+#include "platform/render/raster/RasterChoice.hpp"
 
 class DisplayObject;
 class Bitmap;
@@ -42,6 +43,10 @@ public:
 
     // Anti-aliasing of vector content.
     StageQuality quality = StageQuality::HIGH;
+    // Who covers its fills and lines: the game's raster or Cairo alone. Set
+    // before the first render: drawings are kept by what they show, not by
+    // who covered them.
+    RasterChoice::Kind rasterKind = RasterChoice::ofProcess();
 
     SDL_Renderer* sdl() const { return renderer_; }
     TextureStore& textures() { return store_; }

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/PieceCutter.hpp"
+#include "platform/render/raster/PieceCutter.hpp"
 
 class BitmapData;
 struct SDL_Renderer;

@@ -15,6 +15,7 @@
 #include "platform/display/Graphics.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
+#include "platform/render/raster/RasterChoice.hpp"
 
 namespace {
 TEST(BitmapData, StartsAsGivenAndComparesPixelForPixel) {
@@ -170,6 +171,12 @@ TEST(BitmapData, AlphaConversionsTakeEachChannelAloneToTheEndOfTheRun) {
     }
 }
 
+// Whether this run draws with the game's raster; with LOFTWHACK_RASTER=cairo
+// (ctest's CairoOnlyPictures) every drawing is Cairo's alone, and the
+// tolerances that the game's exact coverage needs at the edges give way to
+// Cairo's own.
+bool ownRaster() { return RasterChoice::ofProcess() == RasterChoice::Kind::Own; }
+
 // A shape drawn by the game, and the same drawing straight into Cairo, each
 // over a picture of `ground` under `m`: both premultiplied, pixel for pixel.
 struct TwoPictures {
@@ -314,7 +321,8 @@ TEST(BitmapData, FillsLandAsCairosOwnWouldWithinAFewLevels) {
             for (std::size_t i = 0; i < got.size(); ++i) {
                 const int x = int(i) % w, y = int(i) / w;
                 inside += insideEvenOdd(device, x + 0.5, y + 0.5);
-                const int allowed = sh.ownCoverage && onTheEdge(device, x, y) ? 255 / 15 : 3;
+                // Drawn by Cairo alone, its edges are Cairo's to the level.
+                const int allowed = sh.ownCoverage && ownRaster() && onTheEdge(device, x, y) ? 255 / 15 : 3;
                 for (int shift : {0, 8, 16, 24}) {
                     const int apart = std::abs(int((got[i] >> shift) & 0xFF) - int((expected[i] >> shift) & 0xFF));
                     ASSERT_LE(apart, allowed) << kind.name << " " << sh.name << " at " << x << ", " << y;
@@ -379,8 +387,10 @@ TEST(BitmapData, FillsCoverEachPixelByTheAreaInsideIt) {
                     for (int j = 0; j < N; ++j)
                         for (int i = 0; i < N; ++i) n += insideEvenOdd(device, x + (i + 0.5) / N, y + (j + 0.5) / N);
                     const double want = 255.0 * n / (N * N);
-                    // The count on a grid is itself within about 1/32 of an edge pixel's area.
-                    ASSERT_NEAR(int(picture.getPixel32(x, y) >> 24), want, c.ownCoverage ? 9 : 255 / 15 + 9)
+                    // The count on a grid is itself within about 1/32 of an edge pixel's area;
+                    // drawn by Cairo alone, every shape is sampled in Cairo's fifteen rows.
+                    ASSERT_NEAR(int(picture.getPixel32(x, y) >> 24), want,
+                                c.ownCoverage && ownRaster() ? 9 : 255 / 15 + 9)
                         << c.name << " turned " << turn << " at " << x << ", " << y;
                     covered += want / 255;
                 }
@@ -516,6 +526,9 @@ TEST(BitmapData, LinesLandAsCairosOwnWouldWithinAFewLevels) {
 // A gradient with no length, no radius or a place that is no number fills
 // with one of its colours, and never reads outside its colours.
 TEST(BitmapData, AGradientOfNoSizeFillsWithOneColour) {
+    // Cairo's own answer is another: the stops' average for a linear one,
+    // nothing for a radial one.
+    if (!ownRaster()) GTEST_SKIP() << "the game's raster's own answer; Cairo alone draws its own";
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (auto [radial, x1, radius] : {std::tuple{false, 10.0, 0.0}, std::tuple{true, 10.0, 0.0},
                                       std::tuple{false, nan, 5.0}, std::tuple{true, 10.0, nan}}) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/PieceCutter.hpp"
+#include "platform/render/raster/PieceCutter.hpp"
 
 namespace {
 using Piece = PieceCutter::Piece;

@@ -1,4 +1,4 @@
-#include "platform/render/CoverageRaster.hpp"
+#include "platform/render/raster/CoverageRaster.hpp"
 
 #include <algorithm>
 #include <climits>

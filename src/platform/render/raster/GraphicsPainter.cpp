@@ -1,11 +1,11 @@
-#include "platform/display/GraphicsPainter.hpp"
+#include "platform/render/raster/GraphicsPainter.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/display/Graphics.hpp"
-#include "platform/render/PixelLanes.hpp"
+#include "platform/render/raster/PixelLanes.hpp"
 
 namespace GraphicsPainter {
 namespace {
@@ -15,6 +15,8 @@ using namespace PixelLanes;
 // A gradient's colours as pixman's gradient walker works them out (straight
 // colours interpolated in float, then premultiplied), tabled finely enough
 // that neighbouring entries differ by less than a level per channel.
+// Copies pixman's rounding: a Cairo upgrade that moves the gradient tests
+// points here.
 class GradientTable {
 public:
     GradientTable(const GradientFill& g, double pixels) {
@@ -23,7 +25,7 @@ public:
             const std::uint32_t rgb = g.colors[i];
             const double a = i < g.alphas.size() ? g.alphas[i] : 1;
             const double r = i < g.ratios.size() ? g.ratios[i] : double(i) / std::max<std::size_t>(1, n - 1);
-            // Cairo hands pixman 16-bit channels and 16.16 offsets.
+            // Cairo hands pixman 16-bit channels and 16.16 offsets (pixman's rounding).
             const auto channel = [](double v) { return float(int(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5)) * (1.0f / 257.0f); };
             stops_.push_back({float(int(std::clamp(r, 0.0, 1.0) * 65536.0 + 0.5)) * (1.0f / 65536.0f), channel(a),
                               channel(((rgb >> 16) & 0xFF) / 255.0), channel(((rgb >> 8) & 0xFF) / 255.0),
@@ -87,7 +89,7 @@ private:
         return std::max(16, int(std::ceil(levels * 2)) + 2);
     }
     // Alpha and the straight colours in [0, 1] along a stretch between two
-    // stops, c1 * t + c0, premultiplied and rounded as pixman does.
+    // stops, c1 * t + c0, premultiplied and rounded as pixman does (pixman's rounding).
     struct Segment {
         F32x4 c1{}, c0{};
         std::uint32_t operator()(float t) const {
@@ -124,7 +126,8 @@ private:
     bool opaque_ = false;
 };
 
-// x * a / 255 in each 16-bit lane, rounded as pixman rounds.
+// x * a / 255 in each 16-bit lane, rounded as pixman rounds: pixman's rounding,
+// which every fill and line laid here goes through.
 inline U16x8 times(U16x8 x, U16x8 a) {
     const U16x8 t = x * a + 128;
     return (t + (t >> 8)) >> 8;
@@ -140,7 +143,8 @@ inline U32x4 timesBytes(U32x4 x, U32x4 a) {
 inline U32x4 halves(U32x4 a) { return a | a << 16; }
 
 // Four source pixels OVER four target ones through the four bytes of
-// `coverage` (~0 for whole), as pixman lays each: its sums never pass 255
+// `coverage` (~0 for whole), as pixman lays each (pixman's rounding, of the
+// source by the coverage first, then OVER): its sums never pass 255
 // for a source whose colours are no more than its alpha, as premultiplied
 // ones are.
 inline void over4(std::uint32_t* d, U32x4 s, std::uint32_t coverage) {
@@ -183,7 +187,7 @@ inline void laySolid(std::uint32_t* out, int n, const std::uint8_t* coverage, st
 }
 
 // A colour as Cairo hands it to pixman: premultiplied in 16 bits a channel,
-// of which pixman keeps the upper byte.
+// of which pixman keeps the upper byte (pixman's rounding).
 std::uint32_t solidPixel(std::uint32_t rgb, double alpha) {
     const double a = std::clamp(alpha, 0.0, 1.0);
     const auto byte = [](double v) { return std::uint32_t(std::uint16_t(v * 65535.0 + 0.5)) >> 8; };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/CoverageRaster.hpp"
+#include "platform/render/raster/CoverageRaster.hpp"
 
 namespace {
 struct P {

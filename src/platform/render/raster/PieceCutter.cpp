@@ -1,8 +1,8 @@
-#include "platform/render/PieceCutter.hpp"
+#include "platform/render/raster/PieceCutter.hpp"
 
 #include <algorithm>
 
-#include "platform/render/PixelLanes.hpp"
+#include "platform/render/raster/PixelLanes.hpp"
 
 namespace {
 struct Segment {

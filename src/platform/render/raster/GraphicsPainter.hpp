@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/CoverageRaster.hpp"
+#include "platform/render/raster/CoverageRaster.hpp"
 
 struct GradientFill;
 
