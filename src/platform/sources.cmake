@@ -74,8 +74,11 @@ target_sources(loftwhack_platform PRIVATE
   src/platform/render/Compositor.cpp
   src/platform/render/CoverageRaster.cpp
   src/platform/render/PieceCutter.cpp
+  src/platform/render/PixelCanvas.cpp
+  src/platform/render/PixelCopy.cpp
   src/platform/render/Renderer.cpp
   src/platform/render/RuntimeDisplay.cpp
+  src/platform/render/Texture.cpp
   src/platform/render/TextureStore.cpp
 )
 

@@ -34,7 +34,10 @@ constexpr std::size_t SCRATCH_KEPT = 1u << 19;
 int floorTo(int v, int grid) { return v >= 0 ? v / grid * grid : -((-v + grid - 1) / grid) * grid; }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), store_(renderer), compositor_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), store_(renderer), compositor_(renderer) {
+    compositor_.setSurface(surface);
+}
 
 Renderer::~Renderer() = default;
 
@@ -46,10 +49,7 @@ void Renderer::clear(std::uint32_t rgb) {
 void Renderer::flush() {
     if (!clearPending_) return;
     clearPending_ = false;
-    compositor_.forgetFrame();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, (clearColour_ >> 16) & 0xFF, (clearColour_ >> 8) & 0xFF, clearColour_ & 0xFF, 255);
-    SDL_RenderClear(renderer_);
+    compositor_.clearTarget(clearColour_);
 }
 
 void Renderer::render(const DisplayObject& root) {
@@ -189,7 +189,7 @@ void Renderer::blit(TextureStore::Picture& p, std::uint64_t picture, double x, d
         c.h = float(y1 - y0);
         c.centreX = float(x - x0);
         c.centreY = float(y - y0);
-        const auto add = [&](SDL_Texture* t, int pass, SDL_BlendMode blend, Uint8 r, Uint8 g, Uint8 b) {
+        const auto add = [&](Texture* t, int pass, SDL_BlendMode blend, Uint8 r, Uint8 g, Uint8 b) {
             c.texture = t;
             c.blend = blend;
             c.r = r;
@@ -218,7 +218,7 @@ void Renderer::blit(TextureStore::Picture& p, std::uint64_t picture, double x, d
             add(p.sheets[sheet].texture, 1, piece.opaque && alpha == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
                 mr, mg, mb);
         if (flat || offsets) {
-            SDL_Texture* s = store_.silhouette(p, sheet);
+            Texture* s = store_.silhouette(p, sheet);
             if (!s) continue;
             add(s, 2, flat ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD, channel(ct.redOffset), channel(ct.greenOffset),
                 channel(ct.blueOffset));

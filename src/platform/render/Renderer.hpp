@@ -14,6 +14,7 @@ class DisplayObject;
 class Bitmap;
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_Surface;
 
 // Draws the display list through an SDL renderer. Bitmaps are textures drawn
 // at whole pixels; vector drawings and text are rasterised by Cairo at their
@@ -25,7 +26,9 @@ struct SDL_Rect;
 // The copies are made by the compositor once the whole list is walked.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // `surface`: what a software renderer made for one surface draws on, so
+    // that the copies can be made onto it directly (see Compositor).
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

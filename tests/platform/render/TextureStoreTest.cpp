@@ -18,7 +18,7 @@ struct Store : ::testing::Test {
     void SetUp() override {
         surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<Renderer>(sdl);
+        renderer = std::make_unique<Renderer>(sdl, surface);
     }
     void TearDown() override {
         renderer.reset();
