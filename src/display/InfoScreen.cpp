@@ -34,12 +34,12 @@ InfoScreen::InfoScreen(Signal<double>& tick)
     // The backdrop answers as a whole and keeps every click to itself.
     background.setCacheAsBitmap(true);
     background.setMouseChildren(false);
-    swallow_ = ScreenConnection(background, MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
+    swallow_ = background.connect(MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
 
     // 40 units in from the screen's left edge and 100 up from its bottom, on any aspect ratio.
     backButton.setX(40 - ScreenSize::stageWidth / (2 * ScreenSize::scale));
     backButton.setY(ScreenSize::stageHeight / (2 * ScreenSize::scale) - 100);
-    back_ = ScreenConnection(backButton, MouseEvent::CLICK, [this](MouseEvent&) { close.dispatch(); });
+    back_ = backButton.connect(MouseEvent::CLICK, [this](MouseEvent&) { close.dispatch(); });
     backLook_.emplace(backButton);
     backButton.setButtonMode(true);
 
@@ -49,9 +49,9 @@ InfoScreen::InfoScreen(Signal<double>& tick)
     auto& facebook = SymbolKit::child<DisplayObjectContainer>(content, "facebook");
     auto& twitter = SymbolKit::child<DisplayObjectContainer>(content, "twitter");
     auto& web = SymbolKit::child<DisplayObjectContainer>(content, "web");
-    facebook_ = ScreenConnection(facebook, MouseEvent::CLICK, [this](MouseEvent&) { goToFacebook(); });
-    twitter_ = ScreenConnection(twitter, MouseEvent::CLICK, [this](MouseEvent&) { goToTwitter(); });
-    web_ = ScreenConnection(web, MouseEvent::CLICK, [this](MouseEvent&) { goToWeb(); });
+    facebook_ = facebook.connect(MouseEvent::CLICK, [this](MouseEvent&) { goToFacebook(); });
+    twitter_ = twitter.connect(MouseEvent::CLICK, [this](MouseEvent&) { goToTwitter(); });
+    web_ = web.connect(MouseEvent::CLICK, [this](MouseEvent&) { goToWeb(); });
     for (DisplayObjectContainer* link : {&facebook, &twitter, &web}) link->setButtonMode(true);
     facebookLook_.emplace(facebook);
     twitterLook_.emplace(twitter);
@@ -62,9 +62,9 @@ InfoScreen::InfoScreen(Signal<double>& tick)
     rectangle = {0, 0, WINDOW_WIDTH, 255};
     offset = -100;
     content.setScrollRect(rectangle);
-    press_ = ScreenConnection(content, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { startTouch(); });
+    press_ = content.connect(MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { startTouch(); });
     // The page is all that scrolls here: a turn anywhere on the screen moves it.
-    wheel_ = ScreenConnection(*this, MouseEvent::MOUSE_WHEEL, [this](MouseEvent& e) { wheel(e.delta); });
+    wheel_ = connect(MouseEvent::MOUSE_WHEEL, [this](MouseEvent& e) { wheel(e.delta); });
 
     auto track = std::make_unique<Shape>();
     track->graphics().beginFill(0x000000, 0.2);
@@ -90,7 +90,7 @@ InfoScreen::InfoScreen(Signal<double>& tick)
 InfoScreen::~InfoScreen() { dispose(); }
 
 void InfoScreen::dispose() {
-    for (ScreenConnection* l : {&swallow_, &back_, &facebook_, &twitter_, &web_, &press_, &release_, &out_, &wheel_})
+    for (Connection* l : {&swallow_, &back_, &facebook_, &twitter_, &web_, &press_, &release_, &out_, &wheel_})
         l->disconnect();
     dragStep_.disconnect();
     coastStep_.disconnect();
@@ -129,9 +129,9 @@ void InfoScreen::startTouch() {
     touchY = pointerY();
     scrollVel = 0;
     // Any release or pointer-out on the screen ends the drag.
-    release_ = ScreenConnection(*this, MouseEvent::MOUSE_UP, [this](MouseEvent&) { endTouch(); });
-    out_ = ScreenConnection(*this, MouseEvent::MOUSE_OUT, [this](MouseEvent&) { endTouch(); });
-    if (!dragStep_.connected()) dragStep_ = ScreenConnection(tick, [this](double s) { updateTouch(s); });
+    release_ = connect(MouseEvent::MOUSE_UP, [this](MouseEvent&) { endTouch(); });
+    out_ = connect(MouseEvent::MOUSE_OUT, [this](MouseEvent&) { endTouch(); });
+    if (!dragStep_.connected()) dragStep_ = tick.connect([this](double s) { updateTouch(s); });
     coastStep_.disconnect();
 }
 
@@ -152,7 +152,7 @@ void InfoScreen::endTouch() {
 }
 
 void InfoScreen::coast() {
-    if (!coastStep_.connected()) coastStep_ = ScreenConnection(tick, [this](double s) { updateFreeScroll(s); });
+    if (!coastStep_.connected()) coastStep_ = tick.connect([this](double s) { updateFreeScroll(s); });
 }
 
 void InfoScreen::wheel(double notches) {

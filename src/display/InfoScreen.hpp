@@ -5,9 +5,9 @@
 #include <string>
 
 #include "display/PressedLook.hpp"
-#include "display/ScreenConnection.hpp"
 #include "engine/events/Signal.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/events/Connection.hpp"
 
 class TextField;
 
@@ -76,7 +76,7 @@ private:
     void wheel(double notches);
     void updateFreeScroll(double seconds);
 
-    ScreenConnection swallow_, back_, facebook_, twitter_, web_, press_, release_, out_, wheel_;
-    ScreenConnection dragStep_, coastStep_;
+    Connection swallow_, back_, facebook_, twitter_, web_, press_, release_, out_, wheel_;
+    Connection dragStep_, coastStep_;
     std::optional<PressedLook> backLook_, facebookLook_, twitterLook_, webLook_;
 };

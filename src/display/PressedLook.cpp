@@ -5,9 +5,9 @@ PressedLook::PressedLook(DisplayObjectContainer& button) {
     if (!highlight_) return;
     highlightLife_ = highlight_->lifeToken();
     show(false);
-    down_ = ScreenConnection(button, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { show(true); });
-    up_ = ScreenConnection(button, MouseEvent::MOUSE_UP, [this](MouseEvent&) { show(false); });
-    out_ = ScreenConnection(button, MouseEvent::ROLL_OUT, [this](MouseEvent&) { show(false); });
+    down_ = button.connect(MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { show(true); });
+    up_ = button.connect(MouseEvent::MOUSE_UP, [this](MouseEvent&) { show(false); });
+    out_ = button.connect(MouseEvent::ROLL_OUT, [this](MouseEvent&) { show(false); });
 }
 
 void PressedLook::reset() {

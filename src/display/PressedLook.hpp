@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "display/ScreenConnection.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/events/Connection.hpp"
 
 // A button's pressed look: its child "highlight" shows while the pointer is
 // down on the button, and hides on release or when the pointer leaves it. A
@@ -24,5 +24,5 @@ private:
 
     DisplayObject* highlight_ = nullptr;
     std::weak_ptr<void> highlightLife_;
-    ScreenConnection down_, up_, out_;
+    Connection down_, up_, out_;
 };

@@ -16,26 +16,26 @@ RatingScreen::RatingScreen()
       rateit(SymbolKit::child<MovieClip>(prompt, "rateit")),
       cancel(SymbolKit::child<MovieClip>(prompt, "cancel")) {
     // Nothing beneath the prompt hears a click while it shows.
-    swallow_ = ScreenConnection(*this, MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
+    swallow_ = connect(MouseEvent::CLICK, [](MouseEvent& e) { e.stopPropagation(); });
     rateit.gotoAndStop("off");
     cancel.gotoAndStop("off");
     rateit.setButtonMode(true);
     cancel.setButtonMode(true);
-    rateDown_ = ScreenConnection(rateit, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { rateit.gotoAndStop("on"); });
-    rateUp_ = ScreenConnection(rateit, MouseEvent::MOUSE_UP, [this](MouseEvent&) { rateit.gotoAndStop("off"); });
-    rateOut_ = ScreenConnection(rateit, MouseEvent::ROLL_OUT, [this](MouseEvent&) { rateit.gotoAndStop("off"); });
-    cancelDown_ = ScreenConnection(cancel, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { cancel.gotoAndStop("on"); });
-    cancelUp_ = ScreenConnection(cancel, MouseEvent::MOUSE_UP, [this](MouseEvent&) { cancel.gotoAndStop("off"); });
-    cancelOut_ = ScreenConnection(cancel, MouseEvent::ROLL_OUT, [this](MouseEvent&) { cancel.gotoAndStop("off"); });
-    rateClick_ = ScreenConnection(rateit, MouseEvent::CLICK, [this](MouseEvent& e) { rateGame(e); });
-    cancelClick_ = ScreenConnection(cancel, MouseEvent::CLICK, [this](MouseEvent& e) { cancelDialog(e); });
+    rateDown_ = rateit.connect(MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { rateit.gotoAndStop("on"); });
+    rateUp_ = rateit.connect(MouseEvent::MOUSE_UP, [this](MouseEvent&) { rateit.gotoAndStop("off"); });
+    rateOut_ = rateit.connect(MouseEvent::ROLL_OUT, [this](MouseEvent&) { rateit.gotoAndStop("off"); });
+    cancelDown_ = cancel.connect(MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { cancel.gotoAndStop("on"); });
+    cancelUp_ = cancel.connect(MouseEvent::MOUSE_UP, [this](MouseEvent&) { cancel.gotoAndStop("off"); });
+    cancelOut_ = cancel.connect(MouseEvent::ROLL_OUT, [this](MouseEvent&) { cancel.gotoAndStop("off"); });
+    rateClick_ = rateit.connect(MouseEvent::CLICK, [this](MouseEvent& e) { rateGame(e); });
+    cancelClick_ = cancel.connect(MouseEvent::CLICK, [this](MouseEvent& e) { cancelDialog(e); });
 }
 
 RatingScreen::~RatingScreen() { dispose(); }
 
 void RatingScreen::dispose() {
-    for (ScreenConnection* l : {&swallow_, &rateDown_, &rateUp_, &rateOut_, &rateClick_, &cancelDown_,
-                                   &cancelUp_, &cancelOut_, &cancelClick_})
+    for (Connection* l : {&swallow_, &rateDown_, &rateUp_, &rateOut_, &rateClick_, &cancelDown_, &cancelUp_,
+                          &cancelOut_, &cancelClick_})
         l->disconnect();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "display/ScreenConnection.hpp"
 #include "engine/events/Signal.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
+#include "platform/events/Connection.hpp"
 
 // The prompt that asks the player to rate the game in the store. It reports
 // the choice through its two signals and opens the store page itself; the
@@ -28,7 +28,7 @@ private:
     void rateGame(MouseEvent& e);
     void cancelDialog(MouseEvent& e);
 
-    ScreenConnection swallow_;
-    ScreenConnection rateDown_, rateUp_, rateOut_, rateClick_;
-    ScreenConnection cancelDown_, cancelUp_, cancelOut_, cancelClick_;
+    Connection swallow_;
+    Connection rateDown_, rateUp_, rateOut_, rateClick_;
+    Connection cancelDown_, cancelUp_, cancelOut_, cancelClick_;
 };

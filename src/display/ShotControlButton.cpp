@@ -15,12 +15,12 @@ void ShotControlButton::prepareClips(const DisplayObject& normal, const DisplayO
 }
 
 void ShotControlButton::enable() {
-    if (!pressing.connected()) pressing = connect(MouseEvent::MOUSE_DOWN, this, &ShotControlButton::onPress);
+    enabled_ = true;
     setButtonMode(true);
 }
 
 void ShotControlButton::disable() {
-    pressing.disconnect();
+    enabled_ = false;
     setButtonMode(false);
 }
 

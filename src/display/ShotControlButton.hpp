@@ -23,7 +23,9 @@ public:
     void prepareClips(const DisplayObject& normal, const DisplayObject& glow, const DisplayObject& prompt,
                       double scaleX = 1, double scaleY = 1);
 
-    // Presses on the button light the glow / no longer do.
+    // Presses on the button light the glow / no longer do. The button hears
+    // a press before any owner does (it listens from its making), so the
+    // press whose shot disables it still lights it.
     void enable();
     void disable();
     // Lights the glow at full strength and fades it out over fadeTime; a
@@ -43,8 +45,11 @@ public:
 
 private:
     void update(double seconds);
-    void onPress(MouseEvent& event) { showTouch(&event); }
+    void onPress(MouseEvent& event) {
+        if (enabled_) showTouch(&event);
+    }
 
-    Connection pressing;
+    bool enabled_ = false;
+    Connection pressing = connect(MouseEvent::MOUSE_DOWN, this, &ShotControlButton::onPress);
     Connection fading;
 };

@@ -90,8 +90,8 @@ void StatsList::rowAdded() {
         scrollable = true;
         rectangle.y = 0;
         list.setScrollRect(rectangle);
-        press_ = ScreenConnection(*this, MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { startTouch(); });
-        wheel_ = ScreenConnection(*this, MouseEvent::MOUSE_WHEEL, [this](MouseEvent& e) { wheel(e.delta); });
+        press_ = connect(MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { startTouch(); });
+        wheel_ = connect(MouseEvent::MOUSE_WHEEL, [this](MouseEvent& e) { wheel(e.delta); });
         auto track = std::make_unique<Shape>();
         track->graphics().beginFill(0x333333, 1);
         track->graphics().drawRoundRect(0, 0, TRACK_WIDTH, maxHeight, 7, 7);
@@ -130,9 +130,9 @@ double StatsList::pointerY() const {
 void StatsList::startTouch() {
     touchY = pointerY();
     scrollVel = 0;
-    release_ = ScreenConnection(*this, MouseEvent::MOUSE_UP, [this](MouseEvent&) { endTouch(); });
-    leave_ = ScreenConnection(*this, MouseEvent::ROLL_OUT, [this](MouseEvent&) { endTouch(); });
-    if (!dragStep_.connected()) dragStep_ = ScreenConnection(tick, [this](double s) { updateTouch(s); });
+    release_ = connect(MouseEvent::MOUSE_UP, [this](MouseEvent&) { endTouch(); });
+    leave_ = connect(MouseEvent::ROLL_OUT, [this](MouseEvent&) { endTouch(); });
+    if (!dragStep_.connected()) dragStep_ = tick.connect([this](double s) { updateTouch(s); });
     // A press stops a coast at once.
     coastStep_.disconnect();
 }
@@ -154,7 +154,7 @@ void StatsList::endTouch() {
 }
 
 void StatsList::coast() {
-    if (!coastStep_.connected()) coastStep_ = ScreenConnection(tick, [this](double s) { updateFreeScroll(s); });
+    if (!coastStep_.connected()) coastStep_ = tick.connect([this](double s) { updateFreeScroll(s); });
 }
 
 void StatsList::wheel(double notches) {

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "display/ScreenConnection.hpp"
 #include "engine/events/Signal.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/events/Connection.hpp"
 
 // A column of section titles and label-and-value rows, with a star on a
 // personal best, inside a window of fixed height. Once the rows outgrow the
@@ -77,6 +77,6 @@ private:
     void wheel(double notches);
     void updateFreeScroll(double seconds);
 
-    ScreenConnection press_, release_, leave_, wheel_;
-    ScreenConnection dragStep_, coastStep_;
+    Connection press_, release_, leave_, wheel_;
+    Connection dragStep_, coastStep_;
 };

@@ -143,7 +143,7 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool 
     playButton = &adoptSymbol(*this, showGameStats ? "PlayAgainButton" : "PlayButton", true);
     playButton->setX(195 * scale);
     playButton->setY(150 * scale);
-    playClick_ = ScreenConnection(*playButton, MouseEvent::CLICK, [this](MouseEvent&) { newGame(); });
+    playClick_ = playButton->connect(MouseEvent::CLICK, [this](MouseEvent&) { newGame(); });
     playLook_.emplace(*playButton);
     playButton->setButtonMode(true);
 
@@ -151,7 +151,7 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool 
     infoButton = &adoptSymbol(*this, "InfoButton", true);
     infoButton->setX(ScreenSize::stageWidth / 2);
     infoButton->setY(-188 * scale);
-    infoClick_ = ScreenConnection(*infoButton, MouseEvent::CLICK, [this](MouseEvent&) { showInfo(); });
+    infoClick_ = infoButton->connect(MouseEvent::CLICK, [this](MouseEvent&) { showInfo(); });
     infoLook_.emplace(*infoButton);
     infoButton->setButtonMode(true);
 
@@ -159,8 +159,7 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool 
     coinsDisplay->setX(-ScreenSize::stageWidth / 2);
     coinsDisplay->setY(-188 * scale);
     coinsText = &SymbolKit::child<TextField>(*coinsDisplay, "coins");
-    coinsChanged_ =
-        ScreenConnection(storeManager.coinsStore->coinsChanged, [this](std::int32_t coins) { showCoins(coins); });
+    coinsChanged_ = storeManager.coinsStore->coinsChanged.connect([this](std::int32_t coins) { showCoins(coins); });
     if (showGameStats) showCoinsEarned();
     else updateCoins();
 
@@ -210,7 +209,7 @@ void StatsScreen::addPromotion() {
     promotion = &adoptSymbol(*this, symbol, true);
     promotion->setX(-207 * ScreenSize::scale);
     promotion->setY(150 * ScreenSize::scale);
-    promoClick_ = ScreenConnection(*promotion, MouseEvent::CLICK, [this, tennis](MouseEvent&) {
+    promoClick_ = promotion->connect(MouseEvent::CLICK, [this, tennis](MouseEvent&) {
         if (tennis) getMardleServe();
         else getMardleBat();
     });
@@ -279,7 +278,7 @@ void StatsScreen::newGame() {
 void StatsScreen::showInfo() {
     retired_.destroyPending();
     infoScreen_ = std::make_unique<InfoScreen>(tick);
-    infoClose_ = ScreenConnection(infoScreen_->close, [this] { removeInfoScreen(); });
+    infoClose_ = infoScreen_->close.connect([this] { removeInfoScreen(); });
     addChild(infoScreen_.get());
 }
 
@@ -311,7 +310,7 @@ void StatsScreen::showCoinsEarned() {
 
 void StatsScreen::startCountingCoins() {
     if (coinsToAdd <= 0 || countStep_.connected()) return;
-    countStep_ = ScreenConnection(tick, [this](double seconds) { addOneCoin(seconds); });
+    countStep_ = tick.connect([this](double seconds) { addOneCoin(seconds); });
     playCoinsSound();
 }
 
@@ -366,8 +365,8 @@ void StatsScreen::showRatingIfAppropriate() {
     ratingScreen_ = std::make_unique<RatingScreen>();
     ratingScreen_->setScaleX(ScreenSize::scale);
     ratingScreen_->setScaleY(ScreenSize::scale);
-    ratingCancel_ = ScreenConnection(ratingScreen_->cancelClicked, [this] { closeRating(); });
-    ratingDone_ = ScreenConnection(ratingScreen_->ratingClicked, [this] { showingRating(); });
+    ratingCancel_ = ratingScreen_->cancelClicked.connect([this] { closeRating(); });
+    ratingDone_ = ratingScreen_->ratingClicked.connect([this] { showingRating(); });
     addChild(ratingScreen_.get());
 }
 

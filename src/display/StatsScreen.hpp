@@ -9,11 +9,11 @@
 #include "display/InfoScreen.hpp"
 #include "display/PressedLook.hpp"
 #include "display/RatingScreen.hpp"
-#include "display/ScreenConnection.hpp"
 #include "display/StatsList.hpp"
 #include "engine/events/Signal.hpp"
 #include "platform/app/DeferredDestruction.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/events/Connection.hpp"
 
 class GameState;
 class GameStatsStore;
@@ -114,9 +114,9 @@ private:
     DeferredDestruction retired_;
     std::shared_ptr<SoundChannel> coinsChannel_;
 
-    ScreenConnection playClick_, infoClick_, promoClick_;
+    Connection playClick_, infoClick_, promoClick_;
     std::optional<PressedLook> playLook_, infoLook_, promoLook_;
-    ScreenConnection coinsChanged_;
-    ScreenConnection countStep_;
-    ScreenConnection infoClose_, ratingDone_, ratingCancel_;
+    Connection coinsChanged_;
+    Connection countStep_;
+    Connection infoClose_, ratingDone_, ratingCancel_;
 };

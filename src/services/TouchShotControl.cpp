@@ -28,7 +28,8 @@ TouchShotControl::TouchShotControl(DisplayObjectContainer& container, Signal<dou
 void TouchShotControl::listen() {
     // A connection to a listener that is on would take it off.
     stopListening();
-    // The control hears a press before the button lights its glow.
+    // The button hears a press before the control, so the press whose shot
+    // stops the control still lights its glow.
     leftPress_ = leftButton.connect(MouseEvent::MOUSE_DOWN, this, &TouchShotControl::leftPressed);
     rightPress_ = rightButton.connect(MouseEvent::MOUSE_DOWN, this, &TouchShotControl::rightPressed);
     leftButton.enable();

@@ -22,6 +22,7 @@
 #include "states/game/StartGame.hpp"
 #include "support/RecordingAnalytics.hpp"
 #include "support/StoreFiles.hpp"
+#include "support/TestChild.hpp"
 #include "support/TestDirectory.hpp"
 #include "support/WrappingVfs.hpp"
 
@@ -249,9 +250,7 @@ public:
             setenv("LOFTWHACK_BOOKING_KIND", kind.c_str(), 1);
             setenv("LOFTWHACK_BOOKING_KILL", std::to_string(killAt).c_str(), 1);
             setenv("LOFTWHACK_BOOKING_REPORT", std::to_string(toParent[1]).c_str(), 1);
-            execl("/proc/self/exe", "loftwhack_tests", "--gtest_filter=BookingKillChild.DISABLED_Run",
-                  "--gtest_also_run_disabled_tests", "--gtest_brief=1", static_cast<char*>(nullptr));
-            _exit(127);
+            runTestInThisChild("BookingKillChild.DISABLED_Run");
         }
         close(toParent[1]);
         report_ = toParent[0];

@@ -19,6 +19,7 @@
 #include "engine/fsm/NullState.hpp"
 #include "support/RecordingAnalytics.hpp"
 #include "support/StoreFiles.hpp"
+#include "support/TestChild.hpp"
 
 #include <gtest/gtest.h>
 
@@ -264,12 +265,7 @@ public:
             setenv("LOFTWHACK_KILL_REPORT", std::to_string(toReport[1]).c_str(), 1);
             setenv("LOFTWHACK_KILL_GO", std::to_string(toChild[0]).c_str(), 1);
             setenv("LOFTWHACK_KILL_SEED", seed.c_str(), 1);
-            // A pass split into shards must not split the child's one test away.
-            for (const char* shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
-                unsetenv(shard);
-            execl("/proc/self/exe", "loftwhack_tests", "--gtest_filter=KillAndResumeChild.DISABLED_Play",
-                  "--gtest_also_run_disabled_tests", "--gtest_brief=1", static_cast<char*>(nullptr));
-            _exit(127);
+            runTestInThisChild("KillAndResumeChild.DISABLED_Play");
         }
         close(toReport[1]);
         close(toChild[0]);

@@ -24,6 +24,9 @@ DisplayObject::DisplayObject() : renderId_(nextRenderId()), life_(std::make_shar
 
 DisplayObject::~DisplayObject() {
     --g_alive;
+    // A dispatch under way holds the entries; none of them may run any more.
+    for (auto& [type, entries] : listeners_)
+        for (auto& e : entries) e->alive = false;
     if (parent_) parent_->detach(this);
     forgetRenderId(renderId_);
 }
@@ -115,6 +118,7 @@ bool DisplayObject::removeEventListener(const std::string& type, ListenerId id) 
     auto& v = it->second;
     for (auto i = v.begin(); i != v.end(); ++i) {
         if ((*i)->id == id) {
+            (*i)->alive = false;
             v.erase(i);
             return true;
         }
@@ -126,6 +130,7 @@ void DisplayObject::removeListenerById(ListenerId id) {
     for (auto& [type, entries] : listeners_) {
         for (auto i = entries.begin(); i != entries.end(); ++i) {
             if ((*i)->id == id) {
+                (*i)->alive = false;
                 entries.erase(i);
                 return;
             }
@@ -151,7 +156,10 @@ bool DisplayObject::dispatchEvent(MouseEvent& event) {
         std::weak_ptr<void> life;
         std::vector<std::shared_ptr<ListenerEntry>> listeners;
     };
-    // The path and each object's listeners are fixed when the event begins.
+    // The path and each object's listeners are fixed when the event begins:
+    // what is added meanwhile waits for the next event. The entries are held
+    // so that a listener that removes itself or destroys its object finishes
+    // safely; what is removed is skipped.
     std::vector<Stop> path;
     for (DisplayObject* o = this; o; o = event.bubbles ? o->parent_ : nullptr) {
         auto it = o->listeners_.find(event.type);
@@ -166,6 +174,7 @@ bool DisplayObject::dispatchEvent(MouseEvent& event) {
         event.localY = local.y;
         for (auto& l : stop.listeners) {
             if (stop.life.expired()) break;
+            if (!l->alive) continue;
             l->fn(event);
             if (event.immediateStopped) break;
         }

@@ -112,7 +112,11 @@ public:
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
     virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
 
-    // Pointer-event listeners.
+    // Pointer-event listeners, kept by the rules of a Signal: in the order
+    // added; a member listener already present is not added twice; one added
+    // during a dispatch is first called by the next; one removed during a
+    // dispatch (by remove, by its connection, or with the object listened to)
+    // is not called later in it, even if added back.
     ListenerId addEventListener(const std::string& type, Listener listener);
     template <typename T>
     ListenerId addEventListener(const std::string& type, T* object, void (T::*member)(MouseEvent&)) {
@@ -138,8 +142,9 @@ public:
     }
 
     // Sends the event to this object and, when it bubbles, up to its ancestors.
-    // Every listener the objects had when the dispatch began hears it, even one
-    // removed meanwhile, unless propagation is stopped. Returns false when stopped.
+    // The ancestors and their listeners are those of the moment the dispatch
+    // began, less any listener removed and any object destroyed meanwhile; a
+    // stopped propagation ends it. Returns false when stopped.
     bool dispatchEvent(MouseEvent& event);
 
     // The per-frame event of the running application; it reaches every object,
@@ -177,6 +182,7 @@ private:
         Listener fn;
         const void* object;
         MemberKey member;
+        bool alive = true;  // a dispatch under way skips it once removed
     };
     template <typename M>
     static MemberKey keyOf(M member) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Shape.hpp"
@@ -78,27 +81,126 @@ TEST(PointerEvents, StopImmediatePropagationStopsAtOnce) {
     EXPECT_EQ(heard, (std::vector<int>{1}));
 }
 
-TEST(PointerEvents, ListenersRemovedDuringTheEventStillHearIt) {
-    Stage stage;
-    Button button(0, 0, 10, "b");
-    stage.addChild(&button);
-    std::vector<int> heard;
-    DisplayObject::ListenerId second = 0, onStage = 0, added = 0;
-    button.addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) {
-        heard.push_back(1);
-        button.removeEventListener(MouseEvent::MOUSE_DOWN, second);
-        stage.removeEventListener(MouseEvent::MOUSE_DOWN, onStage);
-        added = button.addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) { heard.push_back(4); });
-    });
-    second = button.addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) { heard.push_back(2); });
-    onStage = stage.addEventListener(MouseEvent::MOUSE_DOWN, [&](MouseEvent&) { heard.push_back(3); });
-    stage.handlePointerDown(5, 5);
-    // Removed ones still hear this event; the one added during it waits for the next.
-    EXPECT_EQ(heard, (std::vector<int>{1, 2, 3}));
-    heard.clear();
-    button.removeEventListener(MouseEvent::MOUSE_DOWN, added);
-    stage.handlePointerDown(5, 5);
-    EXPECT_EQ(heard, (std::vector<int>{1}));
+struct Ear {
+    std::vector<std::string>* log;
+    std::string name;
+    void hear(MouseEvent&) { log->push_back(name); }
+};
+
+// An object that listens to the panel for its whole life.
+struct PanelWatcher {
+    std::vector<std::string>* log;
+    Connection heard;
+    PanelWatcher(std::vector<std::string>* log, DisplayObject& panel) : log(log) {
+        heard = panel.connect(MouseEvent::MOUSE_DOWN, this, &PanelWatcher::hear);
+    }
+    void hear(MouseEvent&) { log->push_back("w"); }
+};
+
+// The listeners of a press: the target's "a" and "b", its panel's "p" and
+// "w" (an object that listens for its whole life) and the stage's "s", heard
+// in that order. "a" makes the case's change the first time it is called.
+struct ListenerScene {
+    std::vector<std::string> log;
+    Stage stage{100, 100};
+    std::unique_ptr<Sprite> panel = std::make_unique<Sprite>();
+    Button* button = panel->addOwnedChild(std::make_unique<Button>(0, 0, 10, "button"));
+    Ear b{&log, "b"}, p{&log, "p"}, x{&log, "x"};
+    std::unique_ptr<PanelWatcher> watcher;
+    Connection heardByA, heardByStage;
+    std::function<void(ListenerScene&)> during;
+
+    ListenerScene() {
+        stage.addChild(panel.get());
+        heardByA = button->connect(MouseEvent::MOUSE_DOWN, [this](MouseEvent&) {
+            log.push_back("a");
+            if (auto change = std::exchange(during, nullptr)) change(*this);
+        });
+        button->addEventListener(MouseEvent::MOUSE_DOWN, &b, &Ear::hear);
+        panel->addEventListener(MouseEvent::MOUSE_DOWN, &p, &Ear::hear);
+        watcher = std::make_unique<PanelWatcher>(&log, *panel);
+        heardByStage = stage.connect(MouseEvent::MOUSE_DOWN, [this](MouseEvent&) { log.push_back("s"); });
+    }
+    std::vector<std::string> press() {
+        log.clear();
+        stage.handlePointerDown(5, 5);
+        stage.handlePointerUp(5, 5);
+        return log;
+    }
+};
+
+using Heard = std::vector<std::string>;
+
+struct ListenerCase {
+    const char* what;
+    std::function<void(ListenerScene&)> during;
+    Heard first, second;
+};
+
+TEST(PointerEvents, ListenersChangedDuringAnEventFollowTheRulesOfASignal) {
+    const Heard all{"a", "b", "p", "w", "s"};
+    const auto down = MouseEvent::MOUSE_DOWN;
+    const ListenerCase cases[] = {
+        {"nothing changed", nullptr, all, all},
+        {"a later listener of the target removed",
+         [&](ListenerScene& scene) { scene.button->removeEventListener(down, &scene.b, &Ear::hear); },
+         {"a", "p", "w", "s"},
+         {"a", "p", "w", "s"}},
+        {"a later listener removed and added back",
+         [&](ListenerScene& scene) {
+             scene.button->removeEventListener(down, &scene.b, &Ear::hear);
+             scene.button->addEventListener(down, &scene.b, &Ear::hear);
+         },
+         {"a", "p", "w", "s"},
+         all},
+        {"the running listener removes itself",
+         [](ListenerScene& scene) { scene.heardByA.disconnect(); },
+         all,
+         {"b", "p", "w", "s"}},
+        {"an ancestor's listener removed",
+         [&](ListenerScene& scene) { scene.panel->removeEventListener(down, &scene.p, &Ear::hear); },
+         {"a", "b", "w", "s"},
+         {"a", "b", "w", "s"}},
+        {"the stage's connection dropped",
+         [](ListenerScene& scene) { scene.heardByStage.disconnect(); },
+         {"a", "b", "p", "w"},
+         {"a", "b", "p", "w"}},
+        {"a listening object destroyed",
+         [](ListenerScene& scene) { scene.watcher.reset(); },
+         {"a", "b", "p", "s"},
+         {"a", "b", "p", "s"}},
+        {"a listener added to the target",
+         [&](ListenerScene& scene) { scene.button->addEventListener(down, &scene.x, &Ear::hear); },
+         all,
+         {"a", "b", "x", "p", "w", "s"}},
+        {"a listener added to an ancestor",
+         [&](ListenerScene& scene) { scene.stage.addEventListener(down, &scene.x, &Ear::hear); },
+         all,
+         {"a", "b", "p", "w", "s", "x"}},
+        {"a listener already present added again",
+         [&](ListenerScene& scene) { scene.panel->addEventListener(down, &scene.p, &Ear::hear); }, all, all},
+        // The way up is fixed when the event begins; an object that dies is left out.
+        {"the panel taken off the stage",
+         [](ListenerScene& scene) { scene.stage.removeChild(scene.panel.get()); },
+         all,
+         {"s"}},
+        {"the panel and the target destroyed", [](ListenerScene& scene) { scene.panel.reset(); }, {"a", "s"}, {"s"}},
+        // The inner event is heard without "b", and so is the rest of the outer one.
+        {"a listener removed in an event sent from a listener",
+         [&](ListenerScene& scene) {
+             MouseEvent inner(down, true, 5, 5);
+             scene.button->removeEventListener(down, &scene.b, &Ear::hear);
+             scene.button->dispatchEvent(inner);
+         },
+         {"a", "a", "p", "w", "s", "p", "w", "s"},
+         {"a", "p", "w", "s"}},
+    };
+    for (const ListenerCase& c : cases) {
+        ListenerScene scene;
+        scene.during = c.during;
+        EXPECT_EQ(scene.press(), c.first) << c.what << ", the event that changed them";
+        EXPECT_EQ(scene.press(), c.second) << c.what << ", the next event";
+    }
 }
 
 struct Counter {
