@@ -144,7 +144,7 @@ static void BM_WholeGames1080p(benchmark::State& state) {
         std::uint64_t rasterised = 0;
         long long textures = 0;
         // LOFTWHACK_FRAME_LOG names a file for every frame's steady-clock end (ns),
-        // length and state: a profile taken alongside (perf -k mono) can be
+        // length, store frame, copies, share of tiles drawn anew and state: a profile taken alongside (perf -k mono) can be
         // split by them.
         const char* frameLogName = std::getenv("LOFTWHACK_FRAME_LOG");
         std::FILE* frameLog = frameLogName ? std::fopen(frameLogName, "w") : nullptr;
@@ -154,11 +154,11 @@ static void BM_WholeGames1080p(benchmark::State& state) {
             if (splashOver) {
                 std::string where = h.app->currentStateName();
                 if (h.helpUp()) where += ", help up";
-                if (frameLog)
-                    std::fprintf(frameLog, "%lld %.3f %llu %s\n",
-                                 (long long)std::chrono::steady_clock::now().time_since_epoch().count(), ms,
-                                 (unsigned long long)store.frame(), where.c_str());
                 const Compositor& c = h.display->renderer().compositor();
+                if (frameLog)
+                    std::fprintf(frameLog, "%lld %.3f %llu %zu %.3f %s\n",
+                                 (long long)std::chrono::steady_clock::now().time_since_epoch().count(), ms,
+                                 (unsigned long long)store.frame(), c.copiesMade(), c.redrawn(), where.c_str());
                 games[std::min(player.games, 1)].push_back({ms, h.rt.now(), std::move(where),
                                                             nowRasterised - rasterised, nowTextures - textures,
                                                             c.copiesMade(), c.redrawn()});
