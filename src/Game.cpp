@@ -103,6 +103,8 @@ void Game::drawDone() {
     initFeatures();
     helpScreens = std::make_unique<HelpScreens>(*storeManager, *container, *gameState, *featureManager, *display,
                                                 *shotControl, *tickProvider, *soundManager);
+    // The rest of the splash rasterises them, so none is first drawn in play.
+    helpScreens->drawAheadUnseen();
     deliveryManagerProvider =
         std::make_unique<DeliveryManagerProvider>(*gameState, *tickProvider, *shotControl, *display, *soundManager,
                                                   *featureManager, *baseballSoundProvider, *helpScreens);

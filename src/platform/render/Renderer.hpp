@@ -43,6 +43,14 @@ public:
     // Makes a pending clear.
     void flush();
 
+    // Rasterises the pictures `o` (under `parent`) would need, as the next
+    // render would draw them, without drawing anything, for up to `ms`
+    // milliseconds (one picture at least); true once all are made. They are
+    // kept as pictures that stayed on screen, drawn this frame. Hidden
+    // objects are left out; the whole picture's own alpha is not looked at,
+    // so one about to fade in is made too.
+    bool drawAhead(const DisplayObject& o, const Matrix& parent, double ms);
+
     // Anti-aliasing of vector content.
     StageQuality quality = StageQuality::HIGH;
 
@@ -70,6 +78,12 @@ private:
     TextureStore store_;
     Compositor compositor_;
     std::uint64_t rasterisations_ = 0;
+    // Drawing ahead: nothing is copied, rasterising stops at the deadline.
+    struct Ahead {
+        bool on = false, outOfTime = false;
+        int made = 0;
+        double deadline = 0;  // in seconds of SDL's performance counter
+    } ahead_;
     bool clearPending_ = false;
     std::uint32_t clearColour_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
@@ -102,6 +103,12 @@ public:
 
     // A kept rasterisation, or null; a found one counts as drawn this frame.
     Raster* findRaster(const RasterKey& key);
+    // A rasterisation made ahead of its showing: kept like one that stayed
+    // on screen, as drawn this frame.
+    void keep(Raster& r) {
+        r.lastUsed = frame_;
+        r.framesDrawn = std::max(r.framesDrawn, KEPT_AFTER_FRAMES);
+    }
     // Keeps a rasterisation of straight-alpha pixels (`stride` in pixels)
     // cut into `pieces`.
     Raster& addRaster(const RasterKey& key, const std::uint32_t* pixels, int width, int height, int stride,
