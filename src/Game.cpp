@@ -7,6 +7,7 @@
 #include "display/BallAnimator.hpp"
 #include "display/CannotSaveNotice.hpp"
 #include "display/GameDisplay.hpp"
+#include "display/StatsScreen.hpp"
 #include "engine/audio/SoundManager.hpp"
 #include "engine/events/TickProvider.hpp"
 #include "engine/fsm/StateMachine.hpp"
@@ -16,6 +17,7 @@
 #include "platform/analytics/AnalyticsLogger.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/MouseEvent.hpp"
+#include "platform/display/Stage.hpp"
 #include "services/BaseballSoundProvider.hpp"
 #include "services/DeliveryManagerProvider.hpp"
 #include "services/HelpScreens.hpp"
@@ -105,6 +107,7 @@ void Game::drawDone() {
                                                 *shotControl, *tickProvider, *soundManager);
     // The rest of the splash rasterises them, so none is first drawn in play.
     helpScreens->drawAheadUnseen();
+    if (Stage* stage = root.stage()) stage->drawAhead(StatsScreen::backdrop(true), root.concatenatedMatrix());
     deliveryManagerProvider =
         std::make_unique<DeliveryManagerProvider>(*gameState, *tickProvider, *shotControl, *display, *soundManager,
                                                   *featureManager, *baseballSoundProvider, *helpScreens);

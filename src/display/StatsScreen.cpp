@@ -117,7 +117,26 @@ DisplayObjectContainer& adoptSymbol(Sprite& owner, const std::string& symbol, bo
     return child;
 }
 
+// The backdrop takes no pointer input, nor do its parts.
+DisplayObjectContainer& adoptBackdrop(Sprite& owner, bool showGameStats) {
+    DisplayObjectContainer& background = adoptSymbol(owner, "StatsBackground", true);
+    background.setMouseEnabled(false);
+    background.setMouseChildren(false);
+    const std::string& picture = showGameStats ? Constant::TV_GAMEOVER : Constant::TV_WELCOME;
+    SymbolKit::child<MovieClip>(background, "TVleft").gotoAndStop(picture);
+    SymbolKit::child<MovieClip>(background, "TVright").gotoAndStop(picture);
+    return background;
+}
+
 }  // namespace
+
+std::unique_ptr<Sprite> StatsScreen::backdrop(bool showGameStats) {
+    auto screen = std::make_unique<Sprite>();
+    screen->setX(ScreenSize::stageCentre.x);
+    screen->setY(ScreenSize::stageCentre.y);
+    adoptBackdrop(*screen, showGameStats);
+    return screen;
+}
 
 StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool showGameStats,
                          const GameState* gameState)
@@ -130,13 +149,7 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, bool 
       gameState(gameState) {
     const double scale = ScreenSize::scale;
 
-    // The backdrop takes no pointer input, nor do its parts.
-    background = &adoptSymbol(*this, "StatsBackground", true);
-    background->setMouseEnabled(false);
-    background->setMouseChildren(false);
-    const std::string& picture = showGameStats ? Constant::TV_GAMEOVER : Constant::TV_WELCOME;
-    SymbolKit::child<MovieClip>(*background, "TVleft").gotoAndStop(picture);
-    SymbolKit::child<MovieClip>(*background, "TVright").gotoAndStop(picture);
+    background = &adoptBackdrop(*this, showGameStats);
 
     addPromotion();
 

@@ -389,6 +389,7 @@ TextureStore::Raster* TextureStore::findRaster(const RasterKey& key) {
     if (it == rasters_.end()) return nullptr;
     if (it->second.lastUsed != frame_) ++it->second.framesDrawn;
     it->second.lastUsed = frame_;
+    it->second.heldUntil = 0;
     return &it->second;
 }
 
@@ -453,7 +454,9 @@ void TextureStore::endFrame() {
         std::vector<std::pair<std::uint64_t, RasterKey>> old;
         for (auto& [key, r] : rasters_)
             if (r.lastUsed < frame_)
-                old.emplace_back((r.framesDrawn >= KEPT_AFTER_FRAMES ? std::uint64_t(1) << 62 : 0) | r.lastUsed, key);
+                old.emplace_back((r.heldUntil > frame_ ? std::uint64_t(1) << 63 : 0) |
+                                     (r.framesDrawn >= KEPT_AFTER_FRAMES ? std::uint64_t(1) << 62 : 0) | r.lastUsed,
+                                 key);
         const std::size_t n = std::min(old.size(), EVICTIONS_PER_FRAME);
         std::partial_sort(old.begin(), old.begin() + std::ptrdiff_t(n), old.end(),
                           [](auto& x, auto& y) { return x.first < y.first; });

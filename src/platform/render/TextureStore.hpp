@@ -90,6 +90,9 @@ public:
         std::uint64_t lastUsed = 0;
         // In how many frames it was drawn.
         std::uint64_t framesDrawn = 0;
+        // Made ahead of its showing: until it shows (or this frame), it goes
+        // only when nothing else can.
+        std::uint64_t heldUntil = 0;
     };
 
     explicit TextureStore(SDL_Renderer* renderer);
@@ -101,14 +104,18 @@ public:
     Entry& bitmap(const BitmapData& data);
     Entry* find(std::uint64_t id);
 
-    // A kept rasterisation, or null; a found one counts as drawn this frame.
+    // A kept rasterisation, or null; a found one counts as drawn this frame
+    // (so shown, when made ahead).
     Raster* findRaster(const RasterKey& key);
     // A rasterisation made ahead of its showing: kept like one that stayed
     // on screen, as drawn this frame.
     void keep(Raster& r) {
         r.lastUsed = frame_;
         r.framesDrawn = std::max(r.framesDrawn, KEPT_AFTER_FRAMES);
+        r.heldUntil = frame_ + HELD_AHEAD_FRAMES;
     }
+    // How long a picture made ahead waits for its showing: 10 minutes.
+    static constexpr std::uint64_t HELD_AHEAD_FRAMES = 36000;
     // Keeps a rasterisation of straight-alpha pixels (`stride` in pixels)
     // cut into `pieces`.
     Raster& addRaster(const RasterKey& key, const std::uint32_t* pixels, int width, int height, int stride,
