@@ -19,7 +19,7 @@ struct SoftwareTarget {
     SoftwareTarget(int w, int h) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<Renderer>(sdl);
+        renderer = std::make_unique<Renderer>(sdl, surface);
     }
     ~SoftwareTarget() {
         renderer.reset();

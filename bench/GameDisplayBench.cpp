@@ -62,7 +62,7 @@ struct Stadium1080 {
     Stadium1080() {
         surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<Renderer>(sdl);
+        renderer = std::make_unique<Renderer>(sdl, surface);
         Art::registerAll();
         GameSounds::define();
         using Clock = std::chrono::steady_clock;

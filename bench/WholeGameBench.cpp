@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,6 +27,8 @@
 namespace {
 constexpr int WIDTH = 1920, HEIGHT = 1080;
 constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
+// The p99 the frames aim at.
+constexpr double SLOW_MS = 4;
 
 // The desktop's log, counting the errors that reach it.
 class CountingLog : public AnalyticsLogger {
@@ -51,6 +56,9 @@ struct Frame {
     // Pictures the frame rasterised, and textures it made (or, below 0, let go).
     std::uint64_t rasterised;
     long long textures;
+    // Copies the compositor made, and the share of the tiles it drew anew.
+    std::size_t copies;
+    double redrawn;
 };
 
 struct Figures {
@@ -86,6 +94,25 @@ void report(const char* name, const std::vector<Frame>& frames) {
         std::printf("    %6.1f ms at %7.2f s  %3llu rasterised, %+6lld textures  %s\n", slow[i]->ms,
                     slow[i]->at / 1000.0, (unsigned long long)slow[i]->rasterised, slow[i]->textures,
                     slow[i]->where.c_str());
+    // Where the frames over the p99 target went, by state.
+    struct Where {
+        int frames = 0, slow = 0;
+        double slowMs = 0, copies = 0, redrawn = 0;
+    };
+    std::map<std::string, Where> by;
+    for (const Frame& fr : frames) {
+        Where& w = by[fr.where];
+        ++w.frames;
+        if (fr.ms <= SLOW_MS) continue;
+        ++w.slow;
+        w.slowMs += fr.ms;
+        w.copies += double(fr.copies);
+        w.redrawn += fr.redrawn;
+    }
+    for (const auto& [where, w] : by)
+        if (w.slow)
+            std::printf("    %5d of %6d frames over %.0f ms (mean %5.1f ms, %6.0f copies, %3.0f %% of tiles)  %s\n", w.slow,
+                        w.frames, SLOW_MS, w.slowMs / w.slow, w.copies / w.slow, 100 * w.redrawn / w.slow, where.c_str());
 }
 
 void setFigures(benchmark::State& state, const std::string& prefix, const std::vector<Frame>& frames) {
@@ -116,14 +143,25 @@ static void BM_WholeGames1080p(benchmark::State& state) {
         bool splashOver = false;
         std::uint64_t rasterised = 0;
         long long textures = 0;
+        // LOFTWHACK_FRAME_LOG names a file for every frame's steady-clock end (ns),
+        // length, store frame, copies, share of tiles drawn anew and state: a profile taken alongside (perf -k mono) can be
+        // split by them.
+        const char* frameLogName = std::getenv("LOFTWHACK_FRAME_LOG");
+        std::FILE* frameLog = frameLogName ? std::fopen(frameLogName, "w") : nullptr;
         player.timed = [&](double ms) {
             const std::uint64_t nowRasterised = renderer.rasterisations();
             const long long nowTextures = (long long)store.textureCount();
             if (splashOver) {
                 std::string where = h.app->currentStateName();
                 if (h.helpUp()) where += ", help up";
-                games[std::min(player.games, 1)].push_back(
-                    {ms, h.rt.now(), std::move(where), nowRasterised - rasterised, nowTextures - textures});
+                const Compositor& c = h.display->renderer().compositor();
+                if (frameLog)
+                    std::fprintf(frameLog, "%lld %.3f %llu %zu %.3f %s\n",
+                                 (long long)std::chrono::steady_clock::now().time_since_epoch().count(), ms,
+                                 (unsigned long long)store.frame(), c.copiesMade(), c.redrawn(), where.c_str());
+                games[std::min(player.games, 1)].push_back({ms, h.rt.now(), std::move(where),
+                                                            nowRasterised - rasterised, nowTextures - textures,
+                                                            c.copiesMade(), c.redrawn()});
             }
             rasterised = nowRasterised;
             textures = nowTextures;
@@ -145,6 +183,7 @@ static void BM_WholeGames1080p(benchmark::State& state) {
         played = played && player.playAgain() && player.playGame();
         holding("game 2's statistics:");
 
+        if (frameLog) std::fclose(frameLog);
         std::printf("Two whole games at %d x %d, %d balls, %d helps, %d purchases\n", WIDTH, HEIGHT, player.balls,
                     player.helps, player.purchases);
         report("game 1", games[0]);

@@ -7,6 +7,7 @@
 #include "display/stadium/BallAnimator.hpp"
 #include "display/hud/CannotSaveNotice.hpp"
 #include "display/GameDisplay.hpp"
+#include "display/screens/StatsScreen.hpp"
 #include "engine/audio/SoundManager.hpp"
 #include "engine/events/TickProvider.hpp"
 #include "engine/fsm/StateMachine.hpp"
@@ -16,6 +17,7 @@
 #include "platform/analytics/AnalyticsLogger.hpp"
 #include "platform/app/Runtime.hpp"
 #include "platform/display/MouseEvent.hpp"
+#include "platform/display/Stage.hpp"
 #include "services/BaseballSoundProvider.hpp"
 #include "services/DeliveryManagerProvider.hpp"
 #include "services/HelpScreens.hpp"
@@ -109,6 +111,9 @@ void Game::drawDone() {
     initFeatures();
     helpScreens = std::make_unique<HelpScreens>(*storeManager, *container, *gameState, *featureManager, *display,
                                                 *shotControl, *tickProvider, *soundManager, screenSize);
+    // The rest of the splash rasterises them, so none is first drawn in play.
+    helpScreens->drawAheadUnseen();
+    if (Stage* stage = root.stage()) stage->drawAhead(StatsScreen::backdrop(screenSize, true), root.concatenatedMatrix());
     deliveryManagerProvider =
         std::make_unique<DeliveryManagerProvider>(*gameState, *tickProvider, *shotControl, *display, *soundManager,
                                                   *featureManager, *baseballSoundProvider, *helpScreens, random_);

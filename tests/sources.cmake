@@ -247,6 +247,7 @@ target_sources(loftwhack_tests PRIVATE
 # tests/platform/render/
 target_sources(loftwhack_tests PRIVATE
   tests/platform/render/CompositorTest.cpp
+  tests/platform/render/PixelCopyTest.cpp
   tests/platform/render/RendererTest.cpp
   tests/platform/render/RuntimeDisplayTest.cpp
   tests/platform/render/TextureStoreTest.cpp

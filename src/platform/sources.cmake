@@ -71,8 +71,11 @@ target_sources(loftwhack_platform PRIVATE
 target_sources(loftwhack_platform PRIVATE
   src/platform/render/CairoRasteriser.cpp
   src/platform/render/Compositor.cpp
+  src/platform/render/PixelCanvas.cpp
+  src/platform/render/PixelCopy.cpp
   src/platform/render/Renderer.cpp
   src/platform/render/RuntimeDisplay.cpp
+  src/platform/render/Texture.cpp
   src/platform/render/TextureStore.cpp
 )
 

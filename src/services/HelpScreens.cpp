@@ -14,6 +14,7 @@
 #include "engine/audio/SoundManager.hpp"
 #include "engine/events/TickProvider.hpp"
 #include "model/GameState.hpp"
+#include "platform/display/Stage.hpp"
 #include "services/ShotControl.hpp"
 
 namespace {
@@ -78,6 +79,31 @@ void HelpScreens::createDictionary() {
         {FeatureClass::InvisiBalls, {"HelpInvisiBalls", Id::helpInvisiBalls}},
         {FeatureClass::BigStumps, {"HelpBigStumps", Id::helpBigStumps}},
     };
+}
+
+void HelpScreens::drawAheadUnseen() {
+    Stage* stage = container_.stage();
+    if (!stage) return;
+    std::vector<OverHelp> helps = {{"HelpIntro", Id::helpIntro},
+                                   {"HelpLifeLost", Id::helpLifeLost},
+                                   {"HelpLifeGained", Id::helpLifeGained},
+                                   {"HelpSuperBallLife", Id::helpSuperBallLife},
+                                   {"HelpSuperBallSSS", Id::helpSuperBallSSS},
+                                   {"HelpSuperSixtySecs", Id::helpSuperSixtySecs}};
+    for (const auto& [feature, help] : helpScreens) helps.push_back(help);
+    // Where the overlay shows it, at that scale.
+    const auto ahead = [&](const std::string& symbol, double scale) {
+        auto shown = std::make_unique<Sprite>();
+        shown->setScaleX(scale);
+        shown->setScaleY(scale);
+        shown->setX(overlay_.x());
+        shown->setY(overlay_.y());
+        shown->addOwnedChild(SymbolLibrary::create(symbol));
+        stage->drawAhead(std::move(shown), container_.concatenatedMatrix());
+    };
+    for (const OverHelp& help : helps)
+        if (!storeManager_.helpStore->retrieve(help.id)) ahead(help.type, helpScale());
+    ahead("LevelModifiers", screen_.scale);
 }
 
 void HelpScreens::showHelpScreen(const std::string& type) {

@@ -45,6 +45,10 @@ public:
     HelpScreens& operator=(const HelpScreens&) = delete;
 
     void createDictionary();
+    // Has the stage rasterise, ahead of their first showing, the helps this
+    // player has not seen yet and the level-modifier shop's panel, as the
+    // overlay will show them.
+    void drawAheadUnseen();
 
     // Shows the help picture of that symbol; the pending id is left as it is.
     void showHelpScreen(const std::string& type);

@@ -117,7 +117,26 @@ DisplayObjectContainer& adoptSymbol(Sprite& owner, const std::string& symbol, bo
     return child;
 }
 
+// The backdrop takes no pointer input, nor do its parts.
+DisplayObjectContainer& adoptBackdrop(Sprite& owner, bool showGameStats, double scale) {
+    DisplayObjectContainer& background = adoptSymbol(owner, "StatsBackground", true, scale);
+    background.setMouseEnabled(false);
+    background.setMouseChildren(false);
+    const std::string& picture = showGameStats ? Constant::TV_GAMEOVER : Constant::TV_WELCOME;
+    SymbolKit::child<MovieClip>(background, "TVleft").gotoAndStop(picture);
+    SymbolKit::child<MovieClip>(background, "TVright").gotoAndStop(picture);
+    return background;
+}
+
 }  // namespace
+
+std::unique_ptr<Sprite> StatsScreen::backdrop(const ScreenSize& screen, bool showGameStats) {
+    auto picture = std::make_unique<Sprite>();
+    picture->setX(screen.stageCentre.x);
+    picture->setY(screen.stageCentre.y);
+    adoptBackdrop(*picture, showGameStats, screen.scale);
+    return picture;
+}
 
 StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen, Links& links,
                          Random& random, bool showGameStats, const GameState* gameState)
@@ -133,13 +152,7 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, const
       random_(random) {
     const double scale = screen.scale;
 
-    // The backdrop takes no pointer input, nor do its parts.
-    background = &adoptSymbol(*this, "StatsBackground", true, scale);
-    background->setMouseEnabled(false);
-    background->setMouseChildren(false);
-    const std::string& picture = showGameStats ? Constant::TV_GAMEOVER : Constant::TV_WELCOME;
-    SymbolKit::child<MovieClip>(*background, "TVleft").gotoAndStop(picture);
-    SymbolKit::child<MovieClip>(*background, "TVright").gotoAndStop(picture);
+    background = &adoptBackdrop(*this, showGameStats, scale);
 
     addPromotion();
 

@@ -58,6 +58,9 @@ public:
     // The promotion a screen shows for the two store links: "MardleBatPromo",
     // "TennisPromo", or empty for none. With both links set it draws a random
     // number in [0, 1): above 0.5 is the tennis game.
+    // The screen's backdrop as the screen shows it at the stage's centre
+    // (with the game's figures or the welcome), alone: for drawing ahead.
+    static std::unique_ptr<Sprite> backdrop(const ScreenSize& screen, bool showGameStats);
     static std::string promotionFor(const std::string& mardleBatUrl, const std::string& mardleServeUrl,
                                     Random& random);
 

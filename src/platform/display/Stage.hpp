@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "platform/app/Input.hpp"
@@ -34,6 +35,19 @@ public:
     // visible object with pointer input (the stage itself over empty space).
     DisplayObject* hitTarget(double x, double y);
 
+    // A picture to rasterise ahead of its first showing, so that frame finds
+    // it made: laid out as it will be shown, under `parent` (the matrix of
+    // what it will be added to). The display draws such pictures in the time
+    // its frames leave, without showing them, then lets them go.
+    struct AheadPicture {
+        std::unique_ptr<DisplayObject> picture;
+        Matrix parent;
+    };
+    void drawAhead(std::unique_ptr<DisplayObject> picture, const Matrix& parent) {
+        if (picture) ahead_.push_back({std::move(picture), parent});
+    }
+    std::deque<AheadPicture>& toDrawAhead() { return ahead_; }
+
 private:
     struct Ref {
         DisplayObject* object = nullptr;
@@ -53,4 +67,5 @@ private:
     double mouseX_ = 0, mouseY_ = 0;
     bool mouseOver_ = false;
     Ref pressed_, over_;
+    std::deque<AheadPicture> ahead_;
 };

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "platform/display/ContentHash.hpp"
+#include "platform/render/PixelCanvas.hpp"
+#include "platform/render/PixelCopy.hpp"
+#include "platform/render/Texture.hpp"
 
 namespace {
 Compositor::Rect intersect(const Compositor::Rect& a, const Compositor::Rect& b) {
@@ -17,9 +20,10 @@ Compositor::Rect intersect(const Compositor::Rect& a, const Compositor::Rect& b)
 bool empty(const Compositor::Rect& r) { return r.w <= 0 || r.h <= 0; }
 }  // namespace
 
-Compositor::Compositor(SDL_Renderer* renderer) : renderer_(renderer) {
+Compositor::Compositor(SDL_Renderer* renderer)
+    : renderer_(renderer), target_(std::make_unique<PixelCanvas>()), underCanvas_(std::make_unique<PixelCanvas>()) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) keepFrames = info.flags & SDL_RENDERER_SOFTWARE;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) keepFrames = texturesInMemory_ = info.flags & SDL_RENDERER_SOFTWARE;
     SDL_AddEventWatch(&Compositor::onEvent, this);
     watching_ = true;
 }
@@ -98,7 +102,50 @@ void Compositor::setClip(const Rect* r) {
     clipKnown_ = true;
 }
 
+bool Compositor::findCanvas(PixelCanvas& out) const {
+    if (!texturesInMemory_ || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* s = window ? SDL_GetWindowSurface(window) : surface_;
+    if (!s || !s->pixels || SDL_MUSTLOCK(s) || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xFF0000u ||
+        s->format->Gmask != 0xFF00u || s->format->Bmask != 0xFFu || s->pitch % 4 != 0)
+        return false;
+    // Drawn whole, without a viewport, logical size or scale of SDL's.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != s->w || viewport.h != s->h || lw != 0 || lh != 0 ||
+        sx != 1 || sy != 1)
+        return false;
+    out = PixelCanvas(static_cast<std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h);
+    return true;
+}
+
+void Compositor::clearTarget(std::uint32_t rgb) {
+    forgetFrame();
+    PixelCanvas canvas;
+    if (findCanvas(canvas)) {
+        SDL_RenderFlush(renderer_);
+        canvas.fill(canvas.bounds(), rgb, 255, false);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
+    SDL_RenderClear(renderer_);
+}
+
 void Compositor::make(const Copy& c, const Rect* within) {
+    if (paintOn_) {
+        paintOn_->copy(c, within ? *within : paintOn_->bounds());
+        ++copiesMade_;
+        return;
+    }
+    makeThroughSdl(c, within);
+}
+
+void Compositor::makeThroughSdl(const Copy& c, const Rect* within) {
     Rect clip;
     const Rect* use = nullptr;
     if (c.clipped && within) {
@@ -119,30 +166,34 @@ void Compositor::make(const Copy& c, const Rect* within) {
         ++copiesMade_;
         return;
     }
-    SDL_SetTextureBlendMode(c.texture, SDL_BlendMode(c.blend));
-    SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(c.texture, c.a);
+    SDL_Texture* texture = c.texture->sdl(renderer_);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BlendMode(c.blend));
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
     // The queued copies read the texture's scale mode when they are made,
     // not when they were queued: those queued so far are made first.
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
-    if (SDL_GetTextureScaleMode(c.texture, &mode) == 0 && mode != SDL_ScaleMode(c.scaleMode)) {
+    if (SDL_GetTextureScaleMode(texture, &mode) == 0 && mode != SDL_ScaleMode(c.scaleMode)) {
         SDL_RenderFlush(renderer_);
-        SDL_SetTextureScaleMode(c.texture, SDL_ScaleMode(c.scaleMode));
+        SDL_SetTextureScaleMode(texture, SDL_ScaleMode(c.scaleMode));
     }
     const SDL_FRect dst{c.x, c.y, c.w, c.h};
     const SDL_Rect src{c.source.x, c.source.y, c.source.w, c.source.h};
     const SDL_Rect* from = empty(c.source) ? nullptr : &src;
     if (c.angle == 0 && c.flip == 0) {
-        SDL_RenderCopyF(renderer_, c.texture, from, &dst);
+        SDL_RenderCopyF(renderer_, texture, from, &dst);
     } else {
         const SDL_FPoint centre{c.centreX, c.centreY};
-        SDL_RenderCopyExF(renderer_, c.texture, from, &dst, c.angle, &centre, SDL_RendererFlip(c.flip));
+        SDL_RenderCopyExF(renderer_, texture, from, &dst, c.angle, &centre, SDL_RendererFlip(c.flip));
     }
     ++copiesMade_;
 }
 
 void Compositor::drawPlain(bool clear, std::uint32_t rgb) {
-    if (clear && (copies_.empty() || !copies_[0].coversTarget)) {
+    if (clear && (copies_.empty() || !copies_[0].coversTarget) && paintOn_) {
+        paintOn_->fill(paintOn_->bounds(), rgb, 255, false);
+    } else if (clear && (copies_.empty() || !copies_[0].coversTarget)) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
         SDL_RenderClear(renderer_);
@@ -188,6 +239,12 @@ std::vector<Compositor::Rect> Compositor::rects(const Tiles& tiles) const {
 void Compositor::finish(bool clear, std::uint32_t rgb) {
     copiesMade_ = 0;
     clipKnown_ = false;
+    // On pixels we can reach, the copies are ours to make.
+    paintOn_ = findCanvas(*target_) ? target_.get() : nullptr;
+    if (paintOn_) {
+        SDL_RenderFlush(renderer_);
+        if (paintOn_->width() != width_ || paintOn_->height() != height_) paintOn_ = nullptr;
+    }
     // What an opaque copy over the whole target hides is not drawn.
     for (std::size_t i = copies_.size(); i-- > 1;)
         if (copies_[i].coversTarget) {
@@ -239,7 +296,13 @@ void Compositor::finish(bool clear, std::uint32_t rgb) {
     if (copies_.size() >= 2 && overlays(copies_.back()) && keepUnder()) {
         const Copy top = copies_.back();
         copies_.pop_back();
-        SDL_SetRenderTarget(renderer_, under_);
+        PixelCanvas* target = paintOn_;
+        if (target) {
+            *underCanvas_ = PixelCanvas(underPixels_.data(), width_, width_, height_);
+            paintOn_ = underCanvas_.get();
+        } else {
+            SDL_SetRenderTarget(renderer_, under_);
+        }
         clipKnown_ = false;
         std::vector<std::uint64_t> hashes;
         std::vector<Rect> seen;
@@ -247,10 +310,14 @@ void Compositor::finish(bool clear, std::uint32_t rgb) {
         Tiles changed;
         std::size_t n = changedTiles(hashes, underHashes_, underValid_, changed);
         drawTiles(changed, n, seen);
-        SDL_RenderSetClipRect(renderer_, nullptr);
         underHashes_.swap(hashes);
         underValid_ = true;
-        SDL_SetRenderTarget(renderer_, nullptr);
+        if (target) {
+            paintOn_ = target;
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderTarget(renderer_, nullptr);
+        }
         clipKnown_ = false;
         // On the target: per tile, what lies under the colour and the colour.
         hashes = underHashes_;
@@ -259,8 +326,15 @@ void Compositor::finish(bool clear, std::uint32_t rgb) {
         redrawn_ = double(n) / double(hashes.size());
         if (n > 0) {
             changed_ = n == hashes.size() ? std::vector<Rect>{{0, 0, width_, height_}} : rects(changed);
-            SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
-            for (const Rect& r : changed_) {
+            if (target) {
+                // The kept frame darkened by the colour, row by row.
+                const std::uint32_t colour = std::uint32_t(top.r) << 16 | std::uint32_t(top.g) << 8 | top.b;
+                for (const Rect& r : changed_)
+                    for (int y = r.y; y < r.y + r.h; ++y)
+                        PixelCopy::fillOver(target->row(y) + r.x, underCanvas_->row(y) + r.x, r.w, colour, top.a);
+            }
+            if (!target) SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
+            for (const Rect& r : target ? std::vector<Rect>{} : changed_) {
                 const SDL_Rect at{r.x, r.y, r.w, r.h};
                 SDL_RenderCopy(renderer_, under_, &at, &at);
                 make(top, &r);
@@ -316,10 +390,10 @@ std::size_t Compositor::changedTiles(const std::vector<std::uint64_t>& hashes, c
     for (std::size_t t = 0; t < count; ++t)
         if (!keptValid || kept.size() != count || hashes[t] != kept[t]) set(t);
     if (n == 0 || n == count) return n;
-    // A scaled copy cut to a tile is not scaled as it is whole: one that
-    // reaches a changed tile has every tile it touches drawn again, so that
-    // it is drawn whole. That may reach further scaled copies.
-    for (bool grew = true; grew;) {
+    // Through SDL a scaled copy cut to a tile is not scaled as it is whole:
+    // one that reaches a changed tile has every tile it touches drawn again,
+    // so that it is drawn whole. That may reach further scaled copies.
+    for (bool grew = !paintOn_; grew;) {
         grew = false;
         for (const Copy& c : copies_) {
             if (!c.scaled) continue;
@@ -371,7 +445,19 @@ bool Compositor::overlays(const Copy& c) const {
 }
 
 bool Compositor::keepUnder() {
-    if (under_ && (underWidth_ != width_ || underHeight_ != height_)) dropUnder();
+    if ((under_ || !underPixels_.empty()) && (underWidth_ != width_ || underHeight_ != height_)) dropUnder();
+    if (paintOn_) {
+        // Our own pixels; an SDL texture kept for frames drawn through SDL goes.
+        if (under_) dropUnder();
+        if (underPixels_.empty()) {
+            underPixels_.resize(std::size_t(width_) * std::size_t(height_));
+            underWidth_ = width_;
+            underHeight_ = height_;
+            underValid_ = false;
+        }
+        return true;
+    }
+    if (!underPixels_.empty()) dropUnder();
     if (!under_) {
         under_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
         if (!under_) return false;
@@ -385,6 +471,7 @@ bool Compositor::keepUnder() {
 void Compositor::dropUnder() {
     if (under_) SDL_DestroyTexture(under_);
     under_ = nullptr;
+    std::vector<std::uint32_t>().swap(underPixels_);
     underValid_ = false;
     underHashes_.clear();
 }

@@ -2,16 +2,24 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class PixelCanvas;
+class Texture;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 union SDL_Event;
 
 // Makes a frame's texture copies, recorded in drawing order.
 //
 // On a software renderer blending is what a frame costs, and most of a
-// scene looks the same from one frame to the next. There the compositor
+// scene looks the same from one frame to the next. There the textures are
+// pixels in memory and the compositor makes the copies itself onto the
+// target's pixels (PixelCanvas), four pixels at a time where SDL's blits go
+// one at a time, with SDL's arithmetic; a frame drawn into a texture goes
+// through SDL. The compositor
 // keeps the last frame it made where it made it: a software renderer's own
 // target (its window's surface, or the surface it was made for) keeps its
 // pixels from one frame to the next. A frame tells, tile by tile, which
@@ -20,23 +28,23 @@ union SDL_Event;
 // the target is left as it is. Every pixel is so made by the same copies in
 // the same order as drawing the whole frame. A frame is kept only when its
 // first copy is an opaque picture covering the target, so that nothing of it
-// depends on what was there before. A scaled copy cut to a tile would not
-// be scaled as it is whole, so every tile it touches is drawn again when one
-// of them is. Other frames and frames drawn into a texture are drawn copy by
+// depends on what was there before. Through SDL a scaled copy cut to a tile
+// would not be scaled as it is whole, so there every tile it touches is
+// drawn again when one of them is. Other frames and frames drawn into a texture are drawn copy by
 // copy, and a frame drawn so on the renderer's own target that is made of
 // the very copies of the last one is not drawn at all. Whatever may have
 // changed the target behind the compositor's back (a window event, a clear
 // outside a frame) has the next frame drawn whole. A frame that ends in a
 // translucent colour over the whole target (a fade) keeps the frame under
-// the colour in a texture of its own, tile by tile as above; each step of
-// the fade is then that texture's copy and the colour over it.
+// the colour apart, tile by tile as above; each step of the fade is then
+// that frame darkened by the colour.
 class Compositor {
 public:
     struct Rect {
         int x = 0, y = 0, w = 0, h = 0;
     };
     struct Copy {
-        SDL_Texture* texture = nullptr;
+        Texture* texture = nullptr;
         Rect source;                       // in the texture
         float x = 0, y = 0, w = 0, h = 0;  // destination
         double angle = 0;                  // degrees, about the centre
@@ -74,6 +82,13 @@ public:
     // Whether frames are kept (on by default on software renderers).
     bool keepFrames = false;
 
+    // The surface a software renderer made for one surface draws on (a
+    // window's surface is found by itself): given it, the compositor makes
+    // the copies itself.
+    void setSurface(SDL_Surface* surface) { surface_ = surface; }
+    // Fills the whole target with the colour now, outside a frame.
+    void clearTarget(std::uint32_t rgb);
+
     // The target may have been drawn on by others: the next frame is drawn whole.
     void forgetFrame() { keptValid_ = false; }
 
@@ -89,6 +104,10 @@ private:
     using Tiles = std::vector<std::uint64_t>;
 
     void make(const Copy& c, const Rect* within);
+    void makeThroughSdl(const Copy& c, const Rect* within);
+    // Pixels of the target to draw on ourselves, when the textures are in
+    // memory and the target is a surface of 32-bit pixels seen whole.
+    bool findCanvas(PixelCanvas& out) const;
     void hashTiles(std::vector<std::uint64_t>& hashes, std::vector<Rect>& seen) const;
     std::size_t changedTiles(const std::vector<std::uint64_t>& hashes, const std::vector<std::uint64_t>& kept,
                              bool keptValid, Tiles& changed) const;
@@ -122,9 +141,17 @@ private:
     std::vector<Rect> changed_;
     // Under a fade: the frame without the colour over it, per tile what made it.
     SDL_Texture* under_ = nullptr;
+    std::vector<std::uint32_t> underPixels_;
     int underWidth_ = 0, underHeight_ = 0;
     bool underValid_ = false;
     std::vector<std::uint64_t> underHashes_;
+
+    // Textures in memory (a software renderer), the surface given, and where
+    // this frame's copies are made ourselves (null: through SDL).
+    bool texturesInMemory_ = false;
+    SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<PixelCanvas> target_, underCanvas_;
+    PixelCanvas* paintOn_ = nullptr;
 
     bool clipOn_ = false, clipKnown_ = false;
     Rect clipNow_;

@@ -34,7 +34,10 @@ constexpr std::size_t SCRATCH_KEPT = 1u << 19;
 int floorTo(int v, int grid) { return v >= 0 ? v / grid * grid : -((-v + grid - 1) / grid) * grid; }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), store_(renderer), compositor_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), store_(renderer), compositor_(renderer) {
+    compositor_.setSurface(surface);
+}
 
 Renderer::~Renderer() = default;
 
@@ -46,10 +49,7 @@ void Renderer::clear(std::uint32_t rgb) {
 void Renderer::flush() {
     if (!clearPending_) return;
     clearPending_ = false;
-    compositor_.forgetFrame();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, (clearColour_ >> 16) & 0xFF, (clearColour_ >> 8) & 0xFF, clearColour_ & 0xFF, 255);
-    SDL_RenderClear(renderer_);
+    compositor_.clearTarget(clearColour_);
 }
 
 void Renderer::render(const DisplayObject& root) {
@@ -70,13 +70,27 @@ void Renderer::render(const DisplayObject& root) {
     if (scratch_.size() > SCRATCH_KEPT) std::vector<std::uint32_t>().swap(scratch_);
 }
 
+bool Renderer::drawAhead(const DisplayObject& o, const Matrix& parent, double ms) {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    targetWidth_ = viewport.w;
+    targetHeight_ = viewport.h;
+    store_.setTargetSize(targetWidth_, targetHeight_);
+    const auto now = [] { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); };
+    ahead_ = {true, false, 0, now() + ms / 1000};
+    drawTree(o, parent, ColorTransform{}, Clip{});
+    const bool done = !ahead_.outOfTime;
+    ahead_ = {};
+    return done;
+}
+
 void Renderer::drawTree(const DisplayObject& o, const Matrix& parent, const ColorTransform& parentCt, const Clip& clip) {
     if (!o.visible()) return;
     Matrix m = parent * o.transformMatrix();
     ColorTransform own = o.colorTransform();
     own.alphaMultiplier *= o.alpha();
     ColorTransform ct = parentCt.concat(own);
-    if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
+    if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0 && !ahead_.on) return;
     Clip c = clip;
     if (o.scrollRect()) {
         Rectangle r = m.transformRect(*o.scrollRect());
@@ -108,7 +122,7 @@ void Renderer::drawTree(const DisplayObject& o, const Matrix& parent, const Colo
 
 void Renderer::blit(TextureStore::Picture& p, std::uint64_t picture, double x, double y, double w, double h,
                     double angle, int flip, int scaleMode, const ColorTransform& ct, const Clip& clip) {
-    if (p.empty() || p.width <= 0 || p.height <= 0) return;
+    if (ahead_.on || p.empty() || p.width <= 0 || p.height <= 0) return;
     const double kx = w / p.width, ky = h / p.height;
     const bool unscaled = kx == 1 && ky == 1;
     const bool turned = angle != 0 || flip != 0;
@@ -189,7 +203,7 @@ void Renderer::blit(TextureStore::Picture& p, std::uint64_t picture, double x, d
         c.h = float(y1 - y0);
         c.centreX = float(x - x0);
         c.centreY = float(y - y0);
-        const auto add = [&](SDL_Texture* t, int pass, SDL_BlendMode blend, Uint8 r, Uint8 g, Uint8 b) {
+        const auto add = [&](Texture* t, int pass, SDL_BlendMode blend, Uint8 r, Uint8 g, Uint8 b) {
             c.texture = t;
             c.blend = blend;
             c.r = r;
@@ -218,7 +232,7 @@ void Renderer::blit(TextureStore::Picture& p, std::uint64_t picture, double x, d
             add(p.sheets[sheet].texture, 1, piece.opaque && alpha == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
                 mr, mg, mb);
         if (flat || offsets) {
-            SDL_Texture* s = store_.silhouette(p, sheet);
+            Texture* s = store_.silhouette(p, sheet);
             if (!s) continue;
             add(s, 2, flat ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD, channel(ct.redOffset), channel(ct.greenOffset),
                 channel(ct.blueOffset));
@@ -301,7 +315,17 @@ void Renderer::drawVector(const DisplayObject& o, const Matrix& m, const ColorTr
     key.windowWidth = ww;
     key.windowHeight = wh;
     TextureStore::Raster* raster = store_.findRaster(key);
+    if (ahead_.on && raster) {
+        store_.keep(*raster);
+        return;
+    }
     if (!raster) {
+        if (ahead_.on && !ahead_.outOfTime && ahead_.made > 0) {
+            // One picture at least, then as many as the time allows.
+            ahead_.outOfTime = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()) >
+                               ahead_.deadline;
+        }
+        if (ahead_.outOfTime) return;
         const std::size_t n = std::size_t(ww) * std::size_t(wh);
         std::vector<std::uint32_t> own;
         std::vector<std::uint32_t>& buffer = n <= SCRATCH_KEPT ? scratch_ : own;
@@ -337,6 +361,11 @@ void Renderer::drawVector(const DisplayObject& o, const Matrix& m, const ColorTr
                                     ct.hasOffsets();
         raster = &store_.addRaster(key, px0, ww, wh, ww, pieces, wx, wy, needSilhouette);
         ++rasterisations_;
+        if (ahead_.on) {
+            ++ahead_.made;
+            store_.keep(*raster);
+            return;
+        }
     }
     const std::uint64_t picture = ContentHash(key.content)
                                       .add(double(key.a)).add(double(key.b)).add(double(key.c)).add(double(key.d))

@@ -15,6 +15,7 @@ class DisplayObject;
 class Bitmap;
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_Surface;
 
 // Draws the display list through an SDL renderer. Bitmaps are textures drawn
 // at whole pixels; vector drawings and text are rasterised by Cairo at their
@@ -26,7 +27,9 @@ struct SDL_Rect;
 // The copies are made by the compositor once the whole list is walked.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // `surface`: what a software renderer made for one surface draws on, so
+    // that the copies can be made onto it directly (see Compositor).
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -40,6 +43,14 @@ public:
     void clear(std::uint32_t rgb = 0);
     // Makes a pending clear.
     void flush();
+
+    // Rasterises the pictures `o` (under `parent`) would need, as the next
+    // render would draw them, without drawing anything, for up to `ms`
+    // milliseconds (one picture at least); true once all are made. They are
+    // kept as pictures that stayed on screen, drawn this frame. Hidden
+    // objects are left out; the whole picture's own alpha is not looked at,
+    // so one about to fade in is made too.
+    bool drawAhead(const DisplayObject& o, const Matrix& parent, double ms);
 
     // Anti-aliasing of vector content.
     StageQuality quality = StageQuality::HIGH;
@@ -72,6 +83,12 @@ private:
     TextureStore store_;
     Compositor compositor_;
     std::uint64_t rasterisations_ = 0;
+    // Drawing ahead: nothing is copied, rasterising stops at the deadline.
+    struct Ahead {
+        bool on = false, outOfTime = false;
+        int made = 0;
+        double deadline = 0;  // in seconds of SDL's performance counter
+    } ahead_;
     bool clearPending_ = false;
     std::uint32_t clearColour_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;

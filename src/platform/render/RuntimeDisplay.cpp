@@ -36,10 +36,20 @@ void RuntimeDisplay::onPointerUp(const PointerInput& p) { stage_.handlePointerUp
 void RuntimeDisplay::onPointerMove(const PointerInput& p) { stage_.handlePointerMove(p.x, p.y, p.touch); }
 
 void RuntimeDisplay::onRender() {
+    const Uint64 start = SDL_GetPerformanceCounter();
     renderer_.quality = qualityFromName(runtime_.quality());
     renderer_.clear(background);
     renderer_.render(stage_);
     present();
+    drawAhead(double(SDL_GetPerformanceCounter() - start) * 1000 / double(SDL_GetPerformanceFrequency()));
+}
+
+void RuntimeDisplay::drawAhead(double frameMs) {
+    auto& ahead = stage_.toDrawAhead();
+    // What the frame left of its share; none, when it took it all.
+    if (ahead.empty() || frameMs >= AHEAD_FRAME_MS) return;
+    Stage::AheadPicture& next = ahead.front();
+    if (renderer_.drawAhead(*next.picture, next.parent, AHEAD_FRAME_MS - frameMs)) ahead.pop_front();
 }
 
 void RuntimeDisplay::present() {

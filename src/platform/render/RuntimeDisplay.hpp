@@ -14,7 +14,8 @@ struct SDL_Rect;
 
 // Puts a stage on the runtime: its pointer input goes to the stage, and on
 // every render signal the stage is drawn at the runtime's quality and what
-// changed is presented (nothing, when nothing did). The runtime and the stage outlive it (it holds the renderer's
+// changed is presented (nothing, when nothing did); then, in what is left of
+// the frame's share, the pictures the stage wants drawn ahead are rasterised. The runtime and the stage outlive it (it holds the renderer's
 // textures).
 class RuntimeDisplay {
 public:
@@ -29,12 +30,18 @@ public:
 
     static StageQuality qualityFromName(const std::string& name);
 
+    // A frame and the pictures drawn ahead after it take this long at most
+    // (beyond one picture).
+    static constexpr double AHEAD_FRAME_MS = 6;
+
 private:
     void onPointerDown(const PointerInput& p);
     void onPointerUp(const PointerInput& p);
     void onPointerMove(const PointerInput& p);
     void onRender();
     void present();
+    // Rasterises pictures the stage wants ready, in what the frame left.
+    void drawAhead(double frameMs);
 
     Runtime& runtime_;
     Stage& stage_;

@@ -178,7 +178,8 @@ std::size_t TextureStore::KeyHash::operator()(const RasterKey& k) const {
 
 TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
-    gutter_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) ? 0 : 1;
+    inMemory_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    gutter_ = inMemory_ ? 0 : 1;
     stores_.push_back(this);
     setRenderIdForgetHook(&TextureStore::forgetEverywhere);
 }
@@ -196,16 +197,16 @@ TextureStore::~TextureStore() {
     entries_.clear();
     for (auto& [key, r] : rasters_) destroy(r.picture);
     rasters_.clear();
-    for (SDL_Texture* t : retired_) destroyNow(t);
-    for (SDL_Texture* t : doomed_) destroyNow(t);
+    for (Texture* t : retired_) destroyNow(t);
+    for (Texture* t : doomed_) destroyNow(t);
     for (const Spare& s : spares_) destroyNow(s.texture);
     stores_.erase(std::remove(stores_.begin(), stores_.end(), this), stores_.end());
 }
 
 TextureStore* TextureStore::current() { return stores_.empty() ? nullptr : stores_.back(); }
 
-SDL_Texture* TextureStore::obtain(int w, int h, const std::uint32_t* pixels, int stride) {
-    SDL_Texture* t = nullptr;
+Texture* TextureStore::obtain(int w, int h, const std::uint32_t* pixels, int stride) {
+    Texture* t = nullptr;
     for (std::size_t i = spares_.size(); i-- > 0;)
         if (spares_[i].width == w && spares_[i].height == h) {
             t = spares_[i].texture;
@@ -214,22 +215,23 @@ SDL_Texture* TextureStore::obtain(int w, int h, const std::uint32_t* pixels, int
             break;
         }
     if (!t) {
-        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        t = inMemory_ ? Texture::inMemory(w, h) : Texture::onGpu(renderer_, w, h);
         if (!t) return nullptr;
         ++liveTextures_;
+    } else if (SDL_Texture* sdl = t->sdlIfMade()) {
+        SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(sdl, SDL_ScaleModeNearest);
     }
-    if (pixels) SDL_UpdateTexture(t, nullptr, pixels, stride * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    if (pixels) t->update(pixels, stride);
     return t;
 }
 
-void TextureStore::retire(SDL_Texture* t) {
+void TextureStore::retire(Texture* t) {
     if (t) retired_.push_back(t);
 }
 
-void TextureStore::retireAll(std::vector<SDL_Texture*>& textures) {
-    for (SDL_Texture* t : textures) retire(t);
+void TextureStore::retireAll(std::vector<Texture*>& textures) {
+    for (Texture* t : textures) retire(t);
     textures.clear();
 }
 
@@ -246,16 +248,15 @@ void TextureStore::destroy(Picture& p) {
     dropTints(p);
 }
 
-void TextureStore::destroyNow(SDL_Texture* t) {
-    SDL_DestroyTexture(t);
+void TextureStore::destroyNow(Texture* t) {
+    delete t;
     --liveTextures_;
 }
 
 void TextureStore::settleRetired() {
-    for (SDL_Texture* t : retired_) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        const std::size_t b = std::size_t(w) * std::size_t(h) * 4;
+    for (Texture* t : retired_) {
+        const int w = t->width(), h = t->height();
+        const std::size_t b = t->bytes();
         if (b <= spareBudget / 4 && spareBytes_ + b <= spareBudget && spares_.size() < SPARES_KEPT) {
             spares_.push_back({t, w, h, frame_});
             spareBytes_ += b;
@@ -346,9 +347,10 @@ void TextureStore::upload(Picture& p, const std::uint32_t* pixels, int w, int h,
         for (Sheet& s : p.sheets)
             if (!s.texture) s.texture = obtain(s.width, s.height, nullptr, 0);
         for (const Piece& piece : p.pieces) {
-            SDL_Texture* t = p.sheets[std::size_t(piece.sheet)].texture;
-            const SDL_Rect at{piece.sheetX, piece.sheetY, piece.width, piece.height};
-            if (t) SDL_UpdateTexture(t, &at, pixels + std::ptrdiff_t(piece.y) * stride + piece.x, stride * 4);
+            Texture* t = p.sheets[std::size_t(piece.sheet)].texture;
+            if (t)
+                t->update(pixels + std::ptrdiff_t(piece.y) * stride + piece.x, stride, piece.sheetX, piece.sheetY,
+                          piece.width, piece.height);
         }
         return;
     }
@@ -358,7 +360,7 @@ void TextureStore::upload(Picture& p, const std::uint32_t* pixels, int w, int h,
         Sheet& s = p.sheets[i];
         layOut(sheet, s.width, s.height, pixels, stride, p.pieces, int(i), gutter_);
         if (s.texture)
-            SDL_UpdateTexture(s.texture, nullptr, sheet.data(), s.width * 4);
+            s.texture->update(sheet.data(), s.width);
         else
             s.texture = obtain(s.width, s.height, sheet.data(), s.width);
         if (withSilhouette) {
@@ -387,6 +389,7 @@ TextureStore::Raster* TextureStore::findRaster(const RasterKey& key) {
     if (it == rasters_.end()) return nullptr;
     if (it->second.lastUsed != frame_) ++it->second.framesDrawn;
     it->second.lastUsed = frame_;
+    it->second.heldUntil = 0;
     return &it->second;
 }
 
@@ -451,7 +454,9 @@ void TextureStore::endFrame() {
         std::vector<std::pair<std::uint64_t, RasterKey>> old;
         for (auto& [key, r] : rasters_)
             if (r.lastUsed < frame_)
-                old.emplace_back((r.framesDrawn >= KEPT_AFTER_FRAMES ? std::uint64_t(1) << 62 : 0) | r.lastUsed, key);
+                old.emplace_back((r.heldUntil > frame_ ? std::uint64_t(1) << 63 : 0) |
+                                     (r.framesDrawn >= KEPT_AFTER_FRAMES ? std::uint64_t(1) << 62 : 0) | r.lastUsed,
+                                 key);
         const std::size_t n = std::min(old.size(), EVICTIONS_PER_FRAME);
         std::partial_sort(old.begin(), old.begin() + std::ptrdiff_t(n), old.end(),
                           [](auto& x, auto& y) { return x.first < y.first; });
@@ -467,10 +472,10 @@ void TextureStore::endFrame() {
 }
 
 bool TextureStore::readBackSheet(const Picture& p, std::size_t i, std::vector<std::uint32_t>& out) {
-    return i < p.sheets.size() && readBack(p.sheets[i].texture, p.sheets[i].width, p.sheets[i].height, out);
+    return i < p.sheets.size() && readBack(p.sheets[i].texture, out);
 }
 
-SDL_Texture* TextureStore::silhouette(Picture& p, std::size_t i) {
+Texture* TextureStore::silhouette(Picture& p, std::size_t i) {
     if (i >= p.sheets.size() || !p.sheets[i].texture) return nullptr;
     if (p.silhouettes.size() != p.sheets.size()) p.silhouettes.resize(p.sheets.size(), nullptr);
     if (p.silhouettes[i]) return p.silhouettes[i];
@@ -485,7 +490,7 @@ bool TextureStore::tint(Picture& p, std::uint32_t rgb) {
     rgb &= 0xFFFFFF;
     if (p.tinted.size() == p.sheets.size() && p.tintColour == rgb) return true;
     dropTints(p);
-    std::vector<SDL_Texture*> made;
+    std::vector<Texture*> made;
     for (std::size_t i = 0; i < p.sheets.size(); ++i) {
         std::vector<std::uint32_t> px;
         if (!readBackSheet(p, i, px)) {
@@ -516,7 +521,14 @@ bool TextureStore::readBack(const Picture& p, std::vector<std::uint32_t>& out) {
     return true;
 }
 
-bool TextureStore::readBack(SDL_Texture* texture, int width, int height, std::vector<std::uint32_t>& out) {
+bool TextureStore::readBack(Texture* from, std::vector<std::uint32_t>& out) {
+    if (!from) return false;
+    const int width = from->width(), height = from->height();
+    if (const std::uint32_t* pixels = from->pixels()) {
+        out.assign(pixels, pixels + std::size_t(width) * height);
+        return true;
+    }
+    SDL_Texture* texture = from->sdlIfMade();
     if (!texture || !SDL_RenderTargetSupported(renderer_)) return false;
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/raster/PieceCutter.hpp"
+#include "platform/render/Texture.hpp"
 
 class BitmapData;
 struct SDL_Renderer;
-struct SDL_Texture;
 
-// The textures of one SDL renderer. A picture is kept as its pieces
+// The textures of one SDL renderer (see Texture: on a software renderer,
+// pixels in memory). A picture is kept as its pieces
 // (PieceCutter): its empty regions take no memory and cost nothing to draw,
 // and its opaque regions draw without blending. The pieces of a picture are
 // packed side by side into one texture for its opaque pieces and one for the
@@ -40,15 +42,15 @@ public:
         int sheetX = 0, sheetY = 0;               // where in it
     };
     struct Sheet {
-        SDL_Texture* texture = nullptr;
+        Texture* texture = nullptr;
         int width = 0, height = 0;
     };
     struct Picture {
         std::vector<Piece> pieces;
         std::vector<Sheet> sheets;
         // Per sheet, made when first needed.
-        std::vector<SDL_Texture*> silhouettes;
-        std::vector<SDL_Texture*> tinted;
+        std::vector<Texture*> silhouettes;
+        std::vector<Texture*> tinted;
         std::uint32_t tintColour = 0;
         int width = 0, height = 0;
         // One opaque piece of one colour (0xRRGGBB): drawn as a filled
@@ -88,6 +90,9 @@ public:
         std::uint64_t lastUsed = 0;
         // In how many frames it was drawn.
         std::uint64_t framesDrawn = 0;
+        // Made ahead of its showing: until it shows (or this frame), it goes
+        // only when nothing else can.
+        std::uint64_t heldUntil = 0;
     };
 
     explicit TextureStore(SDL_Renderer* renderer);
@@ -99,8 +104,18 @@ public:
     Entry& bitmap(const BitmapData& data);
     Entry* find(std::uint64_t id);
 
-    // A kept rasterisation, or null; a found one counts as drawn this frame.
+    // A kept rasterisation, or null; a found one counts as drawn this frame
+    // (so shown, when made ahead).
     Raster* findRaster(const RasterKey& key);
+    // A rasterisation made ahead of its showing: kept like one that stayed
+    // on screen, as drawn this frame.
+    void keep(Raster& r) {
+        r.lastUsed = frame_;
+        r.framesDrawn = std::max(r.framesDrawn, KEPT_AFTER_FRAMES);
+        r.heldUntil = frame_ + HELD_AHEAD_FRAMES;
+    }
+    // How long a picture made ahead waits for its showing: 10 minutes.
+    static constexpr std::uint64_t HELD_AHEAD_FRAMES = 36000;
     // Keeps a rasterisation of straight-alpha pixels (`stride` in pixels)
     // cut into `pieces`.
     Raster& addRaster(const RasterKey& key, const std::uint32_t* pixels, int width, int height, int stride,
@@ -125,7 +140,7 @@ public:
     void upload(Picture& p, const std::uint32_t* pixels, int width, int height, int stride,
                 const std::vector<PieceCutter::Piece>& pieces, bool withSilhouette);
     // A sheet's silhouette, made from its texture when missing.
-    SDL_Texture* silhouette(Picture& p, std::size_t sheet);
+    Texture* silhouette(Picture& p, std::size_t sheet);
     // Paints the picture's sheets flat in that colour, once per colour change;
     // false when that cannot be done.
     bool tint(Picture& p, std::uint32_t rgb);
@@ -136,7 +151,7 @@ public:
     std::size_t size() const { return entries_.size() + rasters_.size(); }
     std::size_t bitmapCount() const { return entries_.size(); }
     std::size_t rasterCount() const { return rasters_.size(); }
-    // SDL textures alive: every sheet, silhouette and tint, those waiting
+    // Textures alive: every sheet, silhouette and tint, those waiting
     // for the frame to be made and those waiting to be reused or destroyed.
     std::size_t textureCount() const { return liveTextures_; }
     // The pixels held, in bytes.
@@ -172,25 +187,25 @@ private:
     static void forgetEverywhere(std::uint64_t id);
     // A texture of that size holding those pixels (`stride` in pixels; none:
     // whatever it holds): a spare one when there is one.
-    SDL_Texture* obtain(int width, int height, const std::uint32_t* pixels, int stride);
+    Texture* obtain(int width, int height, const std::uint32_t* pixels, int stride);
     // Textures replaced while a frame's copies are being recorded are kept
     // until the frame is made.
-    void retire(SDL_Texture* t);
-    void retireAll(std::vector<SDL_Texture*>& textures);
+    void retire(Texture* t);
+    void retireAll(std::vector<Texture*>& textures);
     // Frees what the frame no longer needs: into the spares, or destroyed,
     // a few at a time.
     void settleRetired();
     void destroySome();
     // Bitmaps drawn unchanged for long: their CPU copies go.
     void releaseStillPixels();
-    void destroyNow(SDL_Texture* t);
+    void destroyNow(Texture* t);
     void destroy(Picture& p);
     void dropTints(Picture& p);
-    bool readBack(SDL_Texture* texture, int width, int height, std::vector<std::uint32_t>& out);
+    bool readBack(Texture* texture, std::vector<std::uint32_t>& out);
     bool readBackSheet(const Picture& p, std::size_t sheet, std::vector<std::uint32_t>& out);
 
     struct Spare {
-        SDL_Texture* texture;
+        Texture* texture;
         int width, height;
         std::uint64_t since;
     };
@@ -198,14 +213,16 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::unordered_map<RasterKey, Raster, KeyHash> rasters_;
-    std::vector<SDL_Texture*> retired_;
+    std::vector<Texture*> retired_;
     std::vector<Spare> spares_;
     std::size_t spareBytes_ = 0;
-    std::deque<SDL_Texture*> doomed_;
+    std::deque<Texture*> doomed_;
     std::size_t liveTextures_ = 0;
     // Pieces get a border of their edge pixels where a GPU's smooth scaling
     // would reach past them into their neighbours on the sheet.
     int gutter_ = 0;
+    // On a software renderer the textures are pixels of our own.
+    bool inMemory_ = false;
     std::size_t rasterBytes_ = 0;
     std::size_t targetPixels_ = 0;
     std::uint64_t frame_ = 1;

@@ -139,7 +139,7 @@ struct StadiumOnScreen {
     Stage stage{WIDTH, HEIGHT};
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(sdl);
+    std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(sdl, surface);
 
     StadiumOnScreen() {
         Art::registerAll();

@@ -22,9 +22,10 @@
 namespace {
 constexpr int W = 240, H = 160;
 
-// A software renderer drawing into a surface of its own, into a hidden
+// A software renderer drawing into a surface of its own (the compositor
+// told of it, or not, so that every copy goes through SDL), into a hidden
 // window's surface, or into a texture it targets.
-enum class Kind { Surface, Window, Texture };
+enum class Kind { Surface, SdlSurface, Window, Texture };
 struct Target {
     explicit Target(Kind kind = Kind::Surface) : kind(kind) {
         if (kind == Kind::Window) {
@@ -39,7 +40,7 @@ struct Target {
             texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
             SDL_SetRenderTarget(sdl, texture);
         }
-        renderer = std::make_unique<Renderer>(sdl);
+        renderer = std::make_unique<Renderer>(sdl, kind == Kind::Surface ? surface : nullptr);
     }
     ~Target() {
         renderer.reset();
@@ -180,10 +181,10 @@ struct Scene {
 };
 
 TEST(Compositor, KeptFramesShowWhatDrawingEveryCopyShows) {
-    for (Kind kind : {Kind::Surface, Kind::Window}) {
+    for (Kind kind : {Kind::Surface, Kind::Window, Kind::SdlSurface}) {
         SCOPED_TRACE(int(kind));
         Scene scene;
-        Target kept(kind), plain;
+        Target kept(kind), plain(kind == Kind::SdlSurface ? kind : Kind::Surface);
         ASSERT_TRUE(kept.renderer->compositor().keepFrames);
         plain.renderer->compositor().keepFrames = false;
         bool someKept = false;
@@ -199,7 +200,7 @@ TEST(Compositor, KeptFramesShowWhatDrawingEveryCopyShows) {
 }
 
 TEST(Compositor, AStillFrameTouchesNothing) {
-    for (Kind kind : {Kind::Surface, Kind::Window}) {
+    for (Kind kind : {Kind::Surface, Kind::Window, Kind::SdlSurface}) {
         SCOPED_TRACE(int(kind));
         Scene scene;
         Target t(kind);
@@ -240,7 +241,7 @@ TEST(Compositor, ATargetThatMayHaveBeenDrawnOnIsDrawnWholeAgain) {
                           Case{"forgotten", Kind::Surface, true, forgotten}}) {
         SCOPED_TRACE(c.name);
         Scene scene;
-        Target t(c.kind), plain;
+        Target t(c.kind), plain(c.kind == Kind::SdlSurface ? c.kind : Kind::Surface);
         plain.renderer->compositor().keepFrames = false;
         scene.step(5);
         t.draw(scene.stage);
@@ -275,7 +276,7 @@ TEST(Compositor, FramesThatCannotBeKeptAreDrawnCopyByCopy) {
 TEST(Compositor, AFrameDrawnWholeIsNotDrawnAgainWhenMadeOfTheSameCopies) {
     // On the renderer's own target the last frame stays; a texture target
     // may have been drawn on by anyone in between.
-    for (const Kind kind : {Kind::Surface, Kind::Window, Kind::Texture}) {
+    for (const Kind kind : {Kind::Surface, Kind::SdlSurface, Kind::Window, Kind::Texture}) {
         SCOPED_TRACE(int(kind));
         Scene scene;
         Target t(kind);
@@ -360,7 +361,7 @@ TEST(Compositor, ABackgroundCoveringTheTargetNeedsNoClear) {
 
 namespace {
 TEST(Compositor, AFadeOverAKeptFrameShowsWhatDrawingEveryCopyShows) {
-    for (Kind kind : {Kind::Surface, Kind::Window}) {
+    for (Kind kind : {Kind::Surface, Kind::Window, Kind::SdlSurface}) {
         SCOPED_TRACE(int(kind));
         Scene scene;
         Shape fade;
@@ -368,7 +369,7 @@ TEST(Compositor, AFadeOverAKeptFrameShowsWhatDrawingEveryCopyShows) {
         fade.graphics().drawRect(0, 0, W, H);
         fade.graphics().endFill();
         scene.stage.addChild(&fade);
-        Target kept(kind), plain;
+        Target kept(kind), plain(kind == Kind::SdlSurface ? kind : Kind::Surface);
         plain.renderer->compositor().keepFrames = false;
         bool cheap = false;
         // In and out again, the scene moving under it some of the time,
@@ -385,6 +386,37 @@ TEST(Compositor, AFadeOverAKeptFrameShowsWhatDrawingEveryCopyShows) {
             if (n % 3 != 0 && n < 44) cheap = cheap || kept.renderer->compositor().copiesMade() <= 2;
         }
         EXPECT_TRUE(cheap);
+    }
+}
+}  // namespace
+
+namespace {
+TEST(Compositor, ItsOwnCopiesLookAsSdlsDo) {
+    // Every kind of copy but turned and smoothly scaled ones, where SDL's
+    // sampling is its own: made by the compositor and through SDL alike.
+    Scene scene;
+    scene.stage.removeChild(&scene.turned);
+    scene.stage.removeChild(&scene.grown);
+    BitmapData flippedPixels(20, 12, true, 0);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x) flippedPixels.setPixel32(x, y, std::uint32_t(60 + 9 * x) << 24 | std::uint32_t(y * 20) << 8 | 0xC0);
+    Bitmap flipped(&flippedPixels), shrunk(&scene.spritePixels);
+    flipped.setScaleY(-1.5);
+    flipped.setX(200);
+    flipped.setY(80);
+    shrunk.setScaleX(0.7);
+    shrunk.setScaleY(1.3);
+    shrunk.setX(205);
+    shrunk.setY(100);
+    scene.stage.addChild(&flipped);
+    scene.stage.addChild(&shrunk);
+    Target own(Kind::Surface), sdl(Kind::SdlSurface);
+    for (int n = 0; n < 30; ++n) {
+        scene.step(n);
+        shrunk.setAlpha(n % 4 == 0 ? 0.6 : 1);
+        own.draw(scene.stage);
+        sdl.draw(scene.stage);
+        ASSERT_EQ(own.pixels(), sdl.pixels()) << "frame " << n << " " << firstDifference(own.pixels(), sdl.pixels());
     }
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
@@ -23,7 +24,7 @@ protected:
         ASSERT_NE(surface, nullptr);
         sdl = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(sdl, nullptr);
-        renderer = std::make_unique<Renderer>(sdl);
+        renderer = std::make_unique<Renderer>(sdl, surface);
     }
     void TearDown() override {
         renderer.reset();
@@ -465,5 +466,66 @@ TEST_F(Picture, APictureInPiecesDrawsAsTheWholeTexture) {
     SDL_DestroyTexture(b);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(s);
+}
+}  // namespace
+
+namespace {
+// A help about to fade in: two colours, so a picture and not a fill.
+std::unique_ptr<Sprite> panel(double x, double y) {
+    auto holder = std::make_unique<Sprite>();
+    holder->setX(x);
+    holder->setY(y);
+    auto* s = holder->addOwnedChild(std::make_unique<Shape>());
+    s->graphics().beginFill(0xFF0000, 1);
+    s->graphics().drawRect(0, 0, 6, 6);
+    s->graphics().endFill();
+    s->graphics().beginFill(0x00FF00, 1);
+    s->graphics().drawRect(6, 0, 6, 6);
+    s->graphics().endFill();
+    return holder;
+}
+
+TEST_F(Picture, APictureDrawnAheadShowsOnItsFirstFrameWithoutRasterising) {
+    Sprite parent;
+    parent.setScaleX(2);
+    parent.setScaleY(2);
+    stage.addChild(&parent);
+    draw();
+    std::unique_ptr<Sprite> help = panel(3, 4);
+    help->setAlpha(0);
+    const auto before = renderer->rasterisations();
+    EXPECT_TRUE(renderer->drawAhead(*help, parent.concatenatedMatrix(), 1000));
+    EXPECT_EQ(renderer->rasterisations(), before + 1);
+    // Nothing of it reaches the target.
+    draw();
+    EXPECT_EQ(px(8, 10), 0u);
+    help->setAlpha(1);
+    parent.addChild(help.get());
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), before + 1);
+    EXPECT_EQ(px(8, 10), 0xFF0000u);
+    EXPECT_EQ(px(20, 10), 0x00FF00u);
+}
+
+TEST_F(Picture, DrawingAheadStopsWhenItsTimeIsUpAndGoesOnWhereItStopped) {
+    Sprite all;
+    std::vector<std::unique_ptr<Sprite>> parts;
+    for (int i = 0; i < 3; ++i) {
+        parts.push_back(panel(0, 10 * i));
+        parts.back()->setScaleX(1 + i);
+        all.addChild(parts.back().get());
+    }
+    draw();
+    const auto before = renderer->rasterisations();
+    // No time at all: one picture a call.
+    EXPECT_FALSE(renderer->drawAhead(all, Matrix{}, 0));
+    EXPECT_EQ(renderer->rasterisations(), before + 1);
+    EXPECT_FALSE(renderer->drawAhead(all, Matrix{}, 0));
+    EXPECT_TRUE(renderer->drawAhead(all, Matrix{}, 0));
+    EXPECT_EQ(renderer->rasterisations(), before + 3);
+    EXPECT_TRUE(renderer->drawAhead(all, Matrix{}, 0));
+    stage.addChild(&all);
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), before + 3);
 }
 }  // namespace

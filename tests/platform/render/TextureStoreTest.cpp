@@ -18,7 +18,7 @@ struct Store : ::testing::Test {
     void SetUp() override {
         surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<Renderer>(sdl);
+        renderer = std::make_unique<Renderer>(sdl, surface);
     }
     void TearDown() override {
         renderer.reset();
@@ -179,5 +179,44 @@ TEST_F(Store, WhatAMovingDrawingShowedForAMomentGoesBeforeWhatStayedOnScreen) {
     const auto n = renderer->rasterisations();
     draw();
     EXPECT_EQ(renderer->rasterisations(), n);
+}
+}  // namespace
+
+namespace {
+TEST_F(Store, APictureDrawnAheadWaitsForItsShowingWhileOthersGo) {
+    Shape help;
+    help.graphics().beginFill(0x3050A0, 0.5);
+    help.graphics().drawRect(0, 0, 40, 40);
+    help.graphics().endFill();
+    draw();
+    ASSERT_TRUE(renderer->drawAhead(help, Matrix{}, 1000));
+    // Pictures that stayed on screen, far over a budget with room for two.
+    store().rasterBudget = 2 * 42 * 42 * 4;
+    std::vector<std::unique_ptr<Shape>> shown;
+    for (int i = 0; i < 6; ++i) {
+        auto s = std::make_unique<Shape>();
+        s->graphics().beginFill(0x010101u * std::uint32_t(i + 1), 0.5);
+        s->graphics().drawRect(0, 0, 40, 40);
+        s->graphics().endFill();
+        stage.addChild(s.get());
+        for (int k = 0; k < 6; ++k) draw();
+        stage.removeChild(s.get());
+        shown.push_back(std::move(s));
+    }
+    const auto n = renderer->rasterisations();
+    stage.addChild(&help);
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n);
+    stage.removeChild(&help);
+    // Once shown it is a picture like the others: it goes for newer ones.
+    for (int k = 0; k < 6; ++k) {
+        stage.addChild(shown[std::size_t(k)].get());
+        draw();
+        draw();
+        stage.removeChild(shown[std::size_t(k)].get());
+    }
+    stage.addChild(&help);
+    draw();
+    EXPECT_GT(renderer->rasterisations(), n + 1);
 }
 }  // namespace

@@ -1,0 +1,200 @@
+#include "platform/render/PixelCopy.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/render/raster/PixelLanes.hpp"
+
+namespace PixelCopy {
+namespace {
+using namespace PixelLanes;
+
+// Four pixels as two vectors of 16-bit lanes: blue and red of each pixel in
+// one, green and alpha in the other, so products of two channels fit.
+constexpr U32x4 LOW_BYTES = {0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu, 0x00FF00FFu};
+constexpr U32x4 COLOUR = {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu};
+
+inline U16x8 blueRed(U32x4 v) { return U16x8(v & LOW_BYTES); }
+inline U16x8 greenAlpha(U32x4 v) { return U16x8((v >> 8) & LOW_BYTES); }
+inline U32x4 join(U16x8 blueRed, U16x8 greenAlpha) { return U32x4(blueRed) | (U32x4(greenAlpha) << 8); }
+// Each pixel's alpha (the top lane of its green-alpha pair) in both its lanes.
+inline U16x8 spread(U16x8 greenAlpha) {
+    const U32x4 a = U32x4(greenAlpha) >> 16;
+    return U16x8(a | (a << 16));
+}
+inline U16x8 div255v(U16x8 x) {
+    x += 1;
+    return (x + (x >> 8)) >> 8;
+}
+inline U16x8 lanes(unsigned low, unsigned high) {
+    const U16x8 v = {std::uint16_t(low), std::uint16_t(high), std::uint16_t(low), std::uint16_t(high),
+                     std::uint16_t(low), std::uint16_t(high), std::uint16_t(low), std::uint16_t(high)};
+    return v;
+}
+inline U32x4 alphasOf(U32x4 v) { return v >> 24; }
+inline bool allAlpha(U32x4 v, unsigned a) {
+    const U32x4 x = alphasOf(v) ^ a;
+    return !anyLane(x);
+}
+
+// One pixel, as the four-at-a-time code does it.
+std::uint32_t one(std::uint32_t d, std::uint32_t s, Mode mode, const Mods& m) {
+    const unsigned sa = s >> 24;
+    const auto ch = [](std::uint32_t v, int shift) { return (v >> shift) & 0xFFu; };
+    switch (mode) {
+        case Mode::Replace: return s;
+        case Mode::ReplaceTinted:
+            return div255(sa * m.a) << 24 | div255(ch(s, 16) * m.r) << 16 | div255(ch(s, 8) * m.g) << 8 |
+                   div255(ch(s, 0) * m.b);
+        case Mode::BlendQuick: {
+            if (sa == 0) return d;
+            if (sa == 255) return (s & 0xFFFFFFu) | (d & 0xFF000000u);
+            std::uint32_t out = d & 0xFF000000u;
+            for (int shift : {0, 8, 16}) out |= (((ch(s, shift) * sa) >> 8) + ((ch(d, shift) * (255 - sa)) >> 8)) << shift;
+            return out;
+        }
+        case Mode::Blend:
+        case Mode::Add: {
+            const unsigned a = div255(sa * m.a);
+            const unsigned mods[3] = {m.b, m.g, m.r};
+            std::uint32_t out = d & 0xFF000000u;
+            for (int i = 0; i < 3; ++i) {
+                const int shift = 8 * i;
+                const unsigned sc = div255(ch(s, shift) * mods[i]);
+                const unsigned v = mode == Mode::Blend ? div255(sc * a) + div255(ch(d, shift) * (255 - a))
+                                                       : std::min(255u, ch(d, shift) + div255(sc * a));
+                out |= v << shift;
+            }
+            return out;
+        }
+    }
+    return s;
+}
+
+void replaceTinted(std::uint32_t* dst, const std::uint32_t* src, int n, const Mods& m) {
+    const U16x8 mrb = lanes(m.b, m.r), mga = lanes(m.g, m.a);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const U32x4 s = load4(src + i);
+        store4(dst + i, join(div255v(blueRed(s) * mrb), div255v(greenAlpha(s) * mga)));
+    }
+    for (; i < n; ++i) dst[i] = one(dst[i], src[i], Mode::ReplaceTinted, m);
+}
+
+void blendQuick(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const U32x4 s = load4(src + i);
+        if (allAlpha(s, 0)) continue;
+        const U32x4 d = load4(dst + i);
+        if (allAlpha(s, 255)) {
+            store4(dst + i, (s & COLOUR) | (d & ALPHA));
+            continue;
+        }
+        const U16x8 a = spread(greenAlpha(s)), k = 255 - a;
+        const U16x8 rb = ((blueRed(s) * a) >> 8) + ((blueRed(d) * k) >> 8);
+        const U16x8 ga = ((greenAlpha(s) * a) >> 8) + ((greenAlpha(d) * k) >> 8);
+        // Alphas of 255 and 0 take the source or keep the destination exactly.
+        const U32x4 sa = alphasOf(s);
+        const U32x4 opaque = U32x4(sa == 255), clear = U32x4(sa == 0);
+        const U32x4 mixed = join(rb, ga & 0xFF);
+        const U32x4 colour = (mixed & ~(opaque | clear)) | (s & opaque) | (d & clear);
+        store4(dst + i, (colour & COLOUR) | (d & ALPHA));
+    }
+    for (; i < n; ++i) dst[i] = one(dst[i], src[i], Mode::BlendQuick, Mods{});
+}
+
+template <bool ADD>
+void blend(std::uint32_t* dst, const std::uint32_t* src, int n, const Mods& m) {
+    const U16x8 mrb = lanes(m.b, m.r), mga = lanes(m.g, m.a);
+    const bool plain = m.none();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const U32x4 s = load4(src + i);
+        if (allAlpha(s, 0)) continue;
+        const U32x4 d = load4(dst + i);
+        if (!ADD && plain && allAlpha(s, 255)) {
+            store4(dst + i, (s & COLOUR) | (d & ALPHA));
+            continue;
+        }
+        const U16x8 srb = div255v(blueRed(s) * mrb), sga = div255v(greenAlpha(s) * mga);
+        const U16x8 a = spread(sga);
+        U16x8 rb, ga;
+        if (ADD) {
+            rb = blueRed(d) + div255v(srb * a);
+            ga = greenAlpha(d) + div255v(sga * a);
+            const U16x8 top = lanes(255, 255);
+            rb = rb > top ? top : rb;
+            ga = ga > top ? top : ga;
+        } else {
+            const U16x8 k = 255 - a;
+            rb = div255v(srb * a) + div255v(blueRed(d) * k);
+            ga = div255v(sga * a) + div255v(greenAlpha(d) * k);
+        }
+        store4(dst + i, (join(rb, ga & 0xFF) & COLOUR) | (d & ALPHA));
+    }
+    for (; i < n; ++i) dst[i] = one(dst[i], src[i], ADD ? Mode::Add : Mode::Blend, m);
+}
+
+// c a / 255 + d (255 - a) / 255, the colour's share worked out once.
+struct Over {
+    Over(std::uint32_t rgb, std::uint8_t alpha)
+        : rb(lanes(div255(((rgb >> 0) & 0xFF) * alpha), div255(((rgb >> 16) & 0xFF) * alpha))),
+          g(lanes(div255(((rgb >> 8) & 0xFF) * alpha), 0)),
+          k(lanes(255u - alpha, 255u - alpha)),
+          rgb(rgb),
+          alpha(alpha) {}
+    U32x4 operator()(U32x4 d) const {
+        const U16x8 orb = rb + div255v(blueRed(d) * k), oga = g + div255v(greenAlpha(d) * k);
+        return (join(orb, oga & 0xFF) & COLOUR) | (d & ALPHA);
+    }
+    std::uint32_t operator()(std::uint32_t d) const {
+        std::uint32_t out = d & 0xFF000000u;
+        for (int shift : {0, 8, 16})
+            out |= (div255(((rgb >> shift) & 0xFF) * alpha) + div255(((d >> shift) & 0xFF) * (255u - alpha))) << shift;
+        return out;
+    }
+    U16x8 rb, g, k;
+    std::uint32_t rgb;
+    unsigned alpha;
+};
+}  // namespace
+
+void row(std::uint32_t* dst, const std::uint32_t* src, int n, Mode mode, const Mods& mods) {
+    if (n <= 0) return;
+    switch (mode) {
+        case Mode::Replace: std::memmove(dst, src, std::size_t(n) * 4); return;
+        case Mode::ReplaceTinted:
+            if ((mods.r & mods.g & mods.b & mods.a) == 255) std::memmove(dst, src, std::size_t(n) * 4);
+            else replaceTinted(dst, src, n, mods);
+            return;
+        case Mode::BlendQuick: blendQuick(dst, src, n); return;
+        case Mode::Blend: blend<false>(dst, src, n, mods); return;
+        case Mode::Add: blend<true>(dst, src, n, mods); return;
+    }
+}
+
+void fill(std::uint32_t* dst, int n, std::uint32_t rgb, std::uint8_t alpha, bool blend) {
+    if (n <= 0) return;
+    rgb &= 0xFFFFFF;
+    if (!blend || alpha == 255) {
+        const std::uint32_t v = (blend ? 0xFF000000u : std::uint32_t(alpha) << 24) | rgb;
+        std::fill(dst, dst + n, v);
+        return;
+    }
+    if (alpha == 0) return;
+    const Over over(rgb, alpha);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) store4(dst + i, over(load4(dst + i)));
+    for (; i < n; ++i) dst[i] = over(dst[i]);
+}
+
+void fillOver(std::uint32_t* dst, const std::uint32_t* under, int n, std::uint32_t rgb, std::uint8_t alpha) {
+    if (n <= 0) return;
+    const Over over(rgb & 0xFFFFFF, alpha);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) store4(dst + i, over(load4(under + i)));
+    for (; i < n; ++i) dst[i] = over(under[i]);
+}
+
+}  // namespace PixelCopy
