@@ -6,6 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "art/Art.hpp"
+#include "art/SymbolKit.hpp"
+#include "art/SymbolLibrary.hpp"
+#include "config/ScreenSize.hpp"
+#include "config/StadiumPlaces.hpp"
 #include "engine/display/convertClipToBitmaps.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
 #include "platform/display/Bitmap.hpp"
@@ -119,3 +124,35 @@ void BM_ConvertClip48Frames(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertClip48Frames)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
+
+// A television's camera going through its zoom in and back out at 1080p,
+// every picture drawn for the first time, as at an over's start.
+void BM_TvZoomFirstDraws1080p(benchmark::State& state) {
+    Art::registerAll();
+    const ScreenSize screen(1920, 1080);
+    Stage stage(1920, 1080);
+    std::unique_ptr<MovieClip> tv = SymbolLibrary::createClip("DedivivizeTVRight");
+    tv->setScaleX(screen.scale);
+    tv->setScaleY(screen.scale);
+    tv->setX(StadiumPlaces::designCentre.x * screen.scale);
+    tv->setY(StadiumPlaces::designCentre.y * screen.scale);
+    stage.addChild(tv.get());
+    const bool withFace = state.range(0) != 0;
+    if (!withFace) SymbolKit::child(*tv, "face").setVisible(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = std::make_unique<SoftwareTarget>(1920, 1080);
+        state.ResumeTiming();
+        for (int frame = 1; frame <= tv->totalFrames(); ++frame) {
+            tv->gotoAndStop(frame);
+            target->renderer->render(stage);
+        }
+        benchmark::DoNotOptimize(target->surface->pixels);
+        state.PauseTiming();
+        state.counters["rasterised"] = double(target->renderer->rasterisations());
+        target.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = double(tv->totalFrames());
+}
+BENCHMARK(BM_TvZoomFirstDraws1080p)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -87,9 +87,11 @@ void drawScene(Graphics& g, const Glass& glass, const Camera& cam, bool blackout
     g.drawRect(glass.x, standTop.y, glass.w, standBottom.y - standTop.y);
     g.endFill();
     // Crowd: rows of light dots, drawn where the glass shows them; out of
-    // focus behind the close-up.
+    // focus behind the close-up. No two dots meet, so each colour's dots are
+    // one fill: a fill a dot made the zoom's pictures slow to draw.
     const double dot = 1.3 * std::min(cam.k, 1.0);
     const double crowdAlpha = 0.55 * std::clamp((2.2 - cam.k) / 1.4, 0.2, 1.0);
+    std::vector<P> warmDots, lightDots;
     for (int row = 0; row < 18; ++row) {
         double wy = -96 + row * 4.6;
         P rowAt = T(0, wy);
@@ -101,11 +103,15 @@ void drawScene(Graphics& g, const Glass& glass, const Camera& cam, bool blackout
             double jitter = Draw::hash01(std::uint32_t(row * 977 + col * 131 + 7)) - 0.5;
             P q = T(col * 4.2 + (row % 2) * 2.1 + jitter, wy + jitter * 0.8);
             bool warm = Draw::hash01(std::uint32_t(row * 31 + col * 17)) > 0.6;
-            g.beginFill(warm ? Palette::CROWD_WARM : Palette::CROWD_LIGHT, crowdAlpha);
-            g.drawCircle(q.x, q.y, dot);
+            (warm ? warmDots : lightDots).push_back(q);
         }
     }
-    g.endFill();
+    for (const auto& [colour, dots] : {std::pair{Palette::CROWD_WARM, &warmDots}, std::pair{Palette::CROWD_LIGHT, &lightDots}}) {
+        if (dots->empty()) continue;
+        g.beginFill(colour, crowdAlpha);
+        for (const P& q : *dots) g.drawCircle(q.x, q.y, dot);
+        g.endFill();
+    }
     // Boundary boards, the grass and the pitch the machine stands at.
     P boards = T(0, -14), grass = T(0, -10);
     g.beginFill(0x1C3C8C);
@@ -129,7 +135,12 @@ std::unique_ptr<DisplayObject> dedivivizeOnTv(const std::string& name, const Gla
     auto c = SymbolKit::clip(name, CAMERA_FRAMES, {},
                              {{"zoomIn", 1}, {"freeze", ZOOM_IN_FRAMES + 1}, {"zoomOut", ZOOM_IN_FRAMES + 2}});
     Sprite& picture = TvScreens::clippedToGlass(*c, "picture", glass);
+    // The scene is drawn on a glass of its own at the glass's corner: both
+    // televisions then draw the same commands, and one picture serves both.
     auto& scene = SymbolKit::part(picture, "scene", std::make_unique<Shape>());
+    scene.setX(glass.x);
+    scene.setY(glass.y);
+    const Glass sceneGlass{0, 0, glass.w, glass.h};
     MovieClip& face = SymbolKit::part(*c, "face", tvFace(light));
     Sprite& top = TvScreens::clippedToGlass(*c, "overlay", glass);
     TvScreens::drawGlassSheen(top.graphics(), glass);
@@ -139,9 +150,9 @@ std::unique_ptr<DisplayObject> dedivivizeOnTv(const std::string& name, const Gla
     TvScreens::Caption live = TvScreens::addCaption(top, "live");
     live.set("LIVE", 5, 0xFFFFFF, glass.x + 14, glass.y + 6);
     const bool blackout = light == Light::BLACKOUT;
-    c->setFrameFunction([glass, blackout, &scene, &face](MovieClip&, int frame) {
+    c->setFrameFunction([glass, sceneGlass, blackout, &scene, &face](MovieClip&, int frame) {
         Camera cam = cameraAt(zoomOfFrame(frame));
-        drawScene(scene.graphics(), glass, cam, blackout);
+        drawScene(scene.graphics(), sceneGlass, cam, blackout);
         // The eye over the body's socket. The face shows only on the glass:
         // its window is the glass in its own units, so its position is the
         // glass's corner (see DisplayObject::transformMatrix).

@@ -152,3 +152,22 @@ TEST_F(TvArt, ResultsHaveTheirStillAndEveryResultLabel) {
         EXPECT_EQ(holder.currentLabel(), "four");
     }
 }
+
+TEST_F(TvArt, BothScreensDrawTheSameSceneSoOnePictureServesBoth) {
+    // The renderer keeps a picture by the drawing's commands and scale: the
+    // two screens' scenes drawn alike at every camera frame are rasterised
+    // once for both, each placed at its own glass.
+    for (const auto& [right, left] : std::vector<std::pair<std::string, std::string>>{
+             {"DedivivizeTVRight", "DedivivizeTVLeft"}, {"DedivivizeTVRightBlackout", "DedivivizeTVLeftBlackout"}}) {
+        auto r = SymbolLibrary::createClip(right), l = SymbolLibrary::createClip(left);
+        auto& rScene = SymbolKit::child<Shape>(SymbolKit::child<Sprite>(*r, "picture"), "scene");
+        auto& lScene = SymbolKit::child<Shape>(SymbolKit::child<Sprite>(*l, "picture"), "scene");
+        for (int k = 1; k <= r->totalFrames(); ++k) {
+            r->gotoAndStop(k);
+            l->gotoAndStop(k);
+            EXPECT_EQ(rScene.graphics().contentHash(), lScene.graphics().contentHash()) << right << " frame " << k;
+            EXPECT_EQ(rScene.x() - lScene.x(), TvScreens::RIGHT.x - TvScreens::LEFT.x) << right << " frame " << k;
+            EXPECT_EQ(rScene.y() - lScene.y(), TvScreens::RIGHT.y - TvScreens::LEFT.y) << right << " frame " << k;
+        }
+    }
+}
