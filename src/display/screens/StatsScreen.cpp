@@ -128,6 +128,49 @@ DisplayObjectContainer& adoptBackdrop(Sprite& owner, bool showGameStats, double 
     return background;
 }
 
+bool personalBest(const GameState* gameState, const char* gameId) {
+    if (!gameState) return false;
+    auto it = gameState->personalBests.find(gameId);
+    return it != gameState->personalBests.end() && it->second;
+}
+
+// The list's rows: the score and best, the game's figures on the end-of-game
+// screen, then the lifetime bests and statistics.
+void fillList(StatsList& list, StoreManager& stores, bool showGameStats, const GameState* gameState) {
+    GameStatsStore& game = *stores.gameStatsStore;
+    StatsStore& stats = *stores.statsStore;
+    if (showGameStats)
+        list.addSpecialItem("Your Score", game.retrieve(Id::gameScore), StatsScreen::HEAD_COLOUR,
+                            personalBest(gameState, Id::gameScore));
+    list.addSpecialItem("Your Best", stats.retrieve(Id::statsHighScore), StatsScreen::HEAD_COLOUR);
+    if (showGameStats) {
+        list.addTitle("THIS GAME", StatsScreen::GAME_COLOUR);
+        for (const GameRow& row : GAME_ROWS) {
+            std::int32_t value = game.retrieve(row.id);
+            const std::string label = row.label;
+            if (label == "Coins Gained") value = whole(value, 10);
+            else if (label == "Minutes Played") value = whole(value, 60);
+            list.addItem(label, value, StatsScreen::GAME_COLOUR, row.starred && personalBest(gameState, row.id));
+        }
+    }
+    list.addTitle("PERSONAL BEST", StatsScreen::BEST_COLOUR);
+    for (const LifetimeRow& row : BEST_ROWS) list.addItem(row.label, stats.retrieve(row.id), StatsScreen::BEST_COLOUR);
+    list.addTitle("STATISTICS", StatsScreen::STATS_COLOUR);
+    for (const LifetimeRow& row : STATS_ROWS) {
+        std::int32_t value = stats.retrieve(row.id);
+        if (std::string(row.label) == "Minutes Played") value = whole(value, 60);
+        list.addItem(row.label, value, StatsScreen::STATS_COLOUR);
+    }
+}
+
+// The list, placed and scaled as the screen shows it.
+StatsList& adoptList(Sprite& owner, Signal<double>& tick, double scale) {
+    auto list = std::make_unique<StatsList>(tick, StatsScreen::LIST_HEIGHT);
+    list->setX(-125 * scale);
+    list->setY(-80 * scale);
+    return adoptScaled(owner, std::move(list), scale);
+}
+
 }  // namespace
 
 std::unique_ptr<Sprite> StatsScreen::backdrop(const ScreenSize& screen, bool showGameStats) {
@@ -135,6 +178,15 @@ std::unique_ptr<Sprite> StatsScreen::backdrop(const ScreenSize& screen, bool sho
     picture->setX(screen.stageCentre.x);
     picture->setY(screen.stageCentre.y);
     adoptBackdrop(*picture, showGameStats, screen.scale);
+    return picture;
+}
+
+std::unique_ptr<Sprite> StatsScreen::figures(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen,
+                                             const GameState* gameState) {
+    auto picture = std::make_unique<Sprite>();
+    picture->setX(screen.stageCentre.x);
+    picture->setY(screen.stageCentre.y);
+    fillList(adoptList(*picture, tick, screen.scale), storeManager, true, gameState);
     return picture;
 }
 
@@ -179,14 +231,8 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, const
     if (showGameStats) showCoinsEarned();
     else updateCoins();
 
-    auto list = std::make_unique<StatsList>(tick, LIST_HEIGHT);
-    list->setX(-125 * scale);
-    list->setY(-80 * scale);
-    statsList = &adoptScaled(*this, std::move(list), scale);
-
-    addSpecials();
-    if (showGameStats) addGameStats();
-    addStats();
+    statsList = &adoptList(*this, tick, scale);
+    fillList(*statsList, storeManager, showGameStats, gameState);
 }
 
 StatsScreen::~StatsScreen() { dispose(); }
@@ -232,41 +278,6 @@ void StatsScreen::addPromotion() {
     });
     promoLook_.emplace(*promotion);
     promotion->setButtonMode(true);
-}
-
-bool StatsScreen::personalBest(const char* gameId) const {
-    if (!gameState) return false;
-    auto it = gameState->personalBests.find(gameId);
-    return it != gameState->personalBests.end() && it->second;
-}
-
-void StatsScreen::addSpecials() {
-    if (showGameStats)
-        statsList->addSpecialItem("Your Score", gameStatsStore.retrieve(Id::gameScore), HEAD_COLOUR,
-                                  personalBest(Id::gameScore));
-    statsList->addSpecialItem("Your Best", statsStore.retrieve(Id::statsHighScore), HEAD_COLOUR);
-}
-
-void StatsScreen::addGameStats() {
-    statsList->addTitle("THIS GAME", GAME_COLOUR);
-    for (const GameRow& row : GAME_ROWS) {
-        std::int32_t value = gameStatsStore.retrieve(row.id);
-        const std::string label = row.label;
-        if (label == "Coins Gained") value = whole(value, 10);
-        else if (label == "Minutes Played") value = whole(value, 60);
-        statsList->addItem(label, value, GAME_COLOUR, row.starred && personalBest(row.id));
-    }
-}
-
-void StatsScreen::addStats() {
-    statsList->addTitle("PERSONAL BEST", BEST_COLOUR);
-    for (const LifetimeRow& row : BEST_ROWS) statsList->addItem(row.label, statsStore.retrieve(row.id), BEST_COLOUR);
-    statsList->addTitle("STATISTICS", STATS_COLOUR);
-    for (const LifetimeRow& row : STATS_ROWS) {
-        std::int32_t value = statsStore.retrieve(row.id);
-        if (std::string(row.label) == "Minutes Played") value = whole(value, 60);
-        statsList->addItem(row.label, value, STATS_COLOUR);
-    }
 }
 
 // ---- Clicks ----

@@ -61,6 +61,10 @@ public:
     // The screen's backdrop as the screen shows it at the stage's centre
     // (with the game's figures or the welcome), alone: for drawing ahead.
     static std::unique_ptr<Sprite> backdrop(const ScreenSize& screen, bool showGameStats);
+    // The end-of-game screen's list of figures as the screen shows it, alone:
+    // for drawing ahead once the game's figures are booked.
+    static std::unique_ptr<Sprite> figures(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen,
+                                           const GameState* gameState);
     static std::string promotionFor(const std::string& mardleBatUrl, const std::string& mardleServeUrl,
                                     Random& random);
 
@@ -96,10 +100,6 @@ public:
 
 private:
     void addPromotion();
-    void addSpecials();
-    void addGameStats();
-    void addStats();
-    bool personalBest(const char* gameId) const;
     std::int32_t settingNumber(const char* id) const;
 
     void getMardleBat();

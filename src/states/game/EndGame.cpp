@@ -34,6 +34,7 @@ void EndGame::enter() {
     const double score = gameState_.runs;
 
     gameState_.endGame();
+    if (GameStats* stats = fsm_.heldState<GameStats>()) stats->drawAhead();
     gameState_.playing = false;
     pauseButton_.setVisible(false);
 

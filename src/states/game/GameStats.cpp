@@ -7,6 +7,7 @@
 #include "engine/display/Fader.hpp"
 #include "engine/fsm/StateMachine.hpp"
 #include "platform/app/DeferredDestruction.hpp"
+#include "platform/display/Stage.hpp"
 #include "services/ShotControl.hpp"
 #include "states/game/InitGame.hpp"
 
@@ -37,6 +38,11 @@ GameStats::~GameStats() {
 void GameStats::enter() {
     newFader(&GameStats::crossOver);
     soundManager_.fadeOut(1);
+}
+
+void GameStats::drawAhead() {
+    if (Stage* stage = root_.stage())
+        stage->drawAhead(StatsScreen::figures(fixedTick_, storeManager_, screen_, &gameState_), root_.concatenatedMatrix());
 }
 
 void GameStats::crossOver() {

@@ -36,6 +36,10 @@ public:
     void exit() override;
     void update(double) override {}
 
+    // The game's figures are booked: the screen's list of them is drawn in
+    // the time the end of game's frames leave, so its first frame is quick.
+    void drawAhead();
+
     void crossOver();
     void removeFader();
     void newGame();

@@ -201,6 +201,35 @@ TEST_F(StatsScreenTest, TheEndOfGameFormAddsThisGameWithTheGameOverPictures) {
     EXPECT_EQ(s.playButton->name(), "PlayAgainButton");
 }
 
+TEST_F(StatsScreenTest, TheFiguresDrawnAheadAreTheListTheEndOfGameScreenShows) {
+    // Drawn ahead, the list's pictures are found made by the screen's first
+    // frame only if every row, star, colour, place and scale is the screen's.
+    finishGame(300, {{Id::gameOvers, 4}, {Id::gameSecondsPlayed, 200}, {Id::gameSixesHit, 9}});
+    stores.statsStore->store(Id::statsFoursHit, 41);
+    game->personalBests[Id::gameScore] = true;
+    game->personalBests[Id::gameSixesHit] = true;
+    std::unique_ptr<Sprite> ahead = StatsScreen::figures(tick, stores, menu.screen, game.get());
+    StatsScreen& s = build(true);
+    ASSERT_EQ(ahead->numChildren(), 1);
+    auto* list = dynamic_cast<StatsList*>(ahead->getChildAt(0));
+    ASSERT_NE(list, nullptr);
+    const auto a = rowsOf(*list), b = rowsOf(*s.statsList);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].kind, b[i].kind) << i;
+        EXPECT_EQ(a[i].label, b[i].label) << i;
+        EXPECT_EQ(a[i].value, b[i].value) << b[i].label;
+        EXPECT_EQ(a[i].colour, b[i].colour) << b[i].label;
+        EXPECT_EQ(a[i].y, b[i].y) << b[i].label;
+    }
+    EXPECT_EQ(starredRows(*list), starredRows(*s.statsList));
+    EXPECT_FALSE(starredRows(*list).empty());
+    EXPECT_EQ(ahead->x(), s.x());
+    EXPECT_EQ(ahead->y(), s.y());
+    const Matrix m = list->transformMatrix(), n = s.statsList->transformMatrix();
+    EXPECT_EQ(std::vector<double>({m.a, m.b, m.c, m.d, m.tx, m.ty}), std::vector<double>({n.a, n.b, n.c, n.d, n.tx, n.ty}));
+}
+
 TEST_F(StatsScreenTest, TheLifetimeSectionsReadTheirRowsAndMinutesAreWhole) {
     const std::pair<const char*, std::int32_t> values[] = {
         {Id::statsHighScore, 5000},   {Id::statsHighLevel, 12},      {Id::statsSixesOneGame, 30},
