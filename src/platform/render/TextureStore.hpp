@@ -176,7 +176,8 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
 
-    // The newest live store.
+    // The newest live store: where a bitmap asked to live on the GPU goes
+    // when its owner has no renderer at hand (see BitmapData::moveToGpu).
     static TextureStore* current();
     // The newest store, once it holds the bitmap's pixels as they are.
     static TextureStore* uploadToCurrent(const BitmapData& data);
