@@ -23,7 +23,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
 BitmapData::~BitmapData() {
     --alive_;
     if (surface_) cairo_surface_destroy(surface_);
-    forgetRenderId(renderId_);
+    for (BitmapHolder* h : holders_) h->bitmapGone(*this);
 }
 
 std::size_t BitmapData::alive() { return alive_; }
@@ -31,10 +31,11 @@ std::size_t BitmapData::alive() { return alive_; }
 void BitmapData::ensurePixels() const {
     if (!gpuOnly_) return;
     std::vector<std::uint32_t> back;
-    if (!TextureStore::readBackAnywhere(renderId_, width_, height_, back))
+    if (!onlyCopy_ || !onlyCopy_->giveBack(*this, back))
         throw Error("BitmapData: pixels are on a renderer that can no longer give them back");
     pixels_ = std::move(back);
     gpuOnly_ = false;
+    onlyCopy_ = nullptr;
 }
 
 void BitmapData::touched() {
@@ -203,18 +204,33 @@ void BitmapData::savePng(const std::filesystem::path& file) const {
 
 void BitmapData::moveToGpu() {
     if (gpuOnly_) return;
-    if (TextureStore::uploadToCurrent(*this)) {
-        pixels_.clear();
-        pixels_.shrink_to_fit();
-        if (surface_) cairo_surface_destroy(surface_);
-        surface_ = nullptr;
-        gpuOnly_ = true;
-        blank_ = false;
-    }
+    if (BitmapHolder* h = TextureStore::uploadToCurrent(*this)) keepOnlyIn(*h);
+}
+
+void BitmapData::keepOnlyIn(BitmapHolder& holder) {
+    if (gpuOnly_) return;
+    keptBy(holder);
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    if (surface_) cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    gpuOnly_ = true;
+    onlyCopy_ = &holder;
+    blank_ = false;
 }
 
 void BitmapData::restorePixels(std::vector<std::uint32_t> pixels) {
     pixels_ = std::move(pixels);
     gpuOnly_ = false;
+    onlyCopy_ = nullptr;
     blank_ = false;
+}
+
+void BitmapData::keptBy(BitmapHolder& holder) const {
+    if (std::find(holders_.begin(), holders_.end(), &holder) == holders_.end()) holders_.push_back(&holder);
+}
+
+void BitmapData::letGoBy(BitmapHolder& holder) const {
+    holders_.erase(std::remove(holders_.begin(), holders_.end(), &holder), holders_.end());
+    if (onlyCopy_ == &holder) onlyCopy_ = nullptr;
 }

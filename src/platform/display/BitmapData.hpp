@@ -11,8 +11,23 @@
 #include "platform/display/StageQuality.hpp"
 #include "platform/render/raster/AlphaConversions.hpp"
 
+class BitmapData;
 class DisplayObject;
 typedef struct _cairo_surface cairo_surface_t;
+
+// What keeps a copy of a bitmap's pixels of its own (a renderer's textures).
+// The bitmap tells each of its holders when it goes; while its pixels live
+// with one holder alone, it asks that one for them back.
+class BitmapHolder {
+public:
+    // The bitmap is going: so does what is held for it.
+    virtual void bitmapGone(const BitmapData& data) = 0;
+    // The bitmap's pixels as held; false when they cannot be given.
+    virtual bool giveBack(const BitmapData& data, std::vector<std::uint32_t>& out) = 0;
+
+protected:
+    ~BitmapHolder() = default;
+};
 
 // A picture of 32-bit pixels 0xAARRGGBB with straight (not premultiplied) alpha.
 // Once handed to the GPU with `moveToGpu`, the CPU copy is freed; any later
@@ -65,6 +80,14 @@ public:
     // Called by the renderer when it takes the picture back before it closes.
     void restorePixels(std::vector<std::uint32_t> pixels);
 
+    // For holders: one keeps a copy now, or keeps it no longer (the pixels it
+    // alone held are restored first, or lost).
+    void keptBy(BitmapHolder& holder) const;
+    void letGoBy(BitmapHolder& holder) const;
+    // For a holder whose copy is of the current pixels: the CPU copy goes.
+    void keepOnlyIn(BitmapHolder& holder);
+    bool onlyIn(const BitmapHolder& holder) const { return gpuOnly_ && onlyCopy_ == &holder; }
+
     std::uint64_t renderId() const { return renderId_; }
     // Bitmaps in existence, for the checks that nothing piles up.
     static std::size_t alive();
@@ -88,6 +111,9 @@ private:
     bool transparent_;
     mutable std::vector<std::uint32_t> pixels_;
     mutable bool gpuOnly_ = false;
+    // Who keeps a copy; who has the only one while `gpuOnly_`.
+    mutable std::vector<BitmapHolder*> holders_;
+    mutable BitmapHolder* onlyCopy_ = nullptr;
     // Every pixel 0 (as made, not yet drawn on).
     bool blank_ = false;
     std::uint64_t version_ = 1;

@@ -8,15 +8,10 @@
 namespace {
 std::uint64_t g_nextRenderId = 0;
 std::uint64_t g_nextListenerId = 0;
-void (*g_forgetHook)(std::uint64_t) = nullptr;
 std::size_t g_alive = 0;
 }  // namespace
 
 std::uint64_t nextRenderId() { return ++g_nextRenderId; }
-void forgetRenderId(std::uint64_t id) {
-    if (g_forgetHook) g_forgetHook(id);
-}
-void setRenderIdForgetHook(void (*hook)(std::uint64_t)) { g_forgetHook = hook; }
 
 DisplayObject::DisplayObject() : renderId_(nextRenderId()), life_(std::make_shared<Life>(this)) { ++g_alive; }
 
@@ -26,7 +21,6 @@ DisplayObject::~DisplayObject() {
     for (auto& [type, entries] : listeners_)
         for (auto& e : entries) e->alive = false;
     if (parent_) parent_->detach(this);
-    forgetRenderId(renderId_);
 }
 
 std::size_t DisplayObject::alive() { return g_alive; }

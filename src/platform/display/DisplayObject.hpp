@@ -203,9 +203,5 @@ private:
     std::shared_ptr<Life> life_;
 };
 
-// Ids shared by display objects and bitmaps; render caches forget an id when
-// its owner dies.
+// Ids shared by display objects and bitmaps, never used twice.
 std::uint64_t nextRenderId();
-void forgetRenderId(std::uint64_t id);
-// Render back ends register a hook to hear of dead ids.
-void setRenderIdForgetHook(void (*hook)(std::uint64_t));

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/display/BitmapData.hpp"
-#include "platform/display/DisplayObject.hpp"
 
 namespace {
 // Sheets are at most this wide or high: every renderer takes textures of it.
@@ -181,17 +179,17 @@ TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {
     inMemory_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     gutter_ = inMemory_ ? 0 : 1;
     stores_.push_back(this);
-    setRenderIdForgetHook(&TextureStore::forgetEverywhere);
 }
 
 TextureStore::~TextureStore() {
     // Pictures that live only here go back to their bitmaps before the
     // renderer's textures go.
     for (auto& [id, e] : entries_) {
-        if (e.owner && e.owner->onGpuOnly()) {
+        if (e.data->onlyIn(*this)) {
             std::vector<std::uint32_t> back;
-            if (readBack(e.picture, back)) const_cast<BitmapData*>(e.owner)->restorePixels(std::move(back));
+            if (readBack(e.picture, back)) const_cast<BitmapData*>(e.data)->restorePixels(std::move(back));
         }
+        e.data->letGoBy(*this);
         destroy(e.picture);
     }
     entries_.clear();
@@ -286,12 +284,8 @@ void TextureStore::destroySome() {
     }
 }
 
-void TextureStore::forgetEverywhere(std::uint64_t id) {
-    for (TextureStore* s : stores_) s->forget(id);
-}
-
-void TextureStore::forget(std::uint64_t id) {
-    auto it = entries_.find(id);
+void TextureStore::bitmapGone(const BitmapData& data) {
+    auto it = entries_.find(data.renderId());
     if (it == entries_.end()) return;
     destroy(it->second.picture);
     entries_.erase(it);
@@ -372,7 +366,10 @@ void TextureStore::upload(Picture& p, const std::uint32_t* pixels, int w, int h,
 
 TextureStore::Entry& TextureStore::bitmap(const BitmapData& data) {
     Entry& e = entries_[data.renderId()];
-    e.data = &data;
+    if (!e.data) {
+        e.data = &data;
+        data.keptBy(*this);
+    }
     if (e.version != data.version()) {
         e.stillSince = frame_;
         if (data.onGpuOnly() && e.version != 0) return e;  // the textures are the picture
@@ -436,10 +433,9 @@ void TextureStore::setTargetSize(int width, int height) {
 }
 
 void TextureStore::releaseStillPixels() {
-    if (current() != this) return;
     for (auto& [id, e] : entries_)
-        if (e.data && !e.data->onGpuOnly() && e.version == e.data->version() && e.stillSince + STILL_FRAMES <= frame_)
-            const_cast<BitmapData*>(e.data)->moveToGpu();
+        if (!e.data->onGpuOnly() && e.version == e.data->version() && e.stillSince + STILL_FRAMES <= frame_)
+            const_cast<BitmapData*>(e.data)->keepOnlyIn(*this);
 }
 
 void TextureStore::endFrame() {
@@ -564,23 +560,16 @@ bool TextureStore::readBack(Texture* from, std::vector<std::uint32_t>& out) {
     return ok;
 }
 
-bool TextureStore::uploadToCurrent(const BitmapData& data) {
+TextureStore* TextureStore::uploadToCurrent(const BitmapData& data) {
     TextureStore* s = current();
-    if (!s) return false;
-    Entry& e = s->bitmap(data);
-    if (e.version != data.version()) return false;
-    e.owner = &data;
-    return true;
+    if (!s || s->bitmap(data).version != data.version()) return nullptr;
+    return s;
 }
 
-bool TextureStore::readBackAnywhere(std::uint64_t id, int width, int height, std::vector<std::uint32_t>& out) {
-    for (TextureStore* s : stores_) {
-        Entry* e = s->find(id);
-        if (e && e->version != 0 && e->picture.width == width && e->picture.height == height &&
-            s->readBack(e->picture, out))
-            return true;
-    }
-    return false;
+bool TextureStore::giveBack(const BitmapData& data, std::vector<std::uint32_t>& out) {
+    const Entry* e = find(data.renderId());
+    return e && e->version != 0 && e->picture.width == data.width() && e->picture.height == data.height() &&
+           readBack(e->picture, out);
 }
 
 std::size_t TextureStore::bytes() const {

@@ -6,10 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/BitmapData.hpp"
 #include "platform/render/raster/PieceCutter.hpp"
 #include "platform/render/Texture.hpp"
 
-class BitmapData;
 struct SDL_Renderer;
 
 // The textures of one SDL renderer (see Texture: on a software renderer,
@@ -32,8 +32,9 @@ struct SDL_Renderer;
 // drawn, never one the frame drew. A bitmap drawn and left unchanged for a
 // while keeps its pixels in its textures alone, not twice. Freed textures
 // wait a while for a picture of their size before they are destroyed, and
-// no frame destroys more than a few.
-class TextureStore {
+// no frame destroys more than a few. A bitmap drawn is told that the store
+// keeps a copy of it, and tells the store when it goes.
+class TextureStore final : public BitmapHolder {
 public:
     struct Piece {
         int x = 0, y = 0, width = 0, height = 0;  // in the picture
@@ -68,7 +69,6 @@ public:
     struct Entry {
         Picture picture;
         std::uint64_t version = 0;
-        const BitmapData* owner = nullptr;  // bitmaps whose only copy is these textures
         // The bitmap drawn, and since which frame its pixels stayed as they are.
         const BitmapData* data = nullptr;
         std::uint64_t stillSince = 0;
@@ -146,7 +146,8 @@ public:
     bool tint(Picture& p, std::uint32_t rgb);
     // The whole picture's pixels, transparent where it has no piece.
     bool readBack(const Picture& p, std::vector<std::uint32_t>& out);
-    void forget(std::uint64_t id);
+    void bitmapGone(const BitmapData& data) override;
+    bool giveBack(const BitmapData& data, std::vector<std::uint32_t>& out) override;
     // Bitmaps and rasterisations kept.
     std::size_t size() const { return entries_.size() + rasters_.size(); }
     std::size_t bitmapCount() const { return entries_.size(); }
@@ -175,16 +176,16 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
 
-    // The newest live store.
+    // The newest live store: where a bitmap asked to live on the GPU goes
+    // when its owner has no renderer at hand (see BitmapData::moveToGpu).
     static TextureStore* current();
-    static bool uploadToCurrent(const BitmapData& data);
-    static bool readBackAnywhere(std::uint64_t id, int width, int height, std::vector<std::uint32_t>& out);
+    // The newest store, once it holds the bitmap's pixels as they are.
+    static TextureStore* uploadToCurrent(const BitmapData& data);
 
 private:
     struct KeyHash {
         std::size_t operator()(const RasterKey& k) const;
     };
-    static void forgetEverywhere(std::uint64_t id);
     // A texture of that size holding those pixels (`stride` in pixels; none:
     // whatever it holds): a spare one when there is one.
     Texture* obtain(int width, int height, const std::uint32_t* pixels, int stride);

@@ -326,6 +326,70 @@ TEST(PictureLifetime, ClosingTheRendererGivesGpuPicturesBack) {
     SDL_FreeSurface(surface);
 }
 
+// A software renderer of its own, drawing onto a small surface.
+struct OwnRenderer {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(sdl, surface);
+    ~OwnRenderer() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    void draw(const DisplayObject& root) {
+        renderer->clear(0);
+        renderer->render(root);
+        renderer->flush();
+    }
+    std::size_t bitmaps() const { return renderer->textures().bitmapCount(); }
+};
+
+TEST(PictureLifetime, ABitmapThatGoesIsForgottenByEveryRendererThatDrewIt) {
+    // Whichever renderer closes first, the bitmap's end reaches the ones left
+    // and never the one gone (the sanitiser build sees a stale one).
+    for (const bool firstCloses : {false, true}) {
+        auto first = std::make_unique<OwnRenderer>();
+        OwnRenderer second;
+        auto data = std::make_unique<BitmapData>(4, 4, true, 0xFF00FF00);
+        Stage stage(16, 16);
+        Bitmap shown(data.get());
+        stage.addChild(&shown);
+        first->draw(stage);
+        second.draw(stage);
+        EXPECT_EQ(first->bitmaps(), 1u);
+        EXPECT_EQ(second.bitmaps(), 1u);
+        if (firstCloses) first.reset();
+        stage.removeChild(&shown);
+        shown.setBitmapData(nullptr);
+        data.reset();
+        EXPECT_EQ(second.bitmaps(), 0u) << firstCloses;
+        if (first) EXPECT_EQ(first->bitmaps(), 0u);
+    }
+}
+
+TEST(PictureLifetime, ARendererGivesBackThePixelsOnlyItHolds) {
+    // The older of two renderers keeps a still bitmap's only copy; the bitmap
+    // reads from it, and has its pixels again when it closes.
+    auto older = std::make_unique<OwnRenderer>();
+    OwnRenderer newer;
+    BitmapData data(3, 2, true, 0xFF0000FF);
+    data.setPixel32(2, 1, 0x80123456);
+    Stage stage(16, 16);
+    Bitmap shown(&data);
+    stage.addChild(&shown);
+    for (std::uint64_t i = 0; i < TextureStore::STILL_FRAMES + 64 && !data.onGpuOnly(); ++i) older->draw(stage);
+    ASSERT_TRUE(data.onGpuOnly());
+    EXPECT_EQ(newer.bitmaps(), 0u);
+    EXPECT_EQ(data.getPixel32(2, 1), 0x80123456u);
+    EXPECT_FALSE(data.onGpuOnly());
+    for (std::uint64_t i = 0; i < TextureStore::STILL_FRAMES + 64 && !data.onGpuOnly(); ++i) older->draw(stage);
+    ASSERT_TRUE(data.onGpuOnly());
+    older.reset();
+    EXPECT_FALSE(data.onGpuOnly());
+    EXPECT_EQ(data.getPixel32(2, 1), 0x80123456u);
+    EXPECT_EQ(data.getPixel32(0, 0), 0xFF0000FFu);
+}
+
 TEST(PictureLifetime, WithoutARendererPicturesStayOnTheCpu) {
     BitmapData data(2, 2, true, 0xFF0000FF);
     data.moveToGpu();
