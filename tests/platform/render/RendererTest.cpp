@@ -363,7 +363,9 @@ TEST(PictureLifetime, ABitmapThatGoesIsForgottenByEveryRendererThatDrewIt) {
         shown.setBitmapData(nullptr);
         data.reset();
         EXPECT_EQ(second.bitmaps(), 0u) << firstCloses;
-        if (first) EXPECT_EQ(first->bitmaps(), 0u);
+        if (first) {
+            EXPECT_EQ(first->bitmaps(), 0u);
+        }
     }
 }
 
