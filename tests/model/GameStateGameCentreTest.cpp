@@ -81,7 +81,7 @@ protected:
         return context;
     }};
     RecordingAnalytics analytics;
-    StoreManager manager;
+    StoreManager manager{analytics};
 };
 
 TEST_F(GameCentreReportTest, SignedInReportsScoreLevelAndBestBonusInOrder) {
@@ -121,7 +121,7 @@ TEST_F(GameCentreReportTest, NothingIsReportedWhereTheGameCentreIsUnsupported) {
 // This build has no game centre: a game ends without a report or an error.
 TEST_F(GameCentreReportTest, EndGameOnThisBuildReportsNothing) {
     Signal<double> tick;
-    GameState game(manager, tick);
+    GameState game(manager, tick, analytics);
     game.reset();
     game.runs = 30;
     store().store(Id::gameScore, 30);

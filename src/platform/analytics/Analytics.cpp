@@ -1,15 +1,7 @@
 #include "platform/analytics/Analytics.hpp"
 
 namespace {
-class NullLogger : public AnalyticsLogger {
-public:
-    void startSession(const std::string&) override {}
-    void endSession() override {}
-    void logEvent(const std::string&, const Parameters&) override {}
-    void logError(const std::string&, const std::string&) override {}
-};
-
-NullLogger g_nullLogger;
+NullAnalyticsLogger g_nullLogger;
 AnalyticsLogger* g_logger = nullptr;
 }  // namespace
 

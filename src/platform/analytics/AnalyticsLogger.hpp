@@ -17,5 +17,14 @@ public:
     virtual void logError(const std::string& id, const std::string& message) = 0;
 };
 
+// Keeps nothing: for what builds the game's screens without playing them.
+class NullAnalyticsLogger : public AnalyticsLogger {
+public:
+    void startSession(const std::string&) override {}
+    void endSession() override {}
+    void logEvent(const std::string&, const Parameters&) override {}
+    void logError(const std::string&, const std::string&) override {}
+};
+
 // Code that reaches the application's logger through this header goes on building.
 #include "platform/analytics/Analytics.hpp"
