@@ -95,6 +95,7 @@ void Loftwhack::initDataStore() {
 
 void Loftwhack::initGame() {
     startUpStep_.disconnect();
+    GameCenter::init(analytics_);
     gameCentre = std::make_unique<GameCentreSignIn<GameCenter>>(*storeManager->settingsStore,
                                                                 *storeManager->statsStore);
     gameCentre->initGameKit();

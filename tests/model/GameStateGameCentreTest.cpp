@@ -61,7 +61,10 @@ private:
 
 class GameCentreReportTest : public ::testing::Test {
 protected:
-    void SetUp() override { manager.init(AppConfig::storageDirectory()); }
+    void SetUp() override {
+        manager.init(AppConfig::storageDirectory());
+        GameCenterExtension::init(analytics);
+    }
     void TearDown() override { GameCenterExtension::dispose(); }
 
     void signIn(const char* answer = "LocalPlayerAuthenticated") {
