@@ -1,7 +1,6 @@
 // The game started against damaged and odd save folders, as a hostile tester
 // would: most cases run the real executable, each on a folder of its own.
 #include "Loftwhack.hpp"
-#include "platform/analytics/Analytics.hpp"
 #include "platform/app/Random.hpp"
 
 #include "config/AppConfig.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 
 // The analytics service. Usage events carry a small map of parameters;
-// errors carry a numeric id (as text) and a message. The application's one
-// logger is reached through Analytics.
+// errors carry a numeric id (as text) and a message. The application makes
+// one logger and hands it to whatever logs.
 class AnalyticsLogger {
 public:
     using Parameters = std::map<std::string, std::string>;
@@ -25,6 +25,3 @@ public:
     void logEvent(const std::string&, const Parameters&) override {}
     void logError(const std::string&, const std::string&) override {}
 };
-
-// Code that reaches the application's logger through this header goes on building.
-#include "platform/analytics/Analytics.hpp"
