@@ -1,6 +1,7 @@
 #include "data/CoinsStoreDesktop.hpp"
 #include "data/StoreManager.hpp"
 #include "model/GameState.hpp"
+#include "platform/analytics/AnalyticsLogger.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,8 @@ struct BenchDirectory {
 // UPDATE), as a game writes ball by ball.
 void BM_ThirtyStoreWrites(benchmark::State& state) {
     BenchDirectory dir;
-    StoreManager manager("desktop");
+    NullAnalyticsLogger analytics;
+    StoreManager manager(analytics, "desktop");
     manager.init(dir.path);
     std::int32_t n = 0;
     for (auto _ : state) {
@@ -44,7 +46,8 @@ BENCHMARK(BM_ThirtyStoreWrites)->Unit(benchmark::kMillisecond)->Repetitions(10)-
 // purchase or the coins of a finished game cost in their frame.
 void BM_CoinsAdd(benchmark::State& state) {
     BenchDirectory dir;
-    StoreManager manager("desktop");
+    NullAnalyticsLogger analytics;
+    StoreManager manager(analytics, "desktop");
     manager.init(dir.path);
     for (auto _ : state) manager.coinsStore->add(1);
 }
@@ -54,12 +57,13 @@ BENCHMARK(BM_CoinsAdd)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAgg
 // run, which derives the key (in the first frame of the splash).
 void BM_CoinsStart(benchmark::State& state) {
     BenchDirectory dir;
+    NullAnalyticsLogger analytics;
     {
-        CoinsStoreDesktop made(dir.path);
+        CoinsStoreDesktop made(dir.path, analytics);
         made.create(250);
     }
     for (auto _ : state) {
-        CoinsStoreDesktop coins(dir.path);
+        CoinsStoreDesktop coins(dir.path, analytics);
         coins.init();
         benchmark::DoNotOptimize(coins.get());
     }
@@ -70,7 +74,8 @@ BENCHMARK(BM_CoinsStart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 // balance in the coin file's own, and its record cleared.
 void BM_PurchaseBooking(benchmark::State& state) {
     BenchDirectory dir;
-    StoreManager manager("desktop");
+    NullAnalyticsLogger analytics;
+    StoreManager manager(analytics, "desktop");
     manager.init(dir.path);
     std::int32_t n = 0;
     for (auto _ : state) {
@@ -84,10 +89,11 @@ BENCHMARK(BM_PurchaseBooking)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 // count and the totals in one transaction, then the coins it earned.
 void BM_EndOfGameBooking(benchmark::State& state) {
     BenchDirectory dir;
-    StoreManager manager("desktop");
+    NullAnalyticsLogger analytics;
+    StoreManager manager(analytics, "desktop");
     manager.init(dir.path);
     Signal<double> tick;
-    GameState game(manager, tick);
+    GameState game(manager, tick, analytics);
     game.reset();
     std::int32_t n = 0;
     for (auto _ : state) {

@@ -11,7 +11,6 @@
 
 #include "BenchFigures.hpp"
 #include "config/AppConfig.hpp"
-#include "platform/analytics/Analytics.hpp"
 #include "platform/analytics/DesktopAnalyticsLogger.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
@@ -130,7 +129,6 @@ static void BM_WholeGames1080p(benchmark::State& state) {
         BenchFigures::freshSaves("loftwhack-bench-games");
         GameSounds::define();
         CountingLog log(Runtime::storageDirectoryFor(AppConfig::organisation, AppConfig::application));
-        Analytics::Guard installed(log);
         std::mt19937 rng(20240611);
         std::uniform_real_distribution<double> uniform(0.0, 1.0);
         Random random([&] { return uniform(rng); });

@@ -72,7 +72,7 @@ void Game::init(StoreManager& manager, bool touch) {
     storeManager = &manager;
     container = std::make_unique<Sprite>();
     root.addChildAt(container.get(), 0);
-    gameState = std::make_unique<GameState>(manager, tickProvider->fixedTick);
+    gameState = std::make_unique<GameState>(manager, tickProvider->fixedTick, analytics_);
     if (touch) {
         shotControl = std::make_unique<TouchShotControl>(*container, tickProvider->fixedTick, screenSize);
     } else {
@@ -110,7 +110,7 @@ void Game::drawDone() {
     baseballSoundProvider = std::make_unique<BaseballSoundProvider>(random_);
     initFeatures();
     helpScreens = std::make_unique<HelpScreens>(*storeManager, *container, *gameState, *featureManager, *display,
-                                                *shotControl, *tickProvider, *soundManager, screenSize);
+                                                *shotControl, *tickProvider, *soundManager, screenSize, analytics_);
     // The rest of the splash rasterises them, so none is first drawn in play.
     helpScreens->drawAheadUnseen();
     if (Stage* stage = root.stage()) stage->drawAhead(StatsScreen::backdrop(screenSize, true), root.concatenatedMatrix());
@@ -139,7 +139,7 @@ void Game::primeStateMachine() {
     preGame = std::make_unique<PreGame>(*fsm, *gameState, *stores.statsStore, *stores.helpStore, *display,
                                         *pauseButton);
     welcome = std::make_unique<Welcome>(*fsm, *shotControl, *helpScreens, analytics_);
-    startGame = std::make_unique<StartGame>(*fsm, fixedTick, stores, root, *display, retired, screenSize, links_, random_);
+    startGame = std::make_unique<StartGame>(*fsm, fixedTick, stores, root, *display, retired, screenSize, links_, analytics_, random_);
     initGame = std::make_unique<InitGame>(*fsm, *gameState, *shotControl, *display, *pauseButton, *soundManager,
                                           *stores.settingsStore);
     restartGame = std::make_unique<RestartGame>(*fsm, *gameState, *shotControl, *display, *pauseButton,
@@ -154,7 +154,7 @@ void Game::primeStateMachine() {
     endGame = std::make_unique<EndGame>(*fsm, *gameState, *shotControl, *display, *pauseButton, *soundManager,
                                         *stores.statsStore);
     gameStats = std::make_unique<GameStats>(*fsm, *gameState, *shotControl, fixedTick, stores, *display, root,
-                                            *pauseButton, *soundManager, retired, screenSize, links_, random_);
+                                            *pauseButton, *soundManager, retired, screenSize, links_, analytics_, random_);
     resumeGame = std::make_unique<ResumeGame>(*fsm, *gameState, *stores.gameStatsStore, *stores.settingsStore,
                                               *display, *soundManager, *shotControl, *pauseButton, *tickProvider,
                                               *featureManager, *helpScreens);

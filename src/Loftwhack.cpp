@@ -66,7 +66,7 @@ void Loftwhack::initDataStore() {
                         {{"size", std::to_string(stageWidth()) + " x " + std::to_string(stageHeight())},
                          {"dpi", numberText(runtime_.dpi())}});
     // The desktop has no ambient audio mode: sound simply plays.
-    storeManager = std::make_unique<StoreManager>(platform_, runtime_.dpi());
+    storeManager = std::make_unique<StoreManager>(analytics_, platform_, runtime_.dpi());
     try {
         storeManager->init();
     } catch (...) {
@@ -95,6 +95,7 @@ void Loftwhack::initDataStore() {
 
 void Loftwhack::initGame() {
     startUpStep_.disconnect();
+    GameCenter::init(analytics_);
     gameCentre = std::make_unique<GameCentreSignIn<GameCenter>>(*storeManager->settingsStore,
                                                                 *storeManager->statsStore);
     gameCentre->initGameKit();

@@ -1,7 +1,6 @@
 #include "Loftwhack.hpp"
 #include "config/AppConfig.hpp"
 #include "data/SaveFolder.hpp"
-#include "platform/analytics/Analytics.hpp"
 #include "platform/analytics/DesktopAnalyticsLogger.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Runtime.hpp"
@@ -23,7 +22,6 @@ int main() {
         options.application = AppConfig::application;
         Runtime runtime(options);
         DesktopAnalyticsLogger analytics(runtime.storageDirectory());
-        Analytics::Guard installed(analytics);
         GameSounds::define();
         AudioDevice::open();  // no device: the game runs silent
 

@@ -2,6 +2,7 @@
 #include "platform/events/Signal.hpp"
 #include "model/Delivery.hpp"
 #include "model/GameState.hpp"
+#include "platform/analytics/AnalyticsLogger.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -21,10 +22,11 @@ void BM_GameState_processDelivery(benchmark::State& state) {
         return;
     }
     {
-        StoreManager manager;
+        NullAnalyticsLogger analytics;
+        StoreManager manager{analytics};
         manager.init(folder);
         Signal<double> fixedTick;
-        GameState game(manager, fixedTick);
+        GameState game(manager, fixedTick, analytics);
         game.reset();
         game.startGame();
 

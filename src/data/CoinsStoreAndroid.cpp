@@ -16,5 +16,5 @@ std::string CoinsStoreAndroid::passPhrase(double screenDpi) {
     return std::string(LOFTWHACK_ANDROID_COINS_PASSPHRASE) + DeviceId::get().value_or("null") + decimal(screenDpi);
 }
 
-CoinsStoreAndroid::CoinsStoreAndroid(const std::filesystem::path& storageDirectory, double screenDpi)
-    : CoinsStoreEncryptedDb(passPhrase(screenDpi), storageDirectory) {}
+CoinsStoreAndroid::CoinsStoreAndroid(const std::filesystem::path& storageDirectory, double screenDpi, AnalyticsLogger& analytics)
+    : CoinsStoreEncryptedDb(passPhrase(screenDpi), storageDirectory, analytics) {}

@@ -1,4 +1,4 @@
 #include "data/CoinsStoreBlackberry.hpp"
 
-CoinsStoreBlackberry::CoinsStoreBlackberry(const std::filesystem::path& storageDirectory)
-    : CoinsStoreEncryptedDb(LOFTWHACK_PLAYBOOK_COINS_PASSPHRASE, storageDirectory) {}
+CoinsStoreBlackberry::CoinsStoreBlackberry(const std::filesystem::path& storageDirectory, AnalyticsLogger& analytics)
+    : CoinsStoreEncryptedDb(LOFTWHACK_PLAYBOOK_COINS_PASSPHRASE, storageDirectory, analytics) {}

@@ -5,5 +5,5 @@
 // The coin database of the PlayBook tablet.
 class CoinsStoreBlackberry : public CoinsStoreEncryptedDb {
 public:
-    explicit CoinsStoreBlackberry(const std::filesystem::path& storageDirectory);
+    CoinsStoreBlackberry(const std::filesystem::path& storageDirectory, AnalyticsLogger& analytics);
 };

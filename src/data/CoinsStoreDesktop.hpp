@@ -5,5 +5,5 @@
 // The coin database of every platform but iOS, Android and the PlayBook.
 class CoinsStoreDesktop : public CoinsStoreEncryptedDb {
 public:
-    explicit CoinsStoreDesktop(const std::filesystem::path& storageDirectory);
+    CoinsStoreDesktop(const std::filesystem::path& storageDirectory, AnalyticsLogger& analytics);
 };

@@ -26,10 +26,12 @@ std::optional<std::int64_t> rowValue(const std::shared_ptr<SQLConnection>& conne
 }  // namespace
 
 CoinsStoreEncryptedDb::CoinsStoreEncryptedDb(const std::string& passPhrase,
-                                             const std::filesystem::path& storageDirectory)
+                                             const std::filesystem::path& storageDirectory,
+                                             AnalyticsLogger& analytics)
     : database(storageDirectory / FILENAME),
       newDatabase(storageDirectory / NEW_FILENAME),
-      key(encryptionKey(passPhrase)) {}
+      key(encryptionKey(passPhrase)),
+      analytics_(analytics) {}
 
 SQLConnectionOptions CoinsStoreEncryptedDb::options() const {
     SQLConnectionOptions o;
@@ -100,7 +102,7 @@ bool CoinsStoreEncryptedDb::makeFile(std::int32_t balance, std::int64_t booking)
                         ec.value());
         return true;
     } catch (const Error& e) {
-        logStoreError(e);
+        logStoreError(analytics_, e);
         removeUnfinished();
         return false;
     }
@@ -120,7 +122,7 @@ bool CoinsStoreEncryptedDb::connectQuietly() {
         connect();
         return true;
     } catch (const Error& e) {
-        logStoreError(e);
+        logStoreError(analytics_, e);
         disconnect();
         return false;
     }
@@ -137,7 +139,7 @@ void CoinsStoreEncryptedDb::load() {
     try {
         connect();
     } catch (const Error& e) {
-        logStoreError(e);
+        logStoreError(analytics_, e);
         disconnect();
         // A wrong key, or no database at all: reading it again would say so again.
         if (SQLConnection::isNotADatabase(e)) return;
@@ -149,7 +151,7 @@ void CoinsStoreEncryptedDb::load() {
         balance = rowValue(reader, coinsId);
         savedBooking_ = std::max<std::int64_t>(0, rowValue(reader, bookingId).value_or(0));
     } catch (const Error& e) {
-        logStoreError(e);
+        logStoreError(analytics_, e);
         disconnect();
         savedBooking_ = 0;
         return;
@@ -186,11 +188,11 @@ bool CoinsStoreEncryptedDb::save(std::int32_t balance, std::int64_t booking) {
         connection_->execute("COMMIT");
         return true;
     } catch (const Error& e) {
-        logStoreError(e);
+        logStoreError(analytics_, e);
         try {
             if (connection_->inTransaction()) connection_->execute("ROLLBACK");
         } catch (const Error& rollback) {
-            logStoreError(rollback);
+            logStoreError(analytics_, rollback);
         }
         return false;
     }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+class AnalyticsLogger;
+
 // The balance in an encrypted database file of its own, "loftwhackdata.db".
 // The file is opened once, when the balance is loaded (the key is derived
 // then, and only then), and the connection is kept for the run: every save
@@ -25,7 +27,9 @@ public:
     static constexpr const char* NEW_FILENAME = "loftwhackdata.db.new";
     static constexpr const char* createScript = "CREATE TABLE IF NOT EXISTS data ( id TEXT PRIMARY KEY, value INTEGER )";
 
-    CoinsStoreEncryptedDb(const std::string& passPhrase, const std::filesystem::path& storageDirectory);
+    // Failures go to `analytics`, which outlives the store.
+    CoinsStoreEncryptedDb(const std::string& passPhrase, const std::filesystem::path& storageDirectory,
+                          AnalyticsLogger& analytics);
 
     bool exists() override;
     // The file and its journal must be plain files (not links, not pipes).
@@ -79,6 +83,7 @@ private:
     // must not be overwritten (and a wrong key cannot write either).
     bool readable_ = true;
     bool unsaved_ = false;
+    AnalyticsLogger& analytics_;
     std::shared_ptr<SQLConnection> connection_;
     std::optional<SQLStatement> replace_;
 };

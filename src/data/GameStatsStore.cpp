@@ -2,5 +2,5 @@
 
 #include "data/Defaults.hpp"
 
-GameStatsStore::GameStatsStore(std::shared_ptr<SQLConnection> connection)
-    : IntegerTableStore(std::move(connection), "currentGame", Defaults::gameStats) {}
+GameStatsStore::GameStatsStore(std::shared_ptr<SQLConnection> connection, AnalyticsLogger& analytics)
+    : IntegerTableStore(std::move(connection), analytics, "currentGame", Defaults::gameStats) {}

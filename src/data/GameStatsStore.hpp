@@ -5,7 +5,7 @@
 // The game in progress (table currentGame).
 class GameStatsStore : public IntegerTableStore {
 public:
-    explicit GameStatsStore(std::shared_ptr<SQLConnection> connection);
+    GameStatsStore(std::shared_ptr<SQLConnection> connection, AnalyticsLogger& analytics);
 
     // Stores only a larger value.
     void storeIfLarger(const std::string& id, std::int32_t value) { storeLarger(id, value); }

@@ -2,5 +2,5 @@
 
 #include "data/Defaults.hpp"
 
-HelpStore::HelpStore(std::shared_ptr<SQLConnection> connection)
-    : TableStore(std::move(connection), "help", Defaults::help) {}
+HelpStore::HelpStore(std::shared_ptr<SQLConnection> connection, AnalyticsLogger& analytics)
+    : TableStore(std::move(connection), analytics, "help", Defaults::help) {}

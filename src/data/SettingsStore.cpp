@@ -2,8 +2,9 @@
 
 #include "data/Defaults.hpp"
 
-SettingsStore::SettingsStore(std::shared_ptr<SQLConnection> connection, const std::string& version)
-    : TableStore(std::move(connection), "settings", Defaults::settings), version_(version) {
+SettingsStore::SettingsStore(std::shared_ptr<SQLConnection> connection, AnalyticsLogger& analytics,
+                             const std::string& version)
+    : TableStore(std::move(connection), analytics, "settings", Defaults::settings), version_(version) {
     if (defaultsComplete) store(Id::settingsVersion, version_);
 }
 

@@ -9,7 +9,7 @@
 class SettingsStore : public TableStore<std::string> {
 public:
     // `version` is written to the "version" row once the defaults are in.
-    SettingsStore(std::shared_ptr<SQLConnection> connection, const std::string& version);
+    SettingsStore(std::shared_ptr<SQLConnection> connection, AnalyticsLogger& analytics, const std::string& version);
 
     // Writes the version again once the defaults are in.
     void reopen(std::shared_ptr<SQLConnection> connection) override;

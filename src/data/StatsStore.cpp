@@ -2,5 +2,5 @@
 
 #include "data/Defaults.hpp"
 
-StatsStore::StatsStore(std::shared_ptr<SQLConnection> connection)
-    : IntegerTableStore(std::move(connection), "stats", Defaults::stats) {}
+StatsStore::StatsStore(std::shared_ptr<SQLConnection> connection, AnalyticsLogger& analytics)
+    : IntegerTableStore(std::move(connection), analytics, "stats", Defaults::stats) {}

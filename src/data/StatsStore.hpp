@@ -5,7 +5,7 @@
 // The lifetime statistics (table stats).
 class StatsStore : public IntegerTableStore {
 public:
-    explicit StatsStore(std::shared_ptr<SQLConnection> connection);
+    StatsStore(std::shared_ptr<SQLConnection> connection, AnalyticsLogger& analytics);
 
     // Stores only a larger value; true when it did (a personal best).
     bool storeIfLarger(const std::string& id, std::int32_t value) { return storeLarger(id, value); }

@@ -24,8 +24,8 @@ const char* const StoreManager::CREATE_STATEMENTS[4] = {
     "CREATE TABLE IF NOT EXISTS currentGame ( id CHARACTER(20) PRIMARY KEY, value INT )",
 };
 
-StoreManager::StoreManager(std::string platform, double screenDpi, std::string version)
-    : platform_(std::move(platform)), screenDpi_(screenDpi), version_(std::move(version)) {}
+StoreManager::StoreManager(AnalyticsLogger& analytics, std::string platform, double screenDpi, std::string version)
+    : analytics_(analytics), platform_(std::move(platform)), screenDpi_(screenDpi), version_(std::move(version)) {}
 
 StoreManager::~StoreManager() = default;
 
@@ -72,10 +72,10 @@ void StoreManager::init(const std::filesystem::path& storageDirectory, bool clea
         gameStatsStore->reopen(connection);
         helpStore->reopen(connection);
     } else {
-        settingsStore = std::make_unique<SettingsStore>(connection, version_);
-        statsStore = std::make_unique<StatsStore>(connection);
-        gameStatsStore = std::make_unique<GameStatsStore>(connection);
-        helpStore = std::make_unique<HelpStore>(connection);
+        settingsStore = std::make_unique<SettingsStore>(connection, analytics_, version_);
+        statsStore = std::make_unique<StatsStore>(connection, analytics_);
+        gameStatsStore = std::make_unique<GameStatsStore>(connection, analytics_);
+        helpStore = std::make_unique<HelpStore>(connection, analytics_);
     }
     if (newCoins) {
         coinsStore = std::move(newCoins);
@@ -164,14 +164,14 @@ bool StoreManager::commitBooking(const std::function<void()>& writes) {
             connection->execute("BEGIN");
             begun = true;
         } catch (const Error& e) {
-            logStoreError(e);
+            logStoreError(analytics_, e);
         }
     }
     auto rollBack = [&] {
         try {
             if (begun && connection->inTransaction()) connection->execute("ROLLBACK");
         } catch (const Error& e) {
-            logStoreError(e);
+            logStoreError(analytics_, e);
         }
     };
     // Without a transaction every write is refused and kept for later:
@@ -195,7 +195,7 @@ bool StoreManager::commitBooking(const std::function<void()>& writes) {
             committed = true;
             if (cleared) owedToClear_ = false;
         } catch (const Error& e) {
-            logStoreError(e);
+            logStoreError(analytics_, e);
         }
     }
     if (!committed) rollBack();
@@ -241,7 +241,7 @@ void StoreManager::clearOwed() {
         clear.execute();
         owedToClear_ = false;
     } catch (const Error& e) {
-        logStoreError(e);
+        logStoreError(analytics_, e);
     }
 }
 
@@ -259,7 +259,7 @@ void StoreManager::readOwed() {
             owed_.push_back({toInteger(row[0]), static_cast<std::int32_t>(amount), true});
         }
     } catch (const Error& e) {
-        logStoreError(e);
+        logStoreError(analytics_, e);
         owed_.clear();
     }
     // Those the coin file has taken already are only cleared.
@@ -306,7 +306,7 @@ void StoreManager::createDatabase(const std::filesystem::path& file) {
         auto creation = SQLConnection::open(file, SQLMode::create);
         createTables(*creation);
     } catch (const Error& e) {
-        logStoreError(e);
+        logStoreError(analytics_, e);
     }
 }
 
@@ -314,7 +314,7 @@ void StoreManager::createTables(SQLConnection& connection) {
     try {
         for (const char* statement : CREATE_STATEMENTS) connection.execute(statement);
     } catch (const Error& e) {
-        logStoreError(e);
+        logStoreError(analytics_, e);
     }
 }
 
@@ -324,7 +324,7 @@ std::set<std::string> StoreManager::tablesIn(const std::shared_ptr<SQLConnection
         SQLStatement select(connection, "SELECT lower(name) FROM sqlite_master WHERE type='table'");
         for (auto& row : select.execute().rows) names.insert(toText(row[0]));
     } catch (const Error& e) {
-        logStoreError(e);
+        logStoreError(analytics_, e);
     }
     return names;
 }
@@ -363,9 +363,9 @@ void StoreManager::checkTables(const std::shared_ptr<SQLConnection>& connection,
 
 std::unique_ptr<CoinsStore> StoreManager::makeCoinsStore(const std::filesystem::path& storageDirectory) const {
     if (platform_ == Platform::ios) return std::make_unique<CoinsStoreIos>();
-    if (platform_ == Platform::android) return std::make_unique<CoinsStoreAndroid>(storageDirectory, screenDpi_);
-    if (platform_ == Platform::playbook) return std::make_unique<CoinsStoreBlackberry>(storageDirectory);
-    return std::make_unique<CoinsStoreDesktop>(storageDirectory);
+    if (platform_ == Platform::android) return std::make_unique<CoinsStoreAndroid>(storageDirectory, screenDpi_, analytics_);
+    if (platform_ == Platform::playbook) return std::make_unique<CoinsStoreBlackberry>(storageDirectory, analytics_);
+    return std::make_unique<CoinsStoreDesktop>(storageDirectory, analytics_);
 }
 
 void StoreManager::initCoinsStore() {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class AnalyticsLogger;
+
 // Opens the settings database at start-up (creating it on a first start),
 // builds the four table stores and the platform's coin store, and gives a new
 // coin store its start balance. The connection it opens is the one the four
@@ -29,8 +31,9 @@ public:
     // `platform` picks the coin store ("iOS", "android", "playbook", else the
     // desktop's); `screenDpi`, the DPI the runtime reports, goes into the
     // Android coin key; `version` is stored in the "version" row.
-    explicit StoreManager(std::string platform = AppConfig::platform, double screenDpi = ScreenSize::uiDpi,
-                          std::string version = AppConfig::version);
+    // The stores report their failures to `analytics`, which outlives the manager.
+    explicit StoreManager(AnalyticsLogger& analytics, std::string platform = AppConfig::platform,
+                          double screenDpi = ScreenSize::uiDpi, std::string version = AppConfig::version);
     ~StoreManager();
     StoreManager(const StoreManager&) = delete;
     StoreManager& operator=(const StoreManager&) = delete;
@@ -96,8 +99,8 @@ public:
 private:
     void checkDatabase(const std::filesystem::path& file, bool clean);
     void createDatabase(const std::filesystem::path& file);
-    static void createTables(SQLConnection& connection);
-    static std::set<std::string> tablesIn(const std::shared_ptr<SQLConnection>& connection);
+    void createTables(SQLConnection& connection);
+    std::set<std::string> tablesIn(const std::shared_ptr<SQLConnection>& connection);
     // Throws Error naming the first of the four tables that is not the game's
     // shape; `allMade`: a missing one too.
     static void checkTables(const std::shared_ptr<SQLConnection>& connection, bool allMade);
@@ -118,6 +121,7 @@ private:
     void setSaving(bool working);
     bool storesWritten() const;
 
+    AnalyticsLogger& analytics_;
     std::string platform_;
     double screenDpi_;
     std::string version_;

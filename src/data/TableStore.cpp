@@ -27,9 +27,9 @@ SQLValue toColumn(std::int32_t value) { return static_cast<std::int64_t>(value);
 }  // namespace
 
 template <typename Value>
-TableStore<Value>::TableStore(std::shared_ptr<SQLConnection> connection, std::string table,
-                              const std::map<std::string, Value>& defaults)
-    : table_(std::move(table)), defaults_(defaults) {
+TableStore<Value>::TableStore(std::shared_ptr<SQLConnection> connection, AnalyticsLogger& analytics,
+                              std::string table, const std::map<std::string, Value>& defaults)
+    : analytics_(analytics), table_(std::move(table)), defaults_(defaults) {
     open(std::move(connection));
 }
 
@@ -62,7 +62,7 @@ void TableStore<Value>::primeCache() {
         unwritten_.clear();
     } catch (const Error& e) {
         loaded_ = false;
-        logStoreError(e);
+        logStoreError(analytics_, e);
     }
 }
 
@@ -82,7 +82,7 @@ void TableStore<Value>::updateDefaults(const std::map<std::string, Value>& defau
         }
         defaultsComplete = true;
     } catch (const Error& e) {
-        logStoreError(e);
+        logStoreError(analytics_, e);
         // Play reads the defaults all the same, and the rows go in with
         // whatever play has made of them once writes work again.
         for (auto& [id, value] : defaults) {
@@ -138,7 +138,7 @@ bool TableStore<Value>::writeThrough(const std::string& id, const Value& value) 
     } catch (const Error& e) {
         unwritten_.insert(id);
         if (inBooking_) bookingFailed_ = true;
-        logStoreError(e);
+        logStoreError(analytics_, e);
         return false;
     }
 }
@@ -164,7 +164,7 @@ void TableStore<Value>::writeUnwritten() {
             }
             defaultsComplete = true;
         } catch (const Error& e) {
-            logStoreError(e);
+            logStoreError(analytics_, e);
             if (inBooking_) {
                 bookingFailed_ = true;
                 return;
@@ -220,7 +220,7 @@ void TableStore<Value>::resetTable() {
             statement.execute();
             reset = true;
         } catch (const Error& e) {
-            logStoreError(e);
+            logStoreError(analytics_, e);
             if (inBooking_) bookingFailed_ = true;
         }
     }

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+class AnalyticsLogger;
+
 // A table of the settings database, held in a cache that answers every read.
 // Writes go through at once, and only when the value changes. Every statement
 // is guarded: a failure is reported and play goes on with the cache.
@@ -47,8 +49,9 @@ public:
     bool allWritten() const { return !loaded_ || (unwritten_.empty() && missing_.empty()); }
 
 protected:
-    // Loads from `connection` (none: nothing is read or written).
-    TableStore(std::shared_ptr<SQLConnection> connection, std::string table,
+    // Loads from `connection` (none: nothing is read or written). Failures go
+    // to `analytics`, which outlives the store.
+    TableStore(std::shared_ptr<SQLConnection> connection, AnalyticsLogger& analytics, std::string table,
                const std::map<std::string, Value>& defaults);
 
     std::optional<Value> cached(const std::string& id) const;
@@ -70,6 +73,7 @@ private:
     std::string insertText() const;
     void updateDefaults(const std::map<std::string, Value>& defaults);
 
+    AnalyticsLogger& analytics_;
     std::string table_;
     std::map<std::string, Value> defaults_;
     std::shared_ptr<SQLConnection> connection_;

@@ -2,6 +2,8 @@
 
 #include "platform/app/Error.hpp"
 
-// Reports a caught database error to the analytics logger: its numeric id in
+class AnalyticsLogger;
+
+// Reports a caught database error to `analytics`: its numeric id in
 // decimal, and its shortened stack trace, or its message when it has none.
-void logStoreError(const Error& error);
+void logStoreError(AnalyticsLogger& analytics, const Error& error);

@@ -5,7 +5,7 @@
 #include "data/StoreManager.hpp"
 #include "model/Delivery.hpp"
 #include "nativeExtensions/gameCenter/GameCenter.hpp"
-#include "platform/analytics/Analytics.hpp"
+#include "platform/analytics/AnalyticsLogger.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -34,14 +34,17 @@ std::string numberText(double value) {
     return buffer;
 }
 
-void logLevelEvent(const char* name, std::int32_t level) {
-    Analytics::logEvent(name, {{"level", numberText(level)}});
+void logLevelEvent(AnalyticsLogger& analytics, const char* name, std::int32_t level) {
+    analytics.logEvent(name, {{"level", numberText(level)}});
 }
 
 }  // namespace
 
-GameState::GameState(StoreManager& storeManager, Signal<double>& fixedTick)
-    : storeManager_(storeManager), gameStatsStore_(*storeManager.gameStatsStore), fixedTick_(fixedTick) {}
+GameState::GameState(StoreManager& storeManager, Signal<double>& fixedTick, AnalyticsLogger& analytics)
+    : storeManager_(storeManager),
+      gameStatsStore_(*storeManager.gameStatsStore),
+      fixedTick_(fixedTick),
+      analytics_(analytics) {}
 
 void GameState::reset(bool saveToStore) {
     playing = false;
@@ -109,8 +112,8 @@ void GameState::bookDelivery(const Delivery& delivery) {
         lives -= 1;
         store.store(Id::gameLives, lives);
         store.increment(Id::gameWicketsLost);
-        logLevelEvent("Life lost", level);
-        if (lives == 0) logLevelEvent("Game over", level);
+        logLevelEvent(analytics_, "Life lost", level);
+        if (lives == 0) logLevelEvent(analytics_, "Game over", level);
     }
 
     const std::int32_t shotScore = delivery.shotScore;
@@ -149,14 +152,14 @@ void GameState::bookDelivery(const Delivery& delivery) {
                 lives += 1;
                 store.store(Id::gameLives, lives);
                 store.increment(Id::gameLivesGained);
-                logLevelEvent("Life gained", level);
+                logLevelEvent(analytics_, "Life gained", level);
             } else {
                 playSixtySecs = true;
                 // Stored at once, so that a resumed game starts the bonus.
                 store.store(Id::gameIsInSixtySecs, 1);
                 store.store(Id::gameSixtySecsDeliveries, 0);
                 store.store(Id::gameCurrentScoreSSS, 0);
-                logLevelEvent("Super sixty secs", level);
+                logLevelEvent(analytics_, "Super sixty secs", level);
             }
         }
     } else {
@@ -182,7 +185,7 @@ void GameState::sixtySecsComplete() {
 
 void GameState::smashTv() {
     gameStatsStore_.increment(Id::gameTvHit);
-    Analytics::logEvent("TV smashed");
+    analytics_.logEvent("TV smashed");
 }
 
 void GameState::hitInHead() {
@@ -224,7 +227,7 @@ void GameState::endGame() {
     // count reads as none).
     const double seconds = std::max(0, game.retrieve(Id::gameSecondsPlayed));
     const double minutes = std::ceil(seconds / 30.0) / 2.0;
-    Analytics::logEvent("Game duration", {{"time", numberText(minutes)}});
+    analytics_.logEvent("Game duration", {{"time", numberText(minutes)}});
 
     reportGameCentreScores<GameCenter>(game);
 }

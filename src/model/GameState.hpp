@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+class AnalyticsLogger;
 class Delivery;
 class Over;
 class StatsStore;
@@ -23,8 +24,8 @@ class StoreManager;
 // to the game-in-progress store the moment it changes.
 class GameState {
 public:
-    // The store manager and the tick outlive the model.
-    GameState(StoreManager& storeManager, Signal<double>& fixedTick);
+    // The store manager, the tick and the analytics logger outlive the model.
+    GameState(StoreManager& storeManager, Signal<double>& fixedTick, AnalyticsLogger& analytics);
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
@@ -72,6 +73,7 @@ private:
     StoreManager& storeManager_;
     GameStatsStore& gameStatsStore_;
     Signal<double>& fixedTick_;
+    AnalyticsLogger& analytics_;
     Connection timer_;
 };
 

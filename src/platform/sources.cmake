@@ -5,7 +5,6 @@
 
 # src/platform/analytics/
 target_sources(loftwhack_platform PRIVATE
-  src/platform/analytics/Analytics.cpp
   src/platform/analytics/DesktopAnalyticsLogger.cpp
 )
 

@@ -32,7 +32,8 @@ void letPointerThrough(DisplayObject& picture) {
 
 HelpScreens::HelpScreens(StoreManager& storeManager, DisplayObjectContainer& container, GameState& gameState,
                          FeatureManager& featureManager, GameDisplay& display, ShotControl& shotControl,
-                         TickProvider& tick, SoundManager& soundManager, const ScreenSize& screen)
+                         TickProvider& tick, SoundManager& soundManager, const ScreenSize& screen,
+                         AnalyticsLogger& analytics)
     : storeManager_(storeManager),
       container_(container),
       gameState_(gameState),
@@ -56,7 +57,7 @@ HelpScreens::HelpScreens(StoreManager& storeManager, DisplayObjectContainer& con
     modButtonClick_ = modButton_->connect(MouseEvent::CLICK, this, &HelpScreens::showModifiers);
     modButton_->setButtonMode(true);
     modifiers_ = std::make_unique<LevelModificationSelection>(storeManager, gameState, featureManager, display,
-                                                              soundManager, tick);
+                                                              soundManager, tick, analytics);
 
     CoinsStore& coins = *storeManager.coinsStore;
     modButton_->setCoins(static_cast<std::int32_t>(coins.get()));

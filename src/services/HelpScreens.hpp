@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class AnalyticsLogger;
 class FeatureManager;
 class GameDisplay;
 class GameState;
@@ -39,7 +40,7 @@ public:
     // fitted and the art library is ready.
     HelpScreens(StoreManager& storeManager, DisplayObjectContainer& container, GameState& gameState,
                 FeatureManager& featureManager, GameDisplay& display, ShotControl& shotControl, TickProvider& tick,
-                SoundManager& soundManager, const ScreenSize& screen);
+                SoundManager& soundManager, const ScreenSize& screen, AnalyticsLogger& analytics);
     ~HelpScreens();
     HelpScreens(const HelpScreens&) = delete;
     HelpScreens& operator=(const HelpScreens&) = delete;

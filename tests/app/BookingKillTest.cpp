@@ -406,7 +406,7 @@ TEST_P(BookingKillTest, AKillAtEveryStepLeavesItWholeOrNotAtAll) {
     {
         RecordingAnalytics analytics;
         SaveFolder folder(model);
-        StoreManager stores("desktop");
+        StoreManager stores(analytics, "desktop");
         stores.init(model);
         kind.prepare(stores);
     }

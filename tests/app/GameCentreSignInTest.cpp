@@ -66,7 +66,7 @@ protected:
     }
 
     RecordingAnalytics analytics;
-    StoreManager stores{"desktop"};
+    StoreManager stores{analytics, "desktop"};
     std::unique_ptr<GameCentreSignIn<TestGameCentre>> signIn;
 };
 

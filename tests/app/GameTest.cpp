@@ -91,7 +91,7 @@ protected:
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
     Sprite root;
-    StoreManager stores{"desktop"};
+    StoreManager stores{analytics, "desktop"};
     RecordingGameDisplay* display = nullptr;
     Game game{root, rt.runtime, analytics, screen, links, random};
 };

@@ -1,7 +1,6 @@
 // The game started against damaged and odd save folders, as a hostile tester
 // would: most cases run the real executable, each on a folder of its own.
 #include "Loftwhack.hpp"
-#include "platform/analytics/Analytics.hpp"
 #include "platform/app/Random.hpp"
 
 #include "config/AppConfig.hpp"
@@ -35,11 +34,13 @@ using namespace std::chrono_literals;
 
 namespace {
 struct App {
+    // The logger is handed to the entry object, as main hands it hers.
+    explicit App(AnalyticsLogger& analytics) : app{rt.runtime, stage, analytics, random} {}
+
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
     Random random;
-    // The logger installed when the entry object is made, as main gives it hers.
-    Loftwhack app{rt.runtime, stage, Analytics::logger(), random};
+    Loftwhack app;
 };
 
 fs::path savesIn(const fs::path& dataHome) { return dataHome / AppConfig::organisation / AppConfig::application; }
@@ -53,7 +54,8 @@ std::set<std::string> namesIn(const fs::path& folder) {
 
 // The balance in the folder's coin file, as the game reads it; -1 for no file.
 std::int64_t coinsIn(const fs::path& saves) {
-    CoinsStoreDesktop coins(saves);
+    NullAnalyticsLogger quiet;
+    CoinsStoreDesktop coins(saves, quiet);
     if (!coins.exists()) return -1;
     coins.init();
     return coins.get();
@@ -130,7 +132,7 @@ TEST(HostileStartTest, AFirstStartKilledAtAnyMomentThenACleanStartShows250Coins)
     for (int i = 0; i < RUNS; ++i) {
         const fs::path saves = savesIn(base / std::to_string(i));
         SaveFolder folder(saves);
-        StoreManager clean("desktop");
+        StoreManager clean(analytics, "desktop");
         clean.init(saves);
         EXPECT_EQ(clean.coinsStore->get(), 250u) << "killed at " << i * 500 / (RUNS - 1) << " ms";
         EXPECT_FALSE(fs::exists(saves / CoinsStoreEncryptedDb::NEW_FILENAME)) << i;
@@ -145,7 +147,7 @@ TEST(HostileStartTest, AFirstStartWhoseCoinWritesFailShows250OnceWritesWork) {
     {
         RecordingAnalytics analytics;
         FullDiskVfs fullDisk(CoinsStoreEncryptedDb::FILENAME);
-        App a;
+        App a{analytics};
         a.rt.frame(16);
         ASSERT_TRUE(a.app.storeManager);
         EXPECT_EQ(a.app.exitStatus(), 0);
@@ -159,7 +161,7 @@ TEST(HostileStartTest, AFirstStartWhoseCoinWritesFailShows250OnceWritesWork) {
     }
     {
         RecordingAnalytics analytics;
-        App a;
+        App a{analytics};
         a.rt.frame(16);
         ASSERT_TRUE(a.app.storeManager);
         EXPECT_EQ(a.app.storeManager->coinsStore->get(), 250u);
@@ -167,7 +169,7 @@ TEST(HostileStartTest, AFirstStartWhoseCoinWritesFailShows250OnceWritesWork) {
         EXPECT_TRUE(analytics.errors.empty());
     }
     RecordingAnalytics analytics;
-    App a;
+    App a{analytics};
     a.rt.frame(16);
     EXPECT_EQ(a.app.storeManager->coinsStore->get(), 250u);
 }
@@ -290,7 +292,7 @@ TEST(HostileStartTest, AReadOnlySettingsFileStopsTheStartAndALaterStartWorksOnce
     {
         RecordingAnalytics analytics;
         SaveFolder folder(saves);
-        StoreManager earlier("desktop", 96, "0.0.1");
+        StoreManager earlier(analytics, "desktop", 96, "0.0.1");
         earlier.init(saves);
     }
     ASSERT_EQ(versionIn(saves), "0.0.1");
@@ -374,7 +376,7 @@ TEST(HostileStartTest, AWrongShapeIsReportedSaidAndEndsTheStart) {
     SQLConnection::open(AppConfig::storageDirectory() / StoreBase::FILENAME, SQLMode::create)
         ->execute("CREATE VIEW help AS SELECT 'helpIntro' AS id, 1 AS value");
     RecordingAnalytics analytics;
-    App a;
+    App a{analytics};
     ::testing::internal::CaptureStderr();
     a.rt.frame(16);
     const std::string said = ::testing::internal::GetCapturedStderr();
@@ -407,7 +409,7 @@ namespace {
 void earlierSaves(const fs::path& saves) {
     RecordingAnalytics analytics;
     SaveFolder folder(saves);
-    StoreManager earlier("desktop");
+    StoreManager earlier(analytics, "desktop");
     earlier.init(saves);
     earlier.gameStatsStore->store(Id::gameScore, 77);
 }

@@ -101,7 +101,8 @@ TEST_F(PointerLookTest, AHandOverTheModifiersButtonTheOfferedTilesThePauseButton
 class OnTheMenu : public ::testing::Test {
 protected:
     static bool seed() {
-        StoreManager stores;
+        RecordingAnalytics quiet;
+        StoreManager stores{quiet};
         stores.init();
         stores.statsStore->store(Id::statsGamesPlayed, 3);
         return true;

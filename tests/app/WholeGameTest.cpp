@@ -306,7 +306,7 @@ TEST_F(WholeGameTest, AFirstGameFromTheSplashToPlayAgain) {
 TEST(WholeGameAfterACrash, AGameBookedAtStartUpPlaysAgainIntoANewGame) {
     RecordingAnalytics analytics;
     {
-        StoreManager stores;
+        StoreManager stores{analytics};
         stores.init();
         stores.gameStatsStore->store(Id::gameInProgress, 1);
         stores.gameStatsStore->store(Id::gameLives, 0);

@@ -18,7 +18,7 @@ namespace {
 class BookingTest : public ::testing::Test {
 protected:
     std::unique_ptr<StoreManager> start() {
-        auto manager = std::make_unique<StoreManager>("desktop");
+        auto manager = std::make_unique<StoreManager>(analytics, "desktop");
         manager->init(dir);
         heard.clear();
         manager->savingChanged.add([this](bool working) { heard.push_back(working); });

@@ -21,7 +21,7 @@
 class CoinsStoreTest : public ::testing::Test {
 protected:
     std::unique_ptr<CoinsStoreEncryptedDb> store(const std::string& passPhrase = "right phrase") {
-        return std::make_unique<CoinsStoreEncryptedDb>(passPhrase, dir);
+        return std::make_unique<CoinsStoreEncryptedDb>(passPhrase, dir, analytics);
     }
     // What the store manager does at start-up.
     std::unique_ptr<CoinsStoreEncryptedDb> start(const std::string& passPhrase = "right phrase") {
@@ -82,7 +82,7 @@ TEST_F(CoinsStoreTest, TheFileIsEncryptedWithAPageSizeOf1024) {
 }
 
 TEST_F(CoinsStoreTest, ThePlainCommandLineCannotReadTheFileButTheKeyOpensIt) {
-    CoinsStoreDesktop desktop(dir);
+    CoinsStoreDesktop desktop(dir, analytics);
     desktop.init();
     desktop.add(250);
     auto [plainStatus, plainOutput] = runCommand("sqlite3 '" + file.string() + "' 'SELECT value FROM data'");
@@ -216,7 +216,8 @@ TEST(CoinsStoreAndroidTest, TheStoreAsksForTheDeviceIdOnceWhenBuilt) {
     FakeExtensions fake;
     fake.answer("com.tarnwick.nativeExtensions.DeviceId", "getDeviceId", std::string("a1b2"));
     auto dir = testDirectory();
-    CoinsStoreAndroid store(dir, 320);
+    RecordingAnalytics analytics;
+    CoinsStoreAndroid store(dir, 320, analytics);
     store.init();
     store.add(250);
     EXPECT_EQ(fake.methods("com.tarnwick.nativeExtensions.DeviceId"), std::vector<std::string>{"getDeviceId"});

@@ -1,6 +1,7 @@
 #include "data/StoreManager.hpp"
 #include "platform/db/SQLStatement.hpp"
 
+#include "support/RecordingAnalytics.hpp"
 #include "support/TestDirectory.hpp"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,14 @@
 // the call returns.
 TEST(StoreKillTest, WrittenValuesSurviveSigkill) {
     const auto dir = testDirectory();
+    RecordingAnalytics analytics;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(ready[0]);
-        StoreManager manager("desktop");
+        StoreManager manager(analytics, "desktop");
         manager.init(dir);
         manager.gameStatsStore->store(Id::gameScore, 1234);
         manager.settingsStore->store(Id::settingsVolume, "0");
@@ -44,7 +46,7 @@ TEST(StoreKillTest, WrittenValuesSurviveSigkill) {
     EXPECT_EQ(toText(mode.execute().rows.at(0).at(0)), "wal");
     EXPECT_GT(std::filesystem::file_size(dir / "loftwhack.db-wal"), 0u);
 
-    StoreManager manager("desktop");
+    StoreManager manager(analytics, "desktop");
     manager.init(dir);
     EXPECT_EQ(manager.gameStatsStore->retrieve(Id::gameScore), 1234);
     EXPECT_EQ(manager.settingsStore->retrieve(Id::settingsVolume), "0");

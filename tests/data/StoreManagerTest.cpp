@@ -19,7 +19,7 @@
 class StoreManagerTest : public ::testing::Test {
 protected:
     std::unique_ptr<StoreManager> start(bool clean = false) {
-        auto manager = std::make_unique<StoreManager>("desktop");
+        auto manager = std::make_unique<StoreManager>(analytics, "desktop");
         manager->init(dir, clean);
         return manager;
     }
@@ -147,7 +147,7 @@ TEST_F(StoreManagerTest, CleanDeletesTheSettingsFileButNotTheCoins) {
 TEST_F(StoreManagerTest, ASettingsFileThatIsNotADatabaseFailsTheOpenAndIsNotOverwritten) {
     const std::string garbage = "this is not a database, it is a shopping list\n" + std::string(5000, '#');
     writeBytes(settingsFile, garbage);
-    StoreManager manager("desktop");
+    StoreManager manager(analytics, "desktop");
     try {
         manager.init(dir);
         FAIL() << "init did not fail";
@@ -165,7 +165,7 @@ TEST_F(StoreManagerTest, ASettingsFileThatIsNotADatabaseFailsTheOpenAndIsNotOver
 TEST_F(StoreManagerTest, AStorageDirectoryThatCannotBeWrittenFailsTheOpen) {
     // A folder below a plain file can never be made, whoever runs the test.
     writeBytes(dir / "plain", "x");
-    StoreManager manager("desktop");
+    StoreManager manager(analytics, "desktop");
     try {
         manager.init(dir / "plain" / "storage");
         FAIL() << "init did not fail";
@@ -226,7 +226,7 @@ TEST_F(StoreManagerTest, EachManagerKeepsItsOwnConnection) {
     const auto mine = first->connection;
     ASSERT_NE(mine, nullptr);
     {
-        StoreManager second("desktop");
+        StoreManager second(analytics, "desktop");
         second.init(dir);
         EXPECT_NE(second.connection, mine);
         EXPECT_EQ(first->connection, mine);
@@ -245,7 +245,7 @@ struct PlatformCase {
 class CoinsStorePlatformTest : public StoreManagerTest, public ::testing::WithParamInterface<PlatformCase> {};
 
 TEST_P(CoinsStorePlatformTest, ThePlatformPicksTheCoinStore) {
-    StoreManager manager(GetParam().platform);
+    StoreManager manager(analytics, GetParam().platform);
     manager.init(dir);
     EXPECT_TRUE(GetParam().is(manager.coinsStore.get())) << GetParam().platform;
     EXPECT_EQ(manager.coinsStore->get(), 250u);
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Platforms, CoinsStorePlatformTest,
                          });
 
 TEST_F(StoreManagerTest, WithoutAFolderTheApplicationsStorageFolderServes) {
-    StoreManager manager;
+    StoreManager manager{analytics};
     manager.init();
     const auto file = AppConfig::storageDirectory() / "loftwhack.db";
     EXPECT_TRUE(std::filesystem::exists(file));
@@ -277,9 +277,9 @@ TEST_F(StoreManagerTest, WithoutAFolderTheApplicationsStorageFolderServes) {
 
 TEST(LogStoreErrorTest, ReportsTheIdAndTheShortenedTraceOrTheMessage) {
     RecordingAnalytics analytics;
-    logStoreError(Error("disk I/O error", 10));
+    logStoreError(analytics, Error("disk I/O error", 10));
     const std::string trace = "Error: disk I/O error\n    at SettingsStore.cpp:40\n    at main.cpp:7";
-    logStoreError(Error("disk I/O error", 10, trace));
+    logStoreError(analytics, Error("disk I/O error", 10, trace));
     ASSERT_EQ(analytics.errors.size(), 2u);
     EXPECT_EQ(analytics.errors[0].id, "10");
     EXPECT_EQ(analytics.errors[0].message, "disk I/O error");
@@ -315,7 +315,7 @@ TEST_P(WrongShapeTest, StopsTheStartNamingTheTableAndWritesNothing) {
         db->execute("INSERT INTO " + kept + " VALUES ('soundVolume', 3)");
         db->execute(c.sql);
     }
-    StoreManager manager("desktop");
+    StoreManager manager(analytics, "desktop");
     try {
         manager.init(dir);
         FAIL() << "init did not fail";

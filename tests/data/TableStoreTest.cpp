@@ -16,7 +16,7 @@ protected:
 
     void restart() {
         manager.reset();
-        manager = std::make_unique<StoreManager>("desktop");
+        manager = std::make_unique<StoreManager>(analytics, "desktop");
         manager->init(dir);
     }
 
@@ -179,7 +179,7 @@ TEST_F(TableStoreTest, AStoreWhoseLoadFailedWritesNothingUntilALoadWorks) {
     sqlite3_set_authorizer(manager->connection->handle(), refuseReads, nullptr);
     g_refuseReads = true;
 
-    StatsStore blind(manager->connection);
+    StatsStore blind(manager->connection, analytics);
     EXPECT_FALSE(blind.loaded());
     ASSERT_EQ(analytics.errors.size(), 1u);
     EXPECT_EQ(analytics.errors[0].id, std::to_string(SQLITE_AUTH));
@@ -204,7 +204,7 @@ TEST_F(TableStoreTest, AStoreWhoseLoadFailedWritesNothingUntilALoadWorks) {
 }
 
 TEST_F(TableStoreTest, AStoreBuiltWithNoOpenDatabaseReportsAndKeepsItsCache) {
-    StatsStore orphan(nullptr);
+    StatsStore orphan(nullptr, analytics);
     EXPECT_FALSE(orphan.loaded());
     ASSERT_EQ(analytics.errors.size(), 1u);
     EXPECT_EQ(analytics.errors[0].id, std::to_string(SQLITE_MISUSE));

@@ -61,7 +61,10 @@ private:
 
 class GameCentreReportTest : public ::testing::Test {
 protected:
-    void SetUp() override { manager.init(AppConfig::storageDirectory()); }
+    void SetUp() override {
+        manager.init(AppConfig::storageDirectory());
+        GameCenterExtension::init(analytics);
+    }
     void TearDown() override { GameCenterExtension::dispose(); }
 
     void signIn(const char* answer = "LocalPlayerAuthenticated") {
@@ -81,7 +84,7 @@ protected:
         return context;
     }};
     RecordingAnalytics analytics;
-    StoreManager manager;
+    StoreManager manager{analytics};
 };
 
 TEST_F(GameCentreReportTest, SignedInReportsScoreLevelAndBestBonusInOrder) {
@@ -121,7 +124,7 @@ TEST_F(GameCentreReportTest, NothingIsReportedWhereTheGameCentreIsUnsupported) {
 // This build has no game centre: a game ends without a report or an error.
 TEST_F(GameCentreReportTest, EndGameOnThisBuildReportsNothing) {
     Signal<double> tick;
-    GameState game(manager, tick);
+    GameState game(manager, tick, analytics);
     game.reset();
     game.runs = 30;
     store().store(Id::gameScore, 30);

@@ -35,7 +35,7 @@ class GameStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         manager.init(AppConfig::storageDirectory());
-        game = std::make_unique<GameState>(manager, fixedTick);
+        game = std::make_unique<GameState>(manager, fixedTick, analytics);
         game->reset();
     }
 
@@ -61,16 +61,17 @@ protected:
     }
 
     RecordingAnalytics analytics;
-    StoreManager manager;
+    StoreManager manager{analytics};
     Signal<double> fixedTick;
     std::unique_ptr<GameState> game;
 };
 
 TEST(GameStateConstruction, LeavesFieldsUnsetUntilTheFirstReset) {
-    StoreManager manager;
+    RecordingAnalytics analytics;
+    StoreManager manager{analytics};
     manager.init(AppConfig::storageDirectory());
     Signal<double> tick;
-    GameState game(manager, tick);
+    GameState game(manager, tick, analytics);
     EXPECT_EQ(game.lives, 0);
     EXPECT_EQ(game.hitResultArray, nullptr);
     EXPECT_EQ(game.currentOver, nullptr);
@@ -534,12 +535,13 @@ TEST_F(GameStateTest, TimerStopsWithTheDestroyedModel) {
 
 // On the game's clamped tick: a long frame counts 0.05 s, a paused one nothing.
 TEST(GameStateTimer, CountsTheClampedTickOnly) {
-    StoreManager manager;
+    RecordingAnalytics analytics;
+    StoreManager manager{analytics};
     manager.init(AppConfig::storageDirectory());
     FakeClock clock;
     FrameSource frames{clock};
     TickProvider ticks{frames};
-    GameState game(manager, ticks.fixedTick);
+    GameState game(manager, ticks.fixedTick, analytics);
     game.reset();
     ticks.start();
     game.startGame();
@@ -738,10 +740,11 @@ TEST(GameStateStop, KilledBetweenTwoBallsKeepsTheLastBookedBall) {
     if (child == 0) {
         close(ready[0]);
         try {
-            StoreManager manager;
+            RecordingAnalytics analytics;
+            StoreManager manager{analytics};
             manager.init(AppConfig::storageDirectory());
             Signal<double> tick;
-            GameState game(manager, tick);
+            GameState game(manager, tick, analytics);
             game.reset();
             game.startGame();
             manager.gameStatsStore->store(Id::gameLevelModifiers, 3);

@@ -64,13 +64,13 @@ public:
     RecordingAnalytics analytics;
     RecordingLinks links;
     Random random;
-    StoreManager stores{"desktop"};
+    StoreManager stores{analytics, "desktop"};
     // Open before anything that keeps a store.
     bool storesOpen = (stores.init(testDirectory("flow")), true);
     FakeClock clock;
     FrameSource frames{clock};
     TickProvider tickProvider{frames};
-    GameState gameState{stores, tickProvider.fixedTick};
+    GameState gameState{stores, tickProvider.fixedTick, analytics};
     RecordingGameDisplay display{screen};
     RecordingShotControl shotControl;
     SoundManager sound{tickProvider.absoluteTick};

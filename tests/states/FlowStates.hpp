@@ -41,7 +41,7 @@ public:
         container.addChild(&display);
         features = registerFeatures(featureManager, gameState, display, sound, tickProvider, baseballs);
         help = std::make_unique<HelpScreens>(stores, container, gameState, featureManager, display, shotControl,
-                                             tickProvider, sound, screen);
+                                             tickProvider, sound, screen, analytics);
         pool = std::make_unique<DeliveryManagerProvider>(gameState, tickProvider, shotControl, display, sound,
                                                          featureManager, baseballs, *help, random);
         pause = std::make_unique<Pause>(fsm, gameState, shotControl, tickProvider, *pool, *stores.settingsStore, root,
@@ -50,7 +50,7 @@ public:
         preGame = std::make_unique<PreGame>(fsm, gameState, *stores.statsStore, *stores.helpStore, display,
                                             pauseButton);
         welcome = std::make_unique<Welcome>(fsm, shotControl, *help, analytics);
-        startGame = std::make_unique<StartGame>(fsm, tickProvider.fixedTick, stores, root, display, retired, screen, links, random);
+        startGame = std::make_unique<StartGame>(fsm, tickProvider.fixedTick, stores, root, display, retired, screen, links, analytics, random);
         initGame = std::make_unique<InitGame>(fsm, gameState, shotControl, display, pauseButton, sound,
                                               *stores.settingsStore);
         restartGame = std::make_unique<RestartGame>(fsm, gameState, shotControl, display, pauseButton, sound,
@@ -62,7 +62,7 @@ public:
         endGame = std::make_unique<EndGame>(fsm, gameState, shotControl, display, pauseButton, sound,
                                             *stores.statsStore);
         gameStats = std::make_unique<GameStats>(fsm, gameState, shotControl, tickProvider.fixedTick, stores, display,
-                                                root, pauseButton, sound, retired, screen, links, random);
+                                                root, pauseButton, sound, retired, screen, links, analytics, random);
         resumeGame = std::make_unique<ResumeGame>(fsm, gameState, *stores.gameStatsStore, *stores.settingsStore,
                                                   display, sound, shotControl, pauseButton, tickProvider,
                                                   featureManager, *help);

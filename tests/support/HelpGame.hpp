@@ -59,5 +59,5 @@ public:
     Stage stage{1280, 720};
     Sprite container;
     RecordingShotControl shotControl;
-    HelpScreens help{stores, container, *gameState, featureManager, display, shotControl, ticks, sounds, screen};
+    HelpScreens help{stores, container, *gameState, featureManager, display, shotControl, ticks, sounds, screen, analytics};
 };

@@ -41,7 +41,7 @@ public:
         GameSounds::define();
         if (prepare) prepare(dir);
         stores.init(dir);
-        gameState = std::make_unique<GameState>(stores, ticks.fixedTick);
+        gameState = std::make_unique<GameState>(stores, ticks.fixedTick, analytics);
         gameState->reset();
         features = registerFeatures(featureManager, *gameState, display, sounds, ticks, baseballs);
     }
@@ -99,7 +99,7 @@ public:
     FrameSource frames{clock};
     TickProvider ticks{frames};
     std::filesystem::path dir;
-    StoreManager stores{"desktop"};
+    StoreManager stores{analytics, "desktop"};
     std::unique_ptr<GameState> gameState;
     RecordingGameDisplay display{screen};
     SoundManager sounds{ticks.absoluteTick};

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/analytics/Analytics.hpp"
+#include "platform/analytics/AnalyticsLogger.hpp"
 
 #include <string>
 #include <vector>
 
-// Records every analytics call; installs itself for its lifetime and puts
-// back the logger before.
+// Records every analytics call made to it; a test hands it to what it builds.
 class RecordingAnalytics : public AnalyticsLogger {
 public:
     struct Event {
@@ -39,7 +38,4 @@ public:
     int sessionsEnded = 0;
     std::vector<Event> events;
     std::vector<Error> errors;
-
-private:
-    Analytics::Guard installed_{*this};
 };

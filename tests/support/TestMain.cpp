@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "config/AppConfig.hpp"
-#include "platform/analytics/Analytics.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/extensions/ExtensionContexts.hpp"
 #include "platform/render/TextureStore.hpp"
@@ -93,7 +92,6 @@ public:
 private:
     static Installed installed() {
         Installed now;
-        if (Analytics::installed()) now["an analytics logger (Analytics::Guard)"] = identity(&Analytics::logger());
         if (ExtensionContexts::available())
             now["an extension-context factory (ExtensionContexts::Guard)"] = std::to_string(ExtensionContexts::generation());
         if (TextureStore::current()) now["a texture store"] = identity(TextureStore::current());
@@ -111,7 +109,6 @@ private:
 
     // Everything back as the process began, for the tests to come.
     void putBack() {
-        Analytics::install(nullptr);
         ExtensionContexts::install(nullptr);
         for (std::size_t i = 0; i < std::size(ENVIRONMENT); ++i) {
             if (environment_[i])

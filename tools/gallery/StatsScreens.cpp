@@ -12,6 +12,7 @@
 #include "data/StoreManager.hpp"
 #include "display/screens/StatsScreen.hpp"
 #include "model/GameState.hpp"
+#include "platform/analytics/AnalyticsLogger.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/app/Random.hpp"
@@ -43,11 +44,12 @@ public:
         }
         int files = 0;
         try {
-            StoreManager stores;
+            NullAnalyticsLogger analytics;  // nothing here is logged
+            StoreManager stores{analytics};
             stores.init(folder);
             fill(stores);
             Signal<double> tick;
-            GameState game(stores, tick);
+            GameState game(stores, tick, analytics);
             Links links;  // nothing here opens one
             // A fixed draw, so every run shows the same promotion.
             Random random{[] { return 0.0; }};
@@ -56,7 +58,7 @@ public:
             game.personalBests[Id::gameMaxSixesStreak] = true;
 
             {
-                StatsScreen menu(tick, stores, screenSize_, links, random);
+                StatsScreen menu(tick, stores, screenSize_, links, analytics, random);
                 files += write(menu, "StatsScreen_menu_1280x720.png");
                 // The information page, opened by a click on its button.
                 Stage stage(WIDTH, HEIGHT);
@@ -70,7 +72,7 @@ public:
                 if (menu.infoScreen()) files += write(menu, "StatsScreen_info_1280x720.png");
             }
             {
-                StatsScreen over(tick, stores, screenSize_, links, random, true, &game);
+                StatsScreen over(tick, stores, screenSize_, links, analytics, random, true, &game);
                 over.startCountingCoins();
                 for (int i = 0; i < 4; ++i) tick.dispatch(1.0 / 32);
                 files += write(over, "StatsScreen_gameover_1280x720.png");

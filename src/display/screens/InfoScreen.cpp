@@ -22,13 +22,14 @@ void openSocial(Links& links, const std::string& appUrl, const std::string& webU
 }
 }  // namespace
 
-InfoScreen::InfoScreen(Signal<double>& tick, const ScreenSize& screen, Links& links)
+InfoScreen::InfoScreen(Signal<double>& tick, const ScreenSize& screen, Links& links, AnalyticsLogger& analytics)
     : tick(tick),
       background(adopt(*this, "InfoBackground")),
       backButton(adopt(*this, "BackButton")),
       content(adopt(*this, "InfoContent")),
       version(SymbolKit::child<TextField>(content, "version")),
-      links_(links) {
+      links_(links),
+      analytics_(analytics) {
     setScaleX(screen.scale);
     setScaleY(screen.scale);
 
@@ -102,17 +103,17 @@ void InfoScreen::dispose() {
 double InfoScreen::maxScroll() const { return std::max(0.0, contentHeight - maxHeight); }
 
 void InfoScreen::goToFacebook() {
-    Analytics::logEvent("URL - Facebook");
+    analytics_.logEvent("URL - Facebook");
     openSocial(links_, FACEBOOK_APP_URL, FACEBOOK_WEB_URL);
 }
 
 void InfoScreen::goToTwitter() {
-    Analytics::logEvent("URL - Twitter");
+    analytics_.logEvent("URL - Twitter");
     openSocial(links_, TWITTER_APP_URL, TWITTER_WEB_URL);
 }
 
 void InfoScreen::goToWeb() {
-    Analytics::logEvent("URL - Tarnwick");
+    analytics_.logEvent("URL - Tarnwick");
     links_.open(AppConfig::tarnwickUrl);
 }
 

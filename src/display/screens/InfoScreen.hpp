@@ -9,6 +9,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Connection.hpp"
 
+class AnalyticsLogger;
 class Links;
 class ScreenSize;
 class TextField;
@@ -18,7 +19,8 @@ class TextField;
 // than its window; the player drags it, and a released drag coasts on.
 // The owner listens to `close`, takes the screen off and drops it.
 //
-// The tick, the screen's figures and the links must outlive the screen.
+// The tick, the screen's figures, the links and the analytics logger must
+// outlive the screen.
 class InfoScreen : public Sprite {
 public:
     // The social links are the screen's own constants: the app links use each
@@ -34,7 +36,7 @@ public:
     // a second.
     static constexpr double WHEEL_SPEED = 340;
 
-    InfoScreen(Signal<double>& tick, const ScreenSize& screen, Links& links);
+    InfoScreen(Signal<double>& tick, const ScreenSize& screen, Links& links, AnalyticsLogger& analytics);
     ~InfoScreen() override;
 
     Signal<> close;
@@ -72,6 +74,7 @@ private:
     double pointerY() const;
 
     Links& links_;
+    AnalyticsLogger& analytics_;
 
     void startTouch();
     void updateTouch(double seconds);

@@ -191,7 +191,7 @@ std::unique_ptr<Sprite> StatsScreen::figures(Signal<double>& tick, StoreManager&
 }
 
 StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen, Links& links,
-                         Random& random, bool showGameStats, const GameState* gameState)
+                         AnalyticsLogger& analytics, Random& random, bool showGameStats, const GameState* gameState)
     : tick(tick),
       storeManager(storeManager),
       screen(screen),
@@ -201,6 +201,7 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, const
       showGameStats(showGameStats),
       gameState(gameState),
       links_(links),
+      analytics_(analytics),
       random_(random) {
     const double scale = screen.scale;
 
@@ -283,12 +284,12 @@ void StatsScreen::addPromotion() {
 // ---- Clicks ----
 
 void StatsScreen::getMardleBat() {
-    Analytics::logEvent("Main - Cricket Promotional");
+    analytics_.logEvent("Main - Cricket Promotional");
     links_.open(AppConfig::mardleBatUrl);
 }
 
 void StatsScreen::getMardleServe() {
-    Analytics::logEvent("Main - Tennis Promotional");
+    analytics_.logEvent("Main - Tennis Promotional");
     links_.open(AppConfig::mardleServeUrl);
 }
 
@@ -299,13 +300,13 @@ void StatsScreen::newGame() {
     infoClick_.disconnect();
     for (auto* look : {&playLook_, &infoLook_, &promoLook_})
         if (*look) (*look)->reset();
-    Analytics::logEvent("Main - Play");
+    analytics_.logEvent("Main - Play");
     playGame.dispatch();
 }
 
 void StatsScreen::showInfo() {
     retired_.destroyPending();
-    infoScreen_ = std::make_unique<InfoScreen>(tick, screen, links_);
+    infoScreen_ = std::make_unique<InfoScreen>(tick, screen, links_, analytics_);
     infoClose_ = infoScreen_->close.connect([this] { removeInfoScreen(); });
     addChild(infoScreen_.get());
 }

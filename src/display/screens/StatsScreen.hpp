@@ -15,6 +15,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Connection.hpp"
 
+class AnalyticsLogger;
 class GameState;
 class GameStatsStore;
 class Links;
@@ -34,7 +35,7 @@ class TextField;
 // The owner (a game-flow state) places it at the stage centre, listens to
 // `playGame`, and takes it down: `dispose` at once, the destruction after the
 // dispatch that closed it. The tick, the stores, the screen's figures, the
-// links and the random source must outlive the screen.
+// links, the analytics logger and the random source must outlive the screen.
 class StatsScreen : public Sprite {
 public:
     static constexpr std::uint32_t HEAD_COLOUR = 0xD70000;
@@ -44,7 +45,8 @@ public:
     static constexpr double LIST_HEIGHT = 198;
 
     StatsScreen(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen, Links& links,
-                Random& random, bool showGameStats = false, const GameState* gameState = nullptr);
+                AnalyticsLogger& analytics, Random& random, bool showGameStats = false,
+                const GameState* gameState = nullptr);
     ~StatsScreen() override;
 
     // Dispatched once, on the first click of the play button.
@@ -116,6 +118,7 @@ private:
     void showingRating();
 
     Links& links_;
+    AnalyticsLogger& analytics_;
     Random& random_;
     std::unique_ptr<InfoScreen> infoScreen_;
     std::unique_ptr<RatingScreen> ratingScreen_;

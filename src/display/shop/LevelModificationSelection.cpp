@@ -56,14 +56,16 @@ const LevelModificationSelection::Modifier LevelModificationSelection::MODIFIERS
 
 LevelModificationSelection::LevelModificationSelection(StoreManager& storeManager, GameState& gameState,
                                                        FeatureManager& featureManager, GameDisplay& display,
-                                                       SoundManager& soundManager, TickProvider& tick)
+                                                       SoundManager& soundManager, TickProvider& tick,
+                                                       AnalyticsLogger& analytics)
     : storeManager_(storeManager),
       coinsStore_(*storeManager.coinsStore),
       gameState_(gameState),
       featureManager_(featureManager),
       display_(display),
       soundManager_(soundManager),
-      tick_(tick) {
+      tick_(tick),
+      analytics_(analytics) {
     std::unique_ptr<DisplayObject> picture = SymbolLibrary::create("LevelModifiers");
     if (picture->asContainer() == nullptr) throw Error("Symbol \"LevelModifiers\" has no children");
     picture_ = addOwnedChild(std::move(picture))->asContainer();
@@ -135,7 +137,7 @@ void LevelModificationSelection::buyFeature(Tile which) {
     featureManager_.applyTempFeature(modifier.featureClass);
     tiles_[which]->highlight();
     balance_->setCoins(static_cast<std::int32_t>(coinsStore_.get()));
-    Analytics::logEvent(BOUGHT_EVENT, {{"id", modifier.analyticsId}});
+    analytics_.logEvent(BOUGHT_EVENT, {{"id", modifier.analyticsId}});
 }
 
 void LevelModificationSelection::addExtraLife() {
@@ -153,7 +155,7 @@ void LevelModificationSelection::addExtraLife() {
     display_.showLives(gameState_.lives);
     if (gameState_.lives >= MAX_LIVES) tiles_[extraLife]->disable();
     balance_->setCoins(static_cast<std::int32_t>(coinsStore_.get()));
-    Analytics::logEvent(BOUGHT_EVENT, {{"id", modifier.analyticsId}});
+    analytics_.logEvent(BOUGHT_EVENT, {{"id", modifier.analyticsId}});
 }
 
 void LevelModificationSelection::storeModifier(std::int32_t bit) {

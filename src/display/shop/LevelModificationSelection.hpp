@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+class AnalyticsLogger;
 class CoinsBalanceButton;
 class CoinsStore;
 class FeatureManager;
@@ -35,7 +36,8 @@ public:
 
     // Everything given outlives the screen.
     LevelModificationSelection(StoreManager& storeManager, GameState& gameState, FeatureManager& featureManager,
-                               GameDisplay& display, SoundManager& soundManager, TickProvider& tick);
+                               GameDisplay& display, SoundManager& soundManager, TickProvider& tick,
+                               AnalyticsLogger& analytics);
     ~LevelModificationSelection() override;
 
     // Shows the screen for the level about to be played.
@@ -69,6 +71,7 @@ private:
     GameDisplay& display_;
     SoundManager& soundManager_;
     TickProvider& tick_;
+    AnalyticsLogger& analytics_;
 
     DisplayObjectContainer* picture_ = nullptr;
     std::array<LevelModifierHighlight*, TILE_COUNT> tiles_{};

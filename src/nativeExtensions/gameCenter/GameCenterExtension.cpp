@@ -2,7 +2,7 @@
 
 #include "debug/shortenStackTrace.hpp"
 #include "nativeExtensions/gameCenter/InternalMessages.hpp"
-#include "platform/analytics/Analytics.hpp"
+#include "platform/analytics/AnalyticsLogger.hpp"
 #include "platform/app/Error.hpp"
 
 void GameCenterExtension::followNativeSide() {
@@ -18,7 +18,18 @@ void GameCenterExtension::followNativeSide() {
     _localPlayerTested = false;
 }
 
-void GameCenterExtension::init() {
+void GameCenterExtension::init(AnalyticsLogger& analytics) {
+    analytics_ = &analytics;
+    // A native side that cannot be opened does not stop the start: the
+    // support check tries again and reports it.
+    try {
+        open();
+    } catch (...) {
+        initialised = false;
+    }
+}
+
+void GameCenterExtension::open() {
     followNativeSide();
     if (initialised) return;
     initialised = true;
@@ -41,20 +52,24 @@ bool GameCenterExtension::isSupported() {
     if (!_isSupportedTested) {
         _isSupportedTested = true;
         try {
-            init();
+            open();
             if (!context) throw Error(std::string("No native extension ") + EXTENSION_ID + " on this platform");
             ExtensionValue answer = call(NativeMethods::isSupported);
             auto* flag = std::get_if<bool>(&answer);
             _isSupported = flag && *flag;
         } catch (const Error& e) {
             _isSupported = false;
-            Analytics::logError(std::to_string(e.errorID), e.stackTrace.empty() ? e.message() : shortenStackTrace(e.stackTrace));
+            reportFailure(std::to_string(e.errorID), e.stackTrace.empty() ? e.message() : shortenStackTrace(e.stackTrace));
         } catch (...) {
             _isSupported = false;
-            Analytics::logError("0", "Unknown Error");
+            reportFailure("0", "Unknown Error");
         }
     }
     return _isSupported;
+}
+
+void GameCenterExtension::reportFailure(const std::string& id, const std::string& message) {
+    if (analytics_) analytics_->logError(id, message);
 }
 
 void GameCenterExtension::assertIsSupported() {
@@ -143,6 +158,7 @@ void GameCenterExtension::dispose() {
     context.reset();
     removeAllListeners();
     initialised = false;
+    analytics_ = nullptr;
 }
 
 namespace {

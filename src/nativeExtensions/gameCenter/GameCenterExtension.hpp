@@ -8,9 +8,13 @@
 #include <optional>
 #include <string>
 
+class AnalyticsLogger;
+
 // Signs the local player in to the platform's game centre and reports scores,
 // through the game-centre extension. Requests return at once; their outcomes
-// arrive later as status events, turned into the Signals.
+// arrive later as status events, turned into the Signals. Like the native
+// service it wraps, it is one per process: its state is static, the logger its
+// failures go to included, which `init` is given and keeps until `dispose`.
 class GameCenterExtension : public GameCenterSignals<GameCenterExtension> {
 public:
     static constexpr const char* EXTENSION_ID = "com.tarnwick.nativeExtensions.GameCenter";
@@ -18,9 +22,11 @@ public:
     // True from `authenticateLocalPlayer` until an answer arrives.
     static inline bool isAuthenticating = false;
 
-    static void init();
+    // Keeps `analytics` (which must outlive the use, or a `dispose`) and opens
+    // the native side; never throws.
+    static void init(AnalyticsLogger& analytics);
     // Asks the native side once per run; never throws (a failure is reported
-    // and answers false).
+    // and answers false; before any init, to no one).
     static bool isSupported();
     static void authenticateLocalPlayer();
     static bool isAuthenticated();
@@ -62,6 +68,8 @@ private:
         static constexpr const char* getStoredAchievements = "GC_getStoredAchievements";
     };
 
+    static void open();
+    static void reportFailure(const std::string& id, const std::string& message);
     static ExtensionValue call(const char* method, std::vector<ExtensionValue> arguments = {});
     static void assertIsSupported();
     static void assertIsAuthenticatedTested();
@@ -86,5 +94,6 @@ private:
     static inline bool _localPlayerTested = false;
     static inline std::unique_ptr<ExtensionContext> context;
     static inline bool initialised = false;
+    static inline AnalyticsLogger* analytics_ = nullptr;
     static inline std::uint64_t nativeSide_ = ExtensionContexts::generation();
 };

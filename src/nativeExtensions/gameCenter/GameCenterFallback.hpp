@@ -6,13 +6,15 @@
 #include <optional>
 #include <string>
 
+class AnalyticsLogger;
+
 // The game centre of a platform without one: nothing is supported, nothing is
 // called, and every request throws the not-supported error.
 class GameCenterFallback : public GameCenterSignals<GameCenterFallback> {
 public:
     static constexpr bool isAuthenticating = false;
 
-    static void init() {}
+    static void init(AnalyticsLogger&) {}
     static bool isSupported() { return false; }
     static bool isAuthenticated() { return false; }
     static std::optional<GCLocalPlayer> localPlayer() { throwNotSupportedError(); }

@@ -4,8 +4,8 @@
 #include <string>
 
 // The analytics service. Usage events carry a small map of parameters;
-// errors carry a numeric id (as text) and a message. The application's one
-// logger is reached through Analytics.
+// errors carry a numeric id (as text) and a message. The application makes
+// one logger and hands it to whatever logs.
 class AnalyticsLogger {
 public:
     using Parameters = std::map<std::string, std::string>;
@@ -17,5 +17,11 @@ public:
     virtual void logError(const std::string& id, const std::string& message) = 0;
 };
 
-// Code that reaches the application's logger through this header goes on building.
-#include "platform/analytics/Analytics.hpp"
+// Keeps nothing: for what builds the game's screens without playing them.
+class NullAnalyticsLogger : public AnalyticsLogger {
+public:
+    void startSession(const std::string&) override {}
+    void endSession() override {}
+    void logEvent(const std::string&, const Parameters&) override {}
+    void logError(const std::string&, const std::string&) override {}
+};

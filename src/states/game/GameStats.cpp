@@ -14,7 +14,7 @@
 GameStats::GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotControl, Signal<double>& fixedTick,
                      StoreManager& storeManager, GameDisplay& display, DisplayObjectContainer& root,
                      DisplayObject& pauseButton, SoundManager& soundManager, DeferredDestruction& retired,
-                     const ScreenSize& screen, Links& links, Random& random)
+                     const ScreenSize& screen, Links& links, AnalyticsLogger& analytics, Random& random)
     : fsm_(fsm),
       gameState_(gameState),
       shotControl_(shotControl),
@@ -27,6 +27,7 @@ GameStats::GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotC
       retired_(retired),
       screen_(screen),
       links_(links),
+      analytics_(analytics),
       random_(random) {}
 
 GameStats::~GameStats() {
@@ -51,7 +52,7 @@ void GameStats::crossOver() {
     pauseButton_.setVisible(false);
     shotControl_.cleanUp();
     soundManager_.stopAllSounds();
-    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_, links_, random_, true, &gameState_);
+    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_, links_, analytics_, random_, true, &gameState_);
     statsScreen->setX(screen_.stageCentre.x);
     statsScreen->setY(screen_.stageCentre.y);
     play_ = statsScreen->playGame.connect(this, &GameStats::newGame);

@@ -11,6 +11,7 @@ class DisplayObjectContainer;
 class Fader;
 class GameDisplay;
 class GameState;
+class AnalyticsLogger;
 class Links;
 class Random;
 class ScreenSize;
@@ -29,7 +30,7 @@ public:
     GameStats(StateMachine& fsm, GameState& gameState, ShotControl& shotControl, Signal<double>& fixedTick,
               StoreManager& storeManager, GameDisplay& display, DisplayObjectContainer& root,
               DisplayObject& pauseButton, SoundManager& soundManager, DeferredDestruction& retired,
-              const ScreenSize& screen, Links& links, Random& random);
+              const ScreenSize& screen, Links& links, AnalyticsLogger& analytics, Random& random);
     ~GameStats() override;
 
     void enter() override;
@@ -66,6 +67,7 @@ private:
     DeferredDestruction& retired_;
     const ScreenSize& screen_;
     Links& links_;
+    AnalyticsLogger& analytics_;
     Random& random_;
     Connection play_, faded_;
 };

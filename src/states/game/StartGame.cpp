@@ -9,7 +9,7 @@
 
 StartGame::StartGame(StateMachine& fsm, Signal<double>& fixedTick, StoreManager& storeManager,
                      DisplayObjectContainer& root, GameDisplay& display, DeferredDestruction& retired,
-                     const ScreenSize& screen, Links& links, Random& random)
+                     const ScreenSize& screen, Links& links, AnalyticsLogger& analytics, Random& random)
     : fsm_(fsm),
       fixedTick_(fixedTick),
       storeManager_(storeManager),
@@ -18,6 +18,7 @@ StartGame::StartGame(StateMachine& fsm, Signal<double>& fixedTick, StoreManager&
       retired_(retired),
       screen_(screen),
       links_(links),
+      analytics_(analytics),
       random_(random) {}
 
 StartGame::~StartGame() {
@@ -27,7 +28,7 @@ StartGame::~StartGame() {
 }
 
 void StartGame::enter() {
-    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_, links_, random_);
+    statsScreen = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screen_, links_, analytics_, random_);
     statsScreen->setX(screen_.stageCentre.x);
     statsScreen->setY(screen_.stageCentre.y);
     root_.addChild(statsScreen.get());

@@ -9,6 +9,7 @@ class DeferredDestruction;
 class DisplayObjectContainer;
 class Fader;
 class GameDisplay;
+class AnalyticsLogger;
 class Links;
 class Random;
 class ScreenSize;
@@ -23,7 +24,7 @@ public:
     // Everything given outlives the state. `retired` destroys the screen and
     // the fader once the dispatch that let them go has returned.
     StartGame(StateMachine& fsm, Signal<double>& fixedTick, StoreManager& storeManager, DisplayObjectContainer& root,
-              GameDisplay& display, DeferredDestruction& retired, const ScreenSize& screen, Links& links, Random& random);
+              GameDisplay& display, DeferredDestruction& retired, const ScreenSize& screen, Links& links, AnalyticsLogger& analytics, Random& random);
     ~StartGame() override;
 
     void enter() override;
@@ -50,6 +51,7 @@ private:
     DeferredDestruction& retired_;
     const ScreenSize& screen_;
     Links& links_;
+    AnalyticsLogger& analytics_;
     Random& random_;
     Connection play_, faded_;
 };

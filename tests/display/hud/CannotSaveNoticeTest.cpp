@@ -48,7 +48,7 @@ protected:
     RecordingAnalytics analytics;
     std::filesystem::path dir = testDirectory();
     FullDiskVfs fullDisk{StoreBase::FILENAME};
-    StoreManager stores{"desktop"};
+    StoreManager stores{analytics, "desktop"};
     Signal<double> tick;
     Sprite root;
     std::int32_t balls = 0;

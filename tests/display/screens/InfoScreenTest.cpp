@@ -57,7 +57,7 @@ protected:
     }
 
     InfoScreen& open() {
-        screen = std::make_unique<InfoScreen>(tick, menu.screen, links);
+        screen = std::make_unique<InfoScreen>(tick, menu.screen, links, analytics);
         menu.show(*screen);
         return *screen;
     }
@@ -269,7 +269,8 @@ TEST_P(InfoScreenBackButtonTest, SitsFortyUnitsFromTheLeftAndAHundredFromTheBott
     MenuStage menu(GetParam().width, GetParam().height);
     Signal<double> tick;
     RecordingLinks links;
-    InfoScreen screen(tick, menu.screen, links);
+    RecordingAnalytics analytics;
+    InfoScreen screen(tick, menu.screen, links, analytics);
     menu.show(screen);
     const Point origin = screen.backButton.localToGlobal({0, 0});
     EXPECT_NEAR(origin.x, 40 * menu.screen.scale, 1e-9);

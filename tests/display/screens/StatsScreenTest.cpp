@@ -113,7 +113,7 @@ class StatsScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         stores.init(testDirectory("menus"));
-        game = std::make_unique<GameState>(stores, tick);
+        game = std::make_unique<GameState>(stores, tick, analytics);
     }
     void TearDown() override { AudioDevice::close(); }
 
@@ -126,7 +126,7 @@ protected:
         stores.statsStore->increment(Id::statsGamesPlayed);
     }
     StatsScreen& build(bool gameOver = false) {
-        screen = std::make_unique<StatsScreen>(tick, stores, menu.screen, links, random, gameOver, gameOver ? game.get() : nullptr);
+        screen = std::make_unique<StatsScreen>(tick, stores, menu.screen, links, analytics, random, gameOver, gameOver ? game.get() : nullptr);
         menu.show(*screen);
         return *screen;
     }
@@ -142,7 +142,7 @@ protected:
     RecordingLinks links;
     ScriptedRandom random{{0.25}};
     Signal<double> tick;
-    StoreManager stores{"desktop"};
+    StoreManager stores{analytics, "desktop"};
     std::unique_ptr<GameState> game;
     std::unique_ptr<StatsScreen> screen;
 };
@@ -631,7 +631,7 @@ TEST_F(StatsScreenTest, ThePromptSwallowsClicksMeantForTheScreenBeneath) {
 
 TEST_F(StatsScreenTest, PlayAgainDuringTheCountUpTakesTheScreenDownAndNothingOfItRunsAfter) {
     finishGame(123);
-    auto built = std::make_unique<StatsScreen>(tick, stores, menu.screen, links, random, true, game.get());
+    auto built = std::make_unique<StatsScreen>(tick, stores, menu.screen, links, analytics, random, true, game.get());
     StatsScreen* s = built.get();
     menu.show(*s);
     ScreenOwner owner(std::move(built));
@@ -694,16 +694,16 @@ TEST(StatsScreenOnTheRuntime, PlayAgainDuringTheCountUpDestroysTheScreenAfterThe
     RecordingAnalytics analytics;
     RecordingLinks links;
     Random random;
-    StoreManager stores("desktop");
+    StoreManager stores(analytics, "desktop");
     stores.init(testDirectory("menus-runtime"));
     stores.gameStatsStore->store(Id::gameScore, 123);
     stores.coinsStore->add(12);
     stores.settingsStore->store(Id::settingsVolume, "0");
     TickProvider ticks(test.runtime.frameSource());
-    GameState game(stores, ticks.fixedTick);
+    GameState game(stores, ticks.fixedTick, analytics);
 
     std::unique_ptr<StatsScreen> screen =
-        std::make_unique<StatsScreen>(ticks.fixedTick, stores, menu.screen, links, random, true, &game);
+        std::make_unique<StatsScreen>(ticks.fixedTick, stores, menu.screen, links, analytics, random, true, &game);
     std::weak_ptr<void> life = screen->lifeToken();
     bool aliveWhenTakenDown = false;
     int plays = 0;

@@ -42,6 +42,7 @@ protected:
     void SetUp() override {
         fake.answer(ID, "GC_isSupported", true);
         fake.answer(ID, "GC_getLocalPlayer", ExtensionObject{GCLocalPlayer{"G:1", "Batsman"}});
+        GC::init(analytics);
     }
     // The wrapper's Signals are static: their listeners go with the test.
     void TearDown() override { GC::dispose(); }
@@ -267,7 +268,7 @@ TEST_F(GameCenterTest, DisposeReleasesTheContextAndItsListeners) {
     // The answers held survive; only an explicit init makes a new context.
     EXPECT_TRUE(GC::isSupported());
     EXPECT_EQ(fake.contextsMade(ID), 1);
-    GC::init();
+    GC::init(analytics);
     EXPECT_EQ(fake.contextsMade(ID), 2);
     GC::localPlayerAuthenticated.add([&] { ++heard; });
     status("LocalPlayerAuthenticated");
@@ -283,8 +284,15 @@ TEST_F(GameCenterTest, DisposeFromAListenerIsSafe) {
     EXPECT_EQ(GC::localPlayerScoreReported.numListeners(), 0u);
 }
 
-TEST(GameCenterSupportTest, WithoutTheExtensionSupportIsFalseAndReportedNotThrown) {
+// The logger given at init goes with the test.
+class GameCenterSupportTest : public ::testing::Test {
+protected:
+    void TearDown() override { GameCenterExtension::dispose(); }
+};
+
+TEST_F(GameCenterSupportTest, WithoutTheExtensionSupportIsFalseAndReportedNotThrown) {
     RecordingAnalytics analytics;
+    GameCenterExtension::init(analytics);
     EXPECT_FALSE(GameCenterExtension::isSupported());
     EXPECT_FALSE(GameCenterExtension::isSupported());
     ASSERT_EQ(analytics.errors.size(), 1u);
@@ -292,10 +300,11 @@ TEST(GameCenterSupportTest, WithoutTheExtensionSupportIsFalseAndReportedNotThrow
     EXPECT_EQ(thrown([] { GameCenterExtension::reportScore("high", 1); }), NOT_SUPPORTED);
 }
 
-TEST(GameCenterSupportTest, AFailingNativeSideIsReportedOnceAndAnswersFalse) {
+TEST_F(GameCenterSupportTest, AFailingNativeSideIsReportedOnceAndAnswersFalse) {
     RecordingAnalytics analytics;
     FakeExtensions fake;
     fake.answers[ID]["GC_isSupported"] = [](const Args&) -> ExtensionValue { throw Error("native side gone", 3); };
+    GameCenterExtension::init(analytics);
     EXPECT_FALSE(GameCenterExtension::isSupported());
     EXPECT_FALSE(GameCenterExtension::isSupported());
     EXPECT_EQ(fake.methods(ID), std::vector<std::string>{"GC_isSupported"});
@@ -304,10 +313,12 @@ TEST(GameCenterSupportTest, AFailingNativeSideIsReportedOnceAndAnswersFalse) {
     EXPECT_EQ(analytics.errors[0].message, "native side gone");
 }
 
-TEST(GameCenterSupportTest, AContextThatCannotBeMadeIsReportedAndAnswersFalse) {
+TEST_F(GameCenterSupportTest, AContextThatCannotBeMadeIsReportedAndAnswersFalse) {
     RecordingAnalytics analytics;
     FakeExtensions fake;
     fake.failCreation = [](const std::string&) { throw std::runtime_error("no"); };
+    // The start goes on; the support check reports the failure, once.
+    EXPECT_NO_THROW(GameCenterExtension::init(analytics));
     EXPECT_FALSE(GameCenterExtension::isSupported());
     ASSERT_EQ(analytics.errors.size(), 1u);
     EXPECT_EQ(analytics.errors[0].id, "0");
@@ -317,7 +328,8 @@ TEST(GameCenterSupportTest, AContextThatCannotBeMadeIsReportedAndAnswersFalse) {
 TEST(GameCenterFallbackTest, NothingIsSupportedAndNothingIsCalled) {
     FakeExtensions fake;
     using F = GameCenterFallback;
-    F::init();
+    RecordingAnalytics analytics;
+    F::init(analytics);
     EXPECT_FALSE(F::isSupported());
     EXPECT_FALSE(F::isAuthenticated());
     EXPECT_FALSE(F::isAuthenticating);

@@ -1,6 +1,5 @@
 #include "platform/analytics/DesktopAnalyticsLogger.hpp"
 
-#include "platform/analytics/Analytics.hpp"
 #include "config/AppConfig.hpp"
 
 #include "support/TestDirectory.hpp"
@@ -47,12 +46,13 @@ TEST_F(DesktopAnalyticsLoggerTest, EachCallIsOneJsonLineAndTheKeyIsNeverWritten)
     DesktopAnalyticsLogger logger(directory);
     EXPECT_EQ(logger.path(), directory / "analytics.log");
     {
-        Analytics::Guard installed(logger);
-        Analytics::startSession("SECRETKEY1234567890A");
-        Analytics::logEvent("Screen resolution", {{"size", "1280 x 720"}, {"dpi", "96"}});
-        Analytics::logEvent("Main - Play");
-        Analytics::logError("1", "Error: boom\n\tat Game.init()");
-        Analytics::endSession();
+        // Through the interface, as the game calls it.
+        AnalyticsLogger& analytics = logger;
+        analytics.startSession("SECRETKEY1234567890A");
+        analytics.logEvent("Screen resolution", {{"size", "1280 x 720"}, {"dpi", "96"}});
+        analytics.logEvent("Main - Play");
+        analytics.logError("1", "Error: boom\n\tat Game.init()");
+        analytics.endSession();
     }
 
     std::vector<std::string> lines = readLines(logger.path());

@@ -182,8 +182,8 @@ struct DeliveryGame {
     FakeClock clock;
     FrameSource frames{clock};
     TickProvider ticks{frames};
-    StoreManager stores;
-    GameState game{opened(stores), ticks.fixedTick};
+    StoreManager stores{analytics};
+    GameState game{opened(stores), ticks.fixedTick, analytics};
     SoundManager sounds{ticks.absoluteTick};
     StagedDisplay display{ticks.fixedTick, screen};
     Sprite container;
@@ -193,7 +193,7 @@ struct DeliveryGame {
     ShotControl& shots;
     FeatureManager features;
     BaseballSoundProvider baseball{random};
-    HelpScreens help{stores, container, game, features, display, shots, ticks, sounds, screen};
+    HelpScreens help{stores, container, game, features, display, shots, ticks, sounds, screen, analytics};
     DeliveryManagerProvider pool{game, ticks, shots, display, sounds, features, baseball, help, random};
 
     // One frame as the tick provider makes it: absolute, clamped, scaled.

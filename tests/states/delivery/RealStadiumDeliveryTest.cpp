@@ -61,13 +61,13 @@ protected:
     GameDisplay& display = world->display;
     RecordingAnalytics analytics;
     QueuedRandom random;
-    StoreManager stores;
-    GameState game{opened(stores), ticks.fixedTick};
+    StoreManager stores{analytics};
+    GameState game{opened(stores), ticks.fixedTick, analytics};
     Sprite container;
     RecordingShotControl shots;
     FeatureManager features;
     BaseballSoundProvider baseball{random};
-    HelpScreens help{stores, container, game, features, display, shots, ticks, sounds, world->screen};
+    HelpScreens help{stores, container, game, features, display, shots, ticks, sounds, world->screen, analytics};
     DeliveryManagerProvider pool{game, ticks, shots, display, sounds, features, baseball, help, random};
 
     void tick(double seconds = TICK) {

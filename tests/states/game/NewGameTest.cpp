@@ -57,13 +57,13 @@ protected:
     FeatureManager featureManager;
     BaseballSoundProvider baseballs{random};
     std::vector<std::unique_ptr<Feature>> features;
-    HelpScreens help{stores, container, gameState, featureManager, display, shotControl, tickProvider, sound, screen};
+    HelpScreens help{stores, container, gameState, featureManager, display, shotControl, tickProvider, sound, screen, analytics};
     InitGame initGame{fsm, gameState, shotControl, display, pauseButton, sound, *stores.settingsStore};
     InitOver initOver{fsm, gameState, featureManager, display, help, tickProvider};
     RestartGame restartGame{fsm, gameState, shotControl, display, pauseButton, sound, featureManager};
     PreGame preGame{fsm, gameState, *stores.statsStore, *stores.helpStore, display, pauseButton};
     Welcome welcome{fsm, shotControl, help, analytics};
-    StartGame startGame{fsm, tickProvider.fixedTick, stores, root, display, retired, screen, links, random};
+    StartGame startGame{fsm, tickProvider.fixedTick, stores, root, display, retired, screen, links, analytics, random};
 };
 
 }  // namespace

@@ -39,7 +39,7 @@ protected:
     FeatureManager featureManager;
     BaseballSoundProvider baseballs{random};
     std::vector<std::unique_ptr<Feature>> features;
-    HelpScreens help{stores, container, gameState, featureManager, stadium, shotControl, tickProvider, sound, screen};
+    HelpScreens help{stores, container, gameState, featureManager, stadium, shotControl, tickProvider, sound, screen, analytics};
     InitOver initOver{fsm, gameState, featureManager, stadium, help, tickProvider};
     int moved = 0;
     Connection moves;
