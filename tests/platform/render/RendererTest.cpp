@@ -297,7 +297,7 @@ TEST_F(Picture, TextShowsInItsColour) {
 TEST_F(Picture, PicturesMovedToTheGpuCanStillBeRead) {
     auto data = std::make_unique<BitmapData>(3, 2);
     data->setPixel32(2, 1, 0x80123456);
-    data->moveToGpu();
+    data->moveToGpu(renderer->textures());
     EXPECT_TRUE(data->onGpuOnly());
     Bitmap shown(data.get());
     stage.addChild(&shown);
@@ -317,7 +317,7 @@ TEST(PictureLifetime, ClosingTheRendererGivesGpuPicturesBack) {
     BitmapData data(2, 2, true, 0xFF0000FF);
     {
         Renderer renderer(sdl);
-        data.moveToGpu();
+        data.moveToGpu(renderer.textures());
         EXPECT_TRUE(data.onGpuOnly());
     }
     EXPECT_FALSE(data.onGpuOnly());
@@ -394,8 +394,10 @@ TEST(PictureLifetime, ARendererGivesBackThePixelsOnlyItHolds) {
 
 TEST(PictureLifetime, WithoutARendererPicturesStayOnTheCpu) {
     BitmapData data(2, 2, true, 0xFF0000FF);
-    data.moveToGpu();
+    NoBitmapUploader none;
+    data.moveToGpu(none);
     EXPECT_FALSE(data.onGpuOnly());
+    EXPECT_EQ(data.getPixel32(1, 1), 0xFF0000FFu);
 }
 }  // namespace
 
