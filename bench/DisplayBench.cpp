@@ -82,7 +82,7 @@ void BM_RenderStadiumFrame(benchmark::State& state) {
             for (int x = 0; x < w; ++x)
                 if ((x - w / 2) * (x - w / 2) * h * h + (y - h / 2) * (y - h / 2) * w * w < w * w * h * h / 4)
                     p->setPixel32(x, y, 0xFF000000u | std::uint32_t(i * 0x0B0D07));
-        p->moveToGpu();
+        p->moveToGpu(target.renderer->textures());
         pictures.push_back(std::move(p));
     }
     for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -113,7 +113,7 @@ void BM_ConvertClip48Frames(benchmark::State& state) {
     SoftwareTarget target(64, 64);  // the pictures go to this renderer's textures
     auto clip = batsmanLikeClip();
     for (auto _ : state) {
-        BitmapFrames frames = convertClipToBitmaps(*clip, 48, 2.634, 2.634);
+        BitmapFrames frames = convertClipToBitmaps(*clip, 48, target.renderer->textures(), 2.634, 2.634);
         benchmark::DoNotOptimize(frames.frames.data());
         state.PauseTiming();
         frames.frames.clear();

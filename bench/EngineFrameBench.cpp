@@ -14,6 +14,7 @@
 #include "engine/fsm/NullState.hpp"
 #include "engine/fsm/StateMachine.hpp"
 #include "platform/app/FrameSource.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "support/FakeClock.hpp"
 
@@ -65,7 +66,8 @@ static void BM_EngineFrameAllocations(benchmark::State& state) {
 
     const long players = state.range(0);
     auto bitmapClip = steppedClip(15), liveClip = steppedClip(15);
-    BitmapAnimation bitmaps(ticks.fixedTick);
+    NoBitmapUploader none;
+    BitmapAnimation bitmaps(ticks.fixedTick, none);
     bitmaps.prepareClip(*bitmapClip, 30);
     bitmaps.loop = true;
     if (players & 1) bitmaps.playFromStart();

@@ -35,7 +35,11 @@ public:
 };
 
 struct WholeGame {
-    explicit WholeGame(int w, int h) : rt(w, h), stage(w, h), display(rt.runtime, stage), app(rt.runtime, stage, analytics, random) {}
+    explicit WholeGame(int w, int h)
+        : rt(w, h),
+          stage(w, h),
+          display(rt.runtime, stage),
+          app(rt.runtime, stage, analytics, random, display.renderer().textures()) {}
 
     Game& game() { return *app.game; }
     bool built() { return game().pauseState != nullptr; }

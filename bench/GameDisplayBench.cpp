@@ -69,7 +69,7 @@ struct Stadium1080 {
         const auto start = Clock::now();
         bool built = false;
         Connection c = display.initialisationComplete.connect([&] { built = true; });
-        display.init(tick, sounds);
+        display.init(tick, sounds, renderer->textures());
         while (!built) {
             const std::string step = display.builder() && !display.builder()->toProcess().empty()
                                          ? display.builder()->toProcess().front().name
@@ -178,7 +178,7 @@ void BM_BlitSameTextures1080p(benchmark::State& state) {
     for (const Rectangle& r : drawn) {
         const int w = std::clamp(int(r.width), 1, WIDTH), h = std::clamp(int(r.height), 1, HEIGHT);
         auto p = std::make_unique<BitmapData>(w, h, true, 0xC0406080);
-        p->moveToGpu();
+        p->moveToGpu(s.renderer->textures());
         auto b = std::make_unique<Bitmap>(p.get());
         b->setX(std::max(0.0, r.x));
         b->setY(std::max(0.0, r.y));

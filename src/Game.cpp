@@ -41,7 +41,7 @@
 #include <string>
 
 Game::Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& analytics, const ScreenSize& screenSize,
-           Links& links, Random& random)
+           Links& links, Random& random, BitmapUploader& uploader)
     : makeDisplay(
           [this] { return std::make_unique<GameDisplay>(this->screenSize, runtime_.frameSource().enterFrame); }),
       root(root),
@@ -49,7 +49,8 @@ Game::Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& anal
       runtime_(runtime),
       analytics_(analytics),
       links_(links),
-      random_(random) {
+      random_(random),
+      uploader_(uploader) {
     // The desktop stage has no keyboard focus to lose with a removed object:
     // key presses always reach it.
     tickProvider = std::make_unique<TickProvider>(runtime_.frameSource());
@@ -90,7 +91,7 @@ void Game::drawStadium() {
     display->setX(screenSize.offset.x);
     display->setY(screenSize.offset.y);
     drawn_ = display->initialisationComplete.connect([this] { drawDone(); });
-    display->init(tickProvider->fixedTick, *soundManager);
+    display->init(tickProvider->fixedTick, *soundManager, uploader_);
 }
 
 void Game::drawDone() {

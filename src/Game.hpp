@@ -11,6 +11,7 @@
 
 class AnalyticsLogger;
 class BaseballSoundProvider;
+class BitmapUploader;
 class CannotSaveNotice;
 class DeliveryManagerProvider;
 class EndGame;
@@ -52,10 +53,11 @@ class Welcome;
 // from the saved game. Nothing is released before the application ends.
 class Game {
 public:
-    // The root, the runtime, the logger, the screen's figures, the links and
-    // the random source outlive the game.
+    // The root, the runtime, the logger, the screen's figures, the links, the
+    // random source and the uploader (the renderer's textures, where the
+    // stadium's pictures go as they are built) outlive the game.
     Game(DisplayObjectContainer& root, Runtime& runtime, AnalyticsLogger& analytics, const ScreenSize& screenSize,
-         Links& links, Random& random);
+         Links& links, Random& random, BitmapUploader& uploader);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -124,6 +126,7 @@ private:
     AnalyticsLogger& analytics_;
     Links& links_;
     Random& random_;
+    BitmapUploader& uploader_;
     std::vector<std::unique_ptr<Feature>> features_;
     // Dropped before what they listen to.
     Connection update_, drawn_, splashDone_, pauseClick_, lastLifeWatch_;

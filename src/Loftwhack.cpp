@@ -26,8 +26,14 @@ std::string numberText(double value) {
 }
 }  // namespace
 
-Loftwhack::Loftwhack(Runtime& runtime, Stage& stage, AnalyticsLogger& analytics, Random& random, std::string platform)
-    : runtime_(runtime), stage_(stage), analytics_(analytics), random_(random), platform_(std::move(platform)) {
+Loftwhack::Loftwhack(Runtime& runtime, Stage& stage, AnalyticsLogger& analytics, Random& random,
+                     BitmapUploader& uploader, std::string platform)
+    : runtime_(runtime),
+      stage_(stage),
+      analytics_(analytics),
+      random_(random),
+      uploader_(uploader),
+      platform_(std::move(platform)) {
     // No scaling: the game scales its own content. Medium quality until a
     // picture asks for more.
     runtime_.setQuality("medium");
@@ -54,7 +60,7 @@ int Loftwhack::stageHeight() const { return runtime_.screenResolutionY(); }
 void Loftwhack::showSplash() {
     screenSize.init(stageWidth(), stageHeight(), runtime_.dpi());
     // The game's clocks hear the frame event first, before every start-up step.
-    game = std::make_unique<Game>(*this, runtime_, analytics_, screenSize, links, random_);
+    game = std::make_unique<Game>(*this, runtime_, analytics_, screenSize, links, random_, uploader_);
     startUpStep_ = runtime_.frameSource().enterFrame.connect(this, &Loftwhack::initDataStore);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 class AnalyticsLogger;
+class BitmapUploader;
 class DesktopMouse;
 class Game;
 class Random;
@@ -24,11 +25,14 @@ class Stage;
 // the game, runs the start-up a step a frame (the stores, then the game's
 // build, then its start), passes the application's activation and
 // deactivation on, and reports every error nothing else caught.
-// The runtime, the stage, the logger and the random source outlive it.
+// The runtime, the stage, the logger, the random source and the uploader
+// outlive it.
 class Loftwhack : public DisplayObjectContainer {
 public:
-    // `platform` is the build's (tests give others).
-    Loftwhack(Runtime& runtime, Stage& stage, AnalyticsLogger& analytics, Random& random,
+    // `uploader` takes the pictures built behind the splash (the renderer's
+    // textures; with no renderer, one that takes nothing). `platform` is the
+    // build's (tests give others).
+    Loftwhack(Runtime& runtime, Stage& stage, AnalyticsLogger& analytics, Random& random, BitmapUploader& uploader,
               std::string platform = AppConfig::platform);
     ~Loftwhack() override;
 
@@ -80,6 +84,7 @@ private:
     Stage& stage_;
     AnalyticsLogger& analytics_;
     Random& random_;
+    BitmapUploader& uploader_;
     std::string platform_;
     int exitStatus_ = 0;
     std::vector<Connection> connections_;

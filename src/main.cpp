@@ -29,7 +29,7 @@ int main() {
         RuntimeDisplay display(runtime, stage);
 
         Random random;
-        Loftwhack app(runtime, stage, analytics, random);
+        Loftwhack app(runtime, stage, analytics, random, display.renderer().textures());
         runtime.run();
         AudioDevice::close();
         return app.exitStatus();

@@ -6,6 +6,7 @@
 # tests/app/
 target_sources(loftwhack_tests PRIVATE
   tests/app/BookingKillTest.cpp
+  tests/app/BuildUploadsTest.cpp
   tests/app/FullDiskPlayTest.cpp
   tests/app/GameCentreSignInTest.cpp
   tests/app/GameTest.cpp

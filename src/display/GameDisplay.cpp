@@ -44,12 +44,12 @@ void GameDisplay::playSound(const char* soundClass) {
 
 // ---- Initialisation ----
 
-void GameDisplay::init(Signal<double>& tick, SoundManager& soundManager) {
+void GameDisplay::init(Signal<double>& tick, SoundManager& soundManager, BitmapUploader& uploader) {
     if (builder_ || stadium) throw Error("The game display is built once");
     soundManager_ = &soundManager;
     builder_ = std::make_unique<GameDisplayInitialiser>();
     builderComplete_ = builder_->complete.connect(this, &GameDisplay::onBuilt);
-    builder_->initialise(*this, tick, soundManager);
+    builder_->initialise(*this, tick, soundManager, uploader);
 }
 
 void GameDisplay::onBuilt() {

@@ -15,6 +15,7 @@ class BitmapAnimation;
 class BitmapSprite;
 class ClipAnimation;
 class DedivivizeAnimator;
+class BitmapUploader;
 class GameDisplayInitialiser;
 class LivesLights;
 class MovieClip;
@@ -41,7 +42,9 @@ public:
     GameDisplay& operator=(const GameDisplay&) = delete;
 
     // `tick` is the clamped tick; it and the sound manager outlive the display.
-    virtual void init(Signal<double>& tick, SoundManager& soundManager);
+    // The pictures the build makes go to `uploader` (a renderer's textures),
+    // which outlives the build.
+    virtual void init(Signal<double>& tick, SoundManager& soundManager, BitmapUploader& uploader);
     virtual void reset();
     Signal<> initialisationComplete;
 

@@ -47,10 +47,12 @@ std::unique_ptr<Sprite> backgroundWith(const char* overlay) {
 GameDisplayInitialiser::GameDisplayInitialiser() = default;
 GameDisplayInitialiser::~GameDisplayInitialiser() = default;
 
-void GameDisplayInitialiser::initialise(GameDisplay& display, Signal<double>& tick, SoundManager& soundManager) {
+void GameDisplayInitialiser::initialise(GameDisplay& display, Signal<double>& tick, SoundManager& soundManager,
+                                        BitmapUploader& uploader) {
     this->display = &display;
     this->tick = &tick;
     this->soundManager = &soundManager;
+    this->uploader = &uploader;
     screen = &display.screenSize;
     scale = screen->scale;
     if (!std::isfinite(scale) || scale <= 0)
@@ -104,14 +106,14 @@ const DisplayObject& GameDisplayInitialiser::layoutChild(const std::string& name
 void GameDisplayInitialiser::beginInitialise() {
     display->dedivivize = std::make_unique<DedivivizeAnimator>(*tick, *soundManager);
     display->stadium = std::make_unique<Stadium>(*tick, *soundManager);
-    display->batsman = std::make_unique<BatsmanAnimator>(*tick, *soundManager);
+    display->batsman = std::make_unique<BatsmanAnimator>(*tick, *soundManager, *uploader);
     const DisplayObject& at = layoutChild("batsman");
     display->batsman->setX(at.x() * scale);
     display->batsman->setY(at.y() * scale);
 }
 
 void GameDisplayInitialiser::createBackground() {
-    auto background = std::make_unique<StadiumBackgrounds>(*tick, *screen);
+    auto background = std::make_unique<StadiumBackgrounds>(*tick, *screen, *uploader);
     std::unique_ptr<DisplayObject> plain = SymbolLibrary::create("Background");
     std::unique_ptr<Sprite> spotlights = backgroundWith("Spotlights");
     std::unique_ptr<Sprite> blackout = backgroundWith("Blackout");
@@ -128,7 +130,7 @@ void GameDisplayInitialiser::createPitchLines() {
 }
 
 void GameDisplayInitialiser::createRunwayLights() {
-    auto lights = std::make_unique<BitmapAnimation>(*tick);
+    auto lights = std::make_unique<BitmapAnimation>(*tick, *uploader);
     lights->prepareClip(*SymbolLibrary::createClip("PitchLineLights"), FRAME_RATE, scale, scale);
     placeAt(*lights, screen->centre);
     display->dedivivize->runwayLights = std::move(lights);
@@ -231,7 +233,7 @@ void GameDisplayInitialiser::createDedivivize() {
             named[name] = clip.get();
             clips[name] = std::move(clip);
         }
-    auto faces = std::make_unique<BitmapMultiAnimation>(*tick);
+    auto faces = std::make_unique<BitmapMultiAnimation>(*tick, *uploader);
     // The outer scale moves the face but does not size it.
     faces->prepareClips(named, FRAME_RATE, scale * inner.scaleX() * face.scaleX(), scale * inner.scaleY() * face.scaleY());
     faces->setX((outer.x() + (inner.x() + face.x() * inner.scaleX()) * outer.scaleX()) * scale);
@@ -253,7 +255,7 @@ void GameDisplayInitialiser::createDedivivize() {
 void GameDisplayInitialiser::createDedivivizeMeter() {
     const DisplayObject& outer = layoutChild("dedivivize");
     const auto piece = [&](const char* symbol, double sx, double sy) {
-        auto a = std::make_unique<BitmapAnimation>(*tick);
+        auto a = std::make_unique<BitmapAnimation>(*tick, *uploader);
         a->prepareClip(*SymbolLibrary::createClip(symbol), FRAME_RATE, sx, sy);
         a->setX(outer.x() * scale);
         a->setY(outer.y() * scale);
@@ -272,7 +274,7 @@ void GameDisplayInitialiser::createBatsman(const std::string& name, double frame
 
 void GameDisplayInitialiser::createStumps() {
     const DisplayObject& at = layoutChild("stumps");
-    auto stumps = std::make_unique<BitmapAnimation>(*tick);
+    auto stumps = std::make_unique<BitmapAnimation>(*tick, *uploader);
     stumps->prepareClip(*SymbolLibrary::createClip("Stumps"), FRAME_RATE, at.scaleX() * scale, at.scaleY() * scale);
     stumps->setX(at.x() * scale);
     stumps->setY(at.y() * scale);
@@ -281,7 +283,7 @@ void GameDisplayInitialiser::createStumps() {
 }
 
 void GameDisplayInitialiser::createLighting() {
-    auto lighting = std::make_unique<StadiumLighting>(*tick, *screen);
+    auto lighting = std::make_unique<StadiumLighting>(*tick, *screen, *uploader);
     std::unique_ptr<DisplayObject> flare = SymbolLibrary::create("SpotlightFlare");
     std::unique_ptr<DisplayObject> flood = SymbolLibrary::create("Floodlights");
     auto glare = std::make_unique<Sprite>();
@@ -300,7 +302,7 @@ void GameDisplayInitialiser::createLighting() {
 }
 
 void GameDisplayInitialiser::createPraco() {
-    auto praco = std::make_unique<BitmapAnimation>(*tick);
+    auto praco = std::make_unique<BitmapAnimation>(*tick, *uploader);
     praco->prepareClip(*SymbolLibrary::createClip("Praco"), FRAME_RATE, scale, scale);
     display->praco = std::move(praco);
 }

@@ -9,6 +9,7 @@
 #include "platform/events/Signal.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
+class BitmapUploader;
 class GameDisplay;
 class MovieClip;
 class ScreenSize;
@@ -35,8 +36,10 @@ public:
     GameDisplayInitialiser(const GameDisplayInitialiser&) = delete;
     GameDisplayInitialiser& operator=(const GameDisplayInitialiser&) = delete;
 
-    // The display, the tick and the sound manager outlive the build.
-    void initialise(GameDisplay& display, Signal<double>& tick, SoundManager& soundManager);
+    // The display, the tick, the sound manager and the uploader outlive the
+    // build. The pictures go to the uploader as they are made, behind the
+    // splash, so that no frame in play uploads them.
+    void initialise(GameDisplay& display, Signal<double>& tick, SoundManager& soundManager, BitmapUploader& uploader);
     // Every step has run: dispatched once, on the frame after the last step.
     Signal<> complete;
 
@@ -82,6 +85,7 @@ private:
     GameDisplay* display = nullptr;
     Signal<double>* tick = nullptr;
     SoundManager* soundManager = nullptr;
+    BitmapUploader* uploader = nullptr;
     const ScreenSize* screen = nullptr;
     double scale = 1;
     std::unique_ptr<DisplayObject> layout;

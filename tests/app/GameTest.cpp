@@ -13,6 +13,7 @@
 #include "model/Delivery.hpp"
 #include "model/GameState.hpp"
 #include "support/TestDirectory.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Stage.hpp"
 #include "services/DeliveryManager.hpp"
@@ -88,12 +89,14 @@ protected:
     RecordingAnalytics analytics;
     RecordingLinks links;
     Random random;
+    // The display is a recording one: nothing is uploaded.
+    NoBitmapUploader none;
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
     Sprite root;
     StoreManager stores{analytics, "desktop"};
     RecordingGameDisplay* display = nullptr;
-    Game game{root, rt.runtime, analytics, screen, links, random};
+    Game game{root, rt.runtime, analytics, screen, links, random, none};
 };
 
 }  // namespace
@@ -196,7 +199,7 @@ TEST_F(GameTest, ASavedGameInProgressResumesUnderThePauseMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows.size());
         saved(c.rows);
-        Game resumed(root, rt.runtime, analytics, screen, links, random);
+        Game resumed(root, rt.runtime, analytics, screen, links, random, none);
         resumed.makeDisplay = game.makeDisplay;
         resumed.init(stores, false);
         display->initialisationComplete.dispatch();

@@ -9,6 +9,7 @@
 #include "data/SaveFolder.hpp"
 #include "data/StoreManager.hpp"
 #include "platform/db/SQLConnection.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
 #include "support/FullDiskVfs.hpp"
 #include "support/GameProcess.hpp"
@@ -35,11 +36,13 @@ using namespace std::chrono_literals;
 namespace {
 struct App {
     // The logger is handed to the entry object, as main hands it hers.
-    explicit App(AnalyticsLogger& analytics) : app{rt.runtime, stage, analytics, random} {}
+    explicit App(AnalyticsLogger& analytics) : app{rt.runtime, stage, analytics, random, none} {}
 
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
     Random random;
+    // Headless: the pictures stay in their bitmaps.
+    NoBitmapUploader none;
     Loftwhack app;
 };
 

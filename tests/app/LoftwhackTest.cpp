@@ -7,6 +7,7 @@
 #include "platform/audio/AudioDevice.hpp"
 #include "states/Pause.hpp"
 #include "platform/app/Error.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
 #include "support/RecordingAnalytics.hpp"
 #include "support/TestRuntime.hpp"
@@ -31,10 +32,12 @@ std::string readFile(const std::filesystem::path& p) {
 
 struct App {
     explicit App(AnalyticsLogger& analytics, std::string platform = AppConfig::platform)
-        : app(rt.runtime, stage, analytics, random, std::move(platform)) {}
+        : app(rt.runtime, stage, analytics, random, none, std::move(platform)) {}
     TestRuntime rt{1280, 720};
     Stage stage{1280, 720};
     Random random;
+    // Headless: the pictures stay in their bitmaps.
+    NoBitmapUploader none;
     Loftwhack app;
 };
 

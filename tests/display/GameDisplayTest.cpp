@@ -19,12 +19,15 @@
 #include "engine/display/ClipAnimation.hpp"
 #include "platform/app/FrameSource.hpp"
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/TextField.hpp"
 #include "sounds/GameSounds.hpp"
 #include "config/ScreenSize.hpp"
 #include "support/FakeClock.hpp"
 
 namespace {
+// Built with no renderer: the pictures stay in their bitmaps.
+NoBitmapUploader none;
 constexpr double TICK = 1.0 / 32;
 
 // The visible descendant of that name, or null.
@@ -54,7 +57,7 @@ protected:
     int build() {
         int built = 0;
         Connection c = display.initialisationComplete.connect([&] { ++built; });
-        display.init(tick, sounds);
+        display.init(tick, sounds, none);
         int frames = 0;
         while (built == 0 && frames < 100) {
             frames++;
@@ -108,7 +111,7 @@ protected:
         world = new World;
         int built = 0;
         Connection c = world->display.initialisationComplete.connect([&] { ++built; });
-        world->display.init(world->tick, world->sounds);
+        world->display.init(world->tick, world->sounds, none);
         for (int frames = 0; built == 0 && frames < 100; ++frames) world->frameSource.enterFrame.dispatch();
     }
     static void TearDownTestSuite() {
@@ -152,7 +155,7 @@ TEST_F(GameDisplayTest, TheBuildRunsOneStepAFrameAndCompletesOnTheFrameAfterTheL
     std::vector<std::string> order;
     int completions = 0;
     Connection c = display.initialisationComplete.connect([&] { ++completions; });
-    display.init(tick, sounds);
+    display.init(tick, sounds, none);
     // Made at once: the machine, the stadium and the batsman, still without animations.
     ASSERT_NE(display.dedivivize, nullptr);
     ASSERT_NE(display.stadium, nullptr);
@@ -429,7 +432,7 @@ TEST(GameDisplayPlacement, LayoutPointsAreScaledIntoTheDisplay) {
     SoundManager sounds{soundTick};
     {
         GameDisplay display(screen, frames.enterFrame);
-        display.init(tick, sounds);
+        display.init(tick, sounds, none);
         // The batsman is placed at once; the parts up to the vector parts in the first frames.
         EXPECT_DOUBLE_EQ(display.batsman->x(), StadiumPlaces::deliveryOrigin.x * 2);
         EXPECT_DOUBLE_EQ(display.batsman->y(), StadiumPlaces::deliveryOrigin.y * 2);
@@ -454,7 +457,7 @@ TEST(GameDisplayPlacement, TheBackgroundsStartAtTheScreensLeftEdgeOnALetterboxed
     Signal<double> tick, soundTick;
     SoundManager sounds{soundTick};
     GameDisplay display(screen, frames.enterFrame);
-    display.init(tick, sounds);
+    display.init(tick, sounds, none);
     frames.enterFrame.dispatch();
     EXPECT_DOUBLE_EQ(display.stadium->background->x(), -screen.offset.x);
     EXPECT_DOUBLE_EQ(display.stadium->background->y(), -screen.offset.y);

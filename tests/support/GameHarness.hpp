@@ -11,6 +11,7 @@
 #include "model/GameState.hpp"
 #include "platform/analytics/AnalyticsLogger.hpp"
 #include "platform/app/Random.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/RuntimeDisplay.hpp"
 #include "services/DeliveryManager.hpp"
@@ -55,7 +56,10 @@ public:
             input_.push_back(rt.runtime.pointerMove.connect(
                 [this](const PointerInput& p) { stage.handlePointerMove(p.x, p.y, p.touch); }));
         }
-        app = std::make_unique<Loftwhack>(rt.runtime, stage, analytics, random);
+        // Drawn, the stadium's pictures go to the renderer's textures as the
+        // game's do; headless they stay in their bitmaps.
+        BitmapUploader& uploader = display ? static_cast<BitmapUploader&>(display->renderer().textures()) : noUploads_;
+        app = std::make_unique<Loftwhack>(rt.runtime, stage, analytics, random, uploader);
     }
     ~GameHarness() {
         app.reset();
@@ -119,6 +123,7 @@ private:
     // The seeded generator, for a harness given no source; made before the
     // game draws from it.
     Random ownRandom_;
+    NoBitmapUploader noUploads_;
     std::vector<Connection> input_;
 };
 

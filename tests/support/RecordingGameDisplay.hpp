@@ -35,7 +35,7 @@ public:
     // The layers from the bottom up.
     std::vector<const DisplayObject*> layers() const { return {children().begin(), children().end()}; }
 
-    void init(Signal<double>& tick, SoundManager& soundManager) override { record("init"); }
+    void init(Signal<double>& tick, SoundManager& soundManager, BitmapUploader& uploader) override { record("init"); }
     void reset() override { record("reset()"); }
     void alterStadiumState(const std::string& state) override { record("alterStadiumState(" + arg(state) + ")"); }
     void alterStadiumStateInstant(const std::string& state) override { record("alterStadiumStateInstant(" + arg(state) + ")"); }

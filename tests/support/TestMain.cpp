@@ -3,9 +3,7 @@
 #include "config/AppConfig.hpp"
 #include "platform/audio/AudioDevice.hpp"
 #include "platform/extensions/ExtensionContexts.hpp"
-#include "platform/render/TextureStore.hpp"
 
-#include <cstdio>
 #include <map>
 #include <cstdlib>
 #include <filesystem>
@@ -36,12 +34,6 @@ const char* const ENVIRONMENT[] = {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_DA
 std::optional<std::string> environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-std::string identity(const void* p) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%p", p);
-    return text;
 }
 
 // Every installable global that is not as the process began, by name, with
@@ -94,7 +86,6 @@ private:
         Installed now;
         if (ExtensionContexts::available())
             now["an extension-context factory (ExtensionContexts::Guard)"] = std::to_string(ExtensionContexts::generation());
-        if (TextureStore::current()) now["a texture store"] = identity(TextureStore::current());
         for (std::size_t i = 0; i < std::size(ENVIRONMENT); ++i) {
             const auto value = environment(ENVIRONMENT[i]);
             if (value != environment_[i])

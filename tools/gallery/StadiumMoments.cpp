@@ -42,8 +42,11 @@ struct Moments {
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<Renderer> renderer;
 
+    // Built before the renderer is made: the pictures stay in their bitmaps.
+    NoBitmapUploader none;
+
     Moments() {
-        display.init(tick, sounds);
+        display.init(tick, sounds, none);
         for (int i = 0; i < 24; ++i) frames.enterFrame.dispatch();
         display.setX(screen.offset.x);
         display.setY(screen.offset.y);

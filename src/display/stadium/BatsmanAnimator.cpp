@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-BatsmanAnimator::BatsmanAnimator(Signal<double>& tick, SoundManager& soundManager)
-    : BitmapMultiAnimation(tick), soundManager(soundManager) {
+BatsmanAnimator::BatsmanAnimator(Signal<double>& tick, SoundManager& soundManager, BitmapUploader& uploader)
+    : BitmapMultiAnimation(tick, uploader), soundManager(soundManager) {
     returnToStanceHook = animationComplete.connect(this, &BatsmanAnimator::onStrokeEnd);
 }
 

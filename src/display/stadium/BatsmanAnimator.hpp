@@ -21,7 +21,8 @@ public:
     // Tick seconds from the end of a stroke to the stance pose.
     static constexpr double WAIT_FOR_STANCE = 1;
 
-    BatsmanAnimator(Signal<double>& tick, SoundManager& soundManager);
+    // The tick, the sound manager and the uploader outlive him.
+    BatsmanAnimator(Signal<double>& tick, SoundManager& soundManager, BitmapUploader& uploader);
 
     // The named animation, at time 0 and rate 1, with the hooks its end needs;
     // cancels a pending return to stance. Neither stops a play nor draws.

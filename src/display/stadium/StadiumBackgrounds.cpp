@@ -9,7 +9,8 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/DrawingSignature.hpp"
 
-StadiumBackgrounds::StadiumBackgrounds(Signal<double>& tick, const ScreenSize& screen) : tick(tick), screen_(screen) {}
+StadiumBackgrounds::StadiumBackgrounds(Signal<double>& tick, const ScreenSize& screen, BitmapUploader& uploader)
+    : tick(tick), screen_(screen), uploader_(uploader) {}
 
 void StadiumBackgrounds::prepareClips(const std::map<std::string, const DisplayObject*>& clips) {
     const double w = std::floor(screen_.stageWidth), h = std::floor(screen_.stageHeight);
@@ -69,7 +70,7 @@ void StadiumBackgrounds::prepareClips(const std::map<std::string, const DisplayO
     }
     // Uploaded now, behind the splash, rather than in the frame that first
     // shows one; the screen-sized pixels are then not held twice.
-    for (auto& [name, picture] : images) picture->moveToGpu();
+    for (auto& [name, picture] : images) picture->moveToGpu(uploader_);
 }
 
 const BitmapData* StadiumBackgrounds::picture(const std::string& name) const {

@@ -14,8 +14,9 @@
 // old on the tick. A fade reports its half-way point and its end.
 class StadiumBackgrounds : public Bitmap {
 public:
-    // The tick and the screen's figures outlive the layer.
-    StadiumBackgrounds(Signal<double>& tick, const ScreenSize& screen);
+    // The tick, the screen's figures and the uploader the pictures go to
+    // outlive the layer.
+    StadiumBackgrounds(Signal<double>& tick, const ScreenSize& screen, BitmapUploader& uploader);
 
     // Renders each drawing into a picture as large as the screen: design space
     // at the screen's scale, moved by its offset. A name given again is replaced.
@@ -59,6 +60,7 @@ private:
 
     Signal<double>& tick;
     const ScreenSize& screen_;
+    BitmapUploader& uploader_;
     Connection ticking_;
     std::map<std::string, std::unique_ptr<BitmapData>> images;
     Bitmap transitionBitmap_;

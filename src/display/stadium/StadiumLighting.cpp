@@ -6,7 +6,8 @@
 #include "platform/app/Error.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
-StadiumLighting::StadiumLighting(Signal<double>& tick, const ScreenSize& screen) : tick(tick), screen_(screen) {}
+StadiumLighting::StadiumLighting(Signal<double>& tick, const ScreenSize& screen, BitmapUploader& uploader)
+    : tick(tick), screen_(screen), uploader_(uploader) {}
 
 void StadiumLighting::prepareClips(const std::map<std::string, const DisplayObject*>& clips,
                                    const std::optional<Rectangle>& visible) {
@@ -22,7 +23,7 @@ void StadiumLighting::prepareClips(const std::map<std::string, const DisplayObje
     }
     // Uploaded now, behind the splash, rather than in the frame that first
     // shows one; the screen-sized pixels are then not held twice.
-    for (auto& [name, frame] : images) frame.bitmapData->moveToGpu();
+    for (auto& [name, frame] : images) frame.bitmapData->moveToGpu(uploader_);
     place(rx, ry);
 }
 

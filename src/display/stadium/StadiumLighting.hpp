@@ -14,8 +14,9 @@
 // Pictures change at once, by a cross-fade or by fading out; it reports nothing.
 class StadiumLighting : public Bitmap {
 public:
-    // The tick and the screen's figures outlive the layer.
-    StadiumLighting(Signal<double>& tick, const ScreenSize& screen);
+    // The tick, the screen's figures and the uploader the pictures go to
+    // outlive the layer.
+    StadiumLighting(Signal<double>& tick, const ScreenSize& screen, BitmapUploader& uploader);
 
     // Renders each drawing trimmed to its bounds at the screen's scale, and to
     // `visible` when given: the part of the screen the layer can show, in
@@ -58,6 +59,7 @@ private:
 
     Signal<double>& tick;
     const ScreenSize& screen_;
+    BitmapUploader& uploader_;
     Connection ticking_;
     std::map<std::string, BitmapFrame> images;
     Bitmap transitionBitmap_;

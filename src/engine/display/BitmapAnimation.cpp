@@ -2,10 +2,10 @@
 
 #include "engine/display/convertClipToBitmaps.hpp"
 
-BitmapAnimation::BitmapAnimation(Signal<double>& tick) : Playhead(tick) {}
+BitmapAnimation::BitmapAnimation(Signal<double>& tick, BitmapUploader& uploader) : Playhead(tick), uploader(uploader) {}
 
 void BitmapAnimation::prepareClip(MovieClip& clip, double frameRate, double scaleX, double scaleY) {
-    bitmapFrames = std::make_shared<BitmapFrames>(convertClipToBitmaps(clip, frameRate, scaleX, scaleY));
+    bitmapFrames = std::make_shared<BitmapFrames>(convertClipToBitmaps(clip, frameRate, uploader, scaleX, scaleY));
     totalFrames = bitmapFrames->frames.size();
     animationTime = 0;
     animationFrame = 0;

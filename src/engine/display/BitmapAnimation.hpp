@@ -13,11 +13,12 @@
 // Plays the timed pictures of a converted clip on a tick, by time. x and y
 // are the drawing's registration point; the picture stands at that point
 // plus the offsets of the frame shown. The tick outlives the animation; the
-// frames are its own (shared), so the converted clip may go at once.
+// frames are its own (shared), so the converted clip may go at once. The
+// pictures converted go to the uploader, which outlives the conversions.
 // Time, play, stop, labels, loop and completion are the Playhead's.
 class BitmapAnimation : public Bitmap, public Playhead {
 public:
-    explicit BitmapAnimation(Signal<double>& tick);
+    BitmapAnimation(Signal<double>& tick, BitmapUploader& uploader);
 
     void prepareClip(MovieClip& clip, double frameRate, double scaleX = 1, double scaleY = 1);
 
@@ -44,4 +45,5 @@ protected:
     std::optional<BitmapFrame> currentFrame;
     std::optional<double> regPointX, regPointY;
     std::size_t animationFrame = 0;
+    BitmapUploader& uploader;
 };

@@ -6,7 +6,8 @@
 void BitmapMultiAnimation::prepareClips(const std::map<std::string, MovieClip*>& clips, double frameRate,
                                         double scaleX, double scaleY) {
     for (auto& [name, clip] : clips)
-        animations[name] = std::make_shared<BitmapFrames>(convertClipToBitmaps(*clip, frameRate, scaleX, scaleY));
+        animations[name] =
+            std::make_shared<BitmapFrames>(convertClipToBitmaps(*clip, frameRate, uploader, scaleX, scaleY));
     totalFrames = 0;
     animationTime = 0;
     animationFrame = 0;
@@ -15,7 +16,7 @@ void BitmapMultiAnimation::prepareClips(const std::map<std::string, MovieClip*>&
 void BitmapMultiAnimation::prepareDeepClip(const std::string& name, const DisplayObject& container, MovieClip& clip,
                                            double frameRate, double scaleX, double scaleY) {
     animations[name] =
-        std::make_shared<BitmapFrames>(convertDeepClipToBitmaps(container, clip, frameRate, scaleX, scaleY));
+        std::make_shared<BitmapFrames>(convertDeepClipToBitmaps(container, clip, frameRate, uploader, scaleX, scaleY));
 }
 
 BitmapMultiAnimation& BitmapMultiAnimation::selectAnimation(const std::string& name) {

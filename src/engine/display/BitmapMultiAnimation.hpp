@@ -9,7 +9,7 @@
 // A bitmap animation holding several named converted clips, one current.
 class BitmapMultiAnimation : public BitmapAnimation {
 public:
-    explicit BitmapMultiAnimation(Signal<double>& tick) : BitmapAnimation(tick) {}
+    BitmapMultiAnimation(Signal<double>& tick, BitmapUploader& uploader) : BitmapAnimation(tick, uploader) {}
 
     void prepareClips(const std::map<std::string, MovieClip*>& clips, double frameRate, double scaleX = 1,
                       double scaleY = 1);

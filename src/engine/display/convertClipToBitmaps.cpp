@@ -7,7 +7,7 @@
 #include "platform/display/DrawingSignature.hpp"
 
 BitmapFrames convertDeepClipToBitmaps(const DisplayObject& container, MovieClip& clip, double frameRate,
-                                      double scaleX, double scaleY) {
+                                      BitmapUploader& uploader, double scaleX, double scaleY) {
     std::vector<BitmapFrame> frames;
     const int n = clip.totalFrames();
     std::shared_ptr<BitmapData> previous;
@@ -60,13 +60,13 @@ BitmapFrames convertDeepClipToBitmaps(const DisplayObject& container, MovieClip&
         previousDrawing = drawing;
         if (picture == previous && x == previousX && y == previousY && k != n) continue;  // the previous entry lasts longer
         // Nothing compares with the old picture any more: it can live on the GPU alone.
-        if (previous && previous != picture) previous->moveToGpu();
+        if (previous && previous != picture) previous->moveToGpu(uploader);
         previous = picture;
         previousX = x;
         previousY = y;
         frames.emplace_back((k - 1) / frameRate, std::move(picture), x, y);
     }
-    if (previous) previous->moveToGpu();
+    if (previous) previous->moveToGpu(uploader);
     std::optional<std::map<std::string, double>> labels;
     if (!clip.currentLabels().empty()) {
         labels.emplace();
@@ -75,6 +75,7 @@ BitmapFrames convertDeepClipToBitmaps(const DisplayObject& container, MovieClip&
     return BitmapFrames(std::move(frames), std::move(labels));
 }
 
-BitmapFrames convertClipToBitmaps(MovieClip& clip, double frameRate, double scaleX, double scaleY) {
-    return convertDeepClipToBitmaps(clip, clip, frameRate, scaleX, scaleY);
+BitmapFrames convertClipToBitmaps(MovieClip& clip, double frameRate, BitmapUploader& uploader, double scaleX,
+                                  double scaleY) {
+    return convertDeepClipToBitmaps(clip, clip, frameRate, uploader, scaleX, scaleY);
 }

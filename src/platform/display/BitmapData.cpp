@@ -8,7 +8,6 @@
 #include "platform/app/Error.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/render/CairoRasteriser.hpp"
-#include "platform/render/TextureStore.hpp"
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : width_(std::max(1, width)), height_(std::max(1, height)), transparent_(transparent), renderId_(nextRenderId()) {
@@ -202,9 +201,9 @@ void BitmapData::savePng(const std::filesystem::path& file) const {
         throw Error("Cannot write the picture \"" + file.string() + "\": " + cairo_status_to_string(status), status);
 }
 
-void BitmapData::moveToGpu() {
+void BitmapData::moveToGpu(BitmapUploader& uploader) {
     if (gpuOnly_) return;
-    if (BitmapHolder* h = TextureStore::uploadToCurrent(*this)) keepOnlyIn(*h);
+    if (BitmapHolder* h = uploader.uploadBitmap(*this)) keepOnlyIn(*h);
 }
 
 void BitmapData::keepOnlyIn(BitmapHolder& holder) {

@@ -29,6 +29,25 @@ protected:
     ~BitmapHolder() = default;
 };
 
+// Where a bitmap asked to live on the GPU goes (a renderer's textures). What
+// builds pictures with no renderer at hand is given one of these by whoever
+// owns the renderer.
+class BitmapUploader {
+public:
+    // Takes a copy of the bitmap's pixels as they are: the holder that keeps
+    // it, or null when none was taken.
+    virtual BitmapHolder* uploadBitmap(const BitmapData& data) = 0;
+
+protected:
+    ~BitmapUploader() = default;
+};
+
+// For builds with no renderer: nothing is taken, the pixels stay in the bitmap.
+class NoBitmapUploader final : public BitmapUploader {
+public:
+    BitmapHolder* uploadBitmap(const BitmapData&) override { return nullptr; }
+};
+
 // A picture of 32-bit pixels 0xAARRGGBB with straight (not premultiplied) alpha.
 // Once handed to the GPU with `moveToGpu`, the CPU copy is freed; any later
 // pixel access reads it back first.
@@ -73,9 +92,9 @@ public:
     const std::uint32_t* pixels() const;
     std::uint32_t* mutablePixels();
 
-    // Uploads to the current renderer and frees the CPU copy; keeps it when
-    // there is no renderer.
-    void moveToGpu();
+    // Uploads through `uploader` and frees the CPU copy; keeps it when
+    // nothing took the pixels.
+    void moveToGpu(BitmapUploader& uploader);
     bool onGpuOnly() const { return gpuOnly_; }
     // Called by the renderer when it takes the picture back before it closes.
     void restorePixels(std::vector<std::uint32_t> pixels);

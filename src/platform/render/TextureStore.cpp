@@ -178,7 +178,6 @@ TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     inMemory_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     gutter_ = inMemory_ ? 0 : 1;
-    stores_.push_back(this);
 }
 
 TextureStore::~TextureStore() {
@@ -198,10 +197,7 @@ TextureStore::~TextureStore() {
     for (Texture* t : retired_) destroyNow(t);
     for (Texture* t : doomed_) destroyNow(t);
     for (const Spare& s : spares_) destroyNow(s.texture);
-    stores_.erase(std::remove(stores_.begin(), stores_.end(), this), stores_.end());
 }
-
-TextureStore* TextureStore::current() { return stores_.empty() ? nullptr : stores_.back(); }
 
 Texture* TextureStore::obtain(int w, int h, const std::uint32_t* pixels, int stride) {
     Texture* t = nullptr;
@@ -560,10 +556,8 @@ bool TextureStore::readBack(Texture* from, std::vector<std::uint32_t>& out) {
     return ok;
 }
 
-TextureStore* TextureStore::uploadToCurrent(const BitmapData& data) {
-    TextureStore* s = current();
-    if (!s || s->bitmap(data).version != data.version()) return nullptr;
-    return s;
+BitmapHolder* TextureStore::uploadBitmap(const BitmapData& data) {
+    return bitmap(data).version == data.version() ? this : nullptr;
 }
 
 bool TextureStore::giveBack(const BitmapData& data, std::vector<std::uint32_t>& out) {

@@ -34,7 +34,7 @@ struct SDL_Renderer;
 // wait a while for a picture of their size before they are destroyed, and
 // no frame destroys more than a few. A bitmap drawn is told that the store
 // keeps a copy of it, and tells the store when it goes.
-class TextureStore final : public BitmapHolder {
+class TextureStore final : public BitmapHolder, public BitmapUploader {
 public:
     struct Piece {
         int x = 0, y = 0, width = 0, height = 0;  // in the picture
@@ -176,11 +176,8 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
 
-    // The newest live store: where a bitmap asked to live on the GPU goes
-    // when its owner has no renderer at hand (see BitmapData::moveToGpu).
-    static TextureStore* current();
-    // The newest store, once it holds the bitmap's pixels as they are.
-    static TextureStore* uploadToCurrent(const BitmapData& data);
+    // This store, once it holds the bitmap's pixels as they are.
+    BitmapHolder* uploadBitmap(const BitmapData& data) override;
 
 private:
     struct KeyHash {
@@ -227,5 +224,4 @@ private:
     std::size_t rasterBytes_ = 0;
     std::size_t targetPixels_ = 0;
     std::uint64_t frame_ = 1;
-    static inline std::vector<TextureStore*> stores_;
 };

@@ -14,8 +14,11 @@
 #include "config/StadiumPlaces.hpp"
 #include "engine/display/convertClipToBitmaps.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
+#include "platform/display/BitmapData.hpp"
 
 namespace {
+// Built with no renderer: the pictures stay in their bitmaps.
+NoBitmapUploader none;
 
 struct MachineArt : ::testing::Test {
     void SetUp() override { Art::registerAll(); }
@@ -58,8 +61,8 @@ TEST_F(MachineArt, TheBlinkEndsShutAndOpensBackToTheStraightLook) {
     // the lit face was showing: "closed" must lie at or past the closing face's end.
     auto face = SymbolLibrary::createClip("DedivivizeFace");
     auto closing = SymbolLibrary::createClip("DedivivizeFaceClosing");
-    BitmapFrames faceFrames = convertClipToBitmaps(*face, 30);
-    BitmapFrames closingFrames = convertClipToBitmaps(*closing, 30);
+    BitmapFrames faceFrames = convertClipToBitmaps(*face, 30, none);
+    BitmapFrames closingFrames = convertClipToBitmaps(*closing, 30, none);
     ASSERT_TRUE(faceFrames.labels);
     EXPECT_GE(faceFrames.labels->at(Constant::BOWLO_FRAME_CLOSED), closingFrames.frames.back().time);
 

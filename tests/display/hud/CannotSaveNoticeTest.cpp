@@ -144,7 +144,7 @@ struct StadiumOnScreen {
     StadiumOnScreen() {
         Art::registerAll();
         GameSounds::define();
-        display.init(tick, sounds);
+        display.init(tick, sounds, renderer->textures());
         for (int i = 0; i < 24; ++i) frames.enterFrame.dispatch();
         display.setX(screen.offset.x);
         display.setY(screen.offset.y);

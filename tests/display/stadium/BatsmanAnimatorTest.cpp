@@ -10,8 +10,11 @@
 
 #include "support/TestClips.hpp"
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/display/BitmapData.hpp"
 
 namespace {
+// Built with no renderer: the pictures stay in their bitmaps.
+NoBitmapUploader none;
 
 constexpr double TICK = 1.0 / 32;
 
@@ -34,7 +37,7 @@ struct BatsmanAnimatorTest : ::testing::Test {
     Signal<double> tick;
     Signal<double> soundTick;
     SoundManager sound{soundTick};
-    Probe batsman{tick, sound};
+    Probe batsman{tick, sound, none};
     std::unique_ptr<MovieClip> stroke = growingClip(30, {{"late", 12}});
     std::unique_ptr<MovieClip> blow = growingClip(10);
     std::unique_ptr<MovieClip> stance = growingClip(8, {{"tap", 3}, {"lift", 6}});

@@ -7,10 +7,13 @@
 #include "platform/app/Error.hpp"
 #include "platform/app/FrameSource.hpp"
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "sounds/GameSounds.hpp"
 #include "support/FakeClock.hpp"
 
 namespace {
+// Built with no renderer: the pictures stay in their bitmaps.
+NoBitmapUploader none;
 
 // Which named animation a face shows, and which of its frames.
 struct ProbeFace : BitmapMultiAnimation {
@@ -64,7 +67,7 @@ struct Pieces {
 // Gives the machine stand-in pieces on `tick`, as the display builder would, and inits it.
 Pieces equip(DedivivizeAnimator& machine, Signal<double>& tick) {
     Pieces p{};
-    auto f = std::make_unique<ProbeFace>(tick);
+    auto f = std::make_unique<ProbeFace>(tick, none);
     std::map<std::string, std::unique_ptr<MovieClip>> clips;
     std::uint32_t colour = 1;
     for (const char* speed : {"slow", "medium", "fast"}) {
@@ -79,7 +82,7 @@ Pieces equip(DedivivizeAnimator& machine, Signal<double>& tick) {
     p.face = f.get();
     machine.face = std::move(f);
     auto piece = [&](ProbeAnimation*& probe, int frames, std::vector<FrameLabel> labels = {}) {
-        auto a = std::make_unique<ProbeAnimation>(tick);
+        auto a = std::make_unique<ProbeAnimation>(tick, none);
         auto clip = distinctClip(frames, 0xFFFFFF, std::move(labels));
         a->prepareClip(*clip, 30);
         probe = a.get();

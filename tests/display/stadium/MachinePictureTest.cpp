@@ -75,7 +75,7 @@ protected:
 
     // The machine's pieces, made as the display builder makes them.
     void buildMachine(DedivivizeAnimator& m, Signal<double>& tick) {
-        auto face = std::make_unique<BitmapMultiAnimation>(tick);
+        auto face = std::make_unique<BitmapMultiAnimation>(tick, renderer->textures());
         std::map<std::string, std::unique_ptr<MovieClip>> clips;
         const std::pair<const char*, ColorTransform> tints[] = {{"slow", Constant::COLOR_TRANSFORM_BOWLO_BLUE},
                                                                  {"medium", Constant::COLOR_TRANSFORM_BOWLO_GREEN},
@@ -105,7 +105,7 @@ protected:
         m.dedivivize->init(*bodySymbol, SCALE, SCALE);
         for (auto [slot, symbol] : {std::pair{&m.meter, "DedivivizeMeter"}, std::pair{&m.bulge, "DedivivizeBulge"},
                                     std::pair{&m.funnel, "DedivivizeFunnel"}}) {
-            *slot = std::make_unique<BitmapAnimation>(tick);
+            *slot = std::make_unique<BitmapAnimation>(tick, renderer->textures());
             auto clip = SymbolLibrary::createClip(symbol);
             (*slot)->prepareClip(*clip, 30, SCALE, SCALE);
         }
@@ -119,7 +119,7 @@ protected:
         m.pitchLines = std::make_unique<BitmapSprite>();
         auto lines = sameClip(1);
         m.pitchLines->init(*lines, 1, 1);
-        m.runwayLights = std::make_unique<BitmapAnimation>(tick);
+        m.runwayLights = std::make_unique<BitmapAnimation>(tick, renderer->textures());
         auto lights = sameClip(3, {{"short", 2}});
         m.runwayLights->prepareClip(*lights, 30);
         m.init();

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "display/stadium/StadiumBackgrounds.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "config/ScreenSize.hpp"
 
 namespace {
+// Built with no renderer: the pictures stay in their bitmaps.
+NoBitmapUploader none;
 constexpr double TICK = 1.0 / 32;
 
 // A drawing covering the design area in one colour.
@@ -42,7 +45,7 @@ protected:
     ScreenSize screen{160, 90};
     Signal<double> tick;
     Sprite scene;
-    StadiumBackgrounds layer{tick, screen};
+    StadiumBackgrounds layer{tick, screen, none};
     int halves = 0, completes = 0;
 };
 }  // namespace
@@ -176,7 +179,7 @@ TEST(StadiumBackgroundsRendering, PicturesFillTheScreenWithTheDesignAreaWhereThe
     // Wider than the design area: the design area stands in the middle, margins either side.
     ScreenSize screen{220, 90};
     Signal<double> tick;
-    StadiumBackgrounds layer(tick, screen);
+    StadiumBackgrounds layer(tick, screen, none);
     auto area = designArea(0x3366CC);
     layer.prepareClips({{"plain", area.get()}});
     const BitmapData* p = layer.picture("plain");
@@ -221,7 +224,7 @@ TEST(StadiumBackgroundsRendering, BackgroundsSharingTheirStadiumShowWhatEachDraw
     auto plain = stadium();
     auto dark = withOverlay(0x000010, 0.8), spot = withOverlay(0xFFF0C0, 1);
     // "aaa" comes before the plain stadium it is drawn on, "zzz" after.
-    StadiumBackgrounds layer(tick, screen);
+    StadiumBackgrounds layer(tick, screen, none);
     layer.prepareClips({{"aaa", dark.get()}, {"plain", plain.get()}, {"zzz", spot.get()}});
     Matrix m;
     m.scale(screen.scale, screen.scale);

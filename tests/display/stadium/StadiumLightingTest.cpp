@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "display/stadium/StadiumLighting.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "config/ScreenSize.hpp"
 
 namespace {
+// Built with no renderer: the pictures stay in their bitmaps.
+NoBitmapUploader none;
 constexpr double TICK = 1.0 / 32;
 
 // A drawing whose bounds start at (left, top): at scale 1 its picture's offsets.
@@ -36,7 +39,7 @@ protected:
     ScreenSize screen{728, 410};
     Signal<double> tick;
     Sprite scene;
-    StadiumLighting layer{tick, screen};
+    StadiumLighting layer{tick, screen, none};
 };
 }  // namespace
 

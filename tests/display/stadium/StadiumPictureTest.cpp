@@ -14,6 +14,7 @@
 #include "display/stadium/Stadium.hpp"
 #include "platform/app/FrameSource.hpp"
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/Renderer.hpp"
 #include "sounds/GameSounds.hpp"
@@ -25,6 +26,8 @@
 // light, and the blackout darkens the batsman, the stumps, the machine and
 // the screens while the eye keeps its colour.
 namespace {
+// Built with no renderer: the pictures stay in their bitmaps.
+NoBitmapUploader none;
 namespace SP = StadiumPlaces;
 constexpr int WIDTH = 728, HEIGHT = 410;
 
@@ -60,7 +63,7 @@ protected:
         Art::registerAll();
         GameSounds::define();
         world = new World;
-        world->display.init(world->tick, world->sounds);
+        world->display.init(world->tick, world->sounds, none);
         for (int i = 0; i < 24; ++i) world->frameSource.enterFrame.dispatch();
         world->stage.addChild(&world->display);
     }

@@ -7,10 +7,13 @@
 #include "display/stadium/Stadium.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "sounds/GameSounds.hpp"
 #include "config/ScreenSize.hpp"
 
 namespace {
+// Built with no renderer: the pictures stay in their bitmaps.
+NoBitmapUploader none;
 constexpr double TICK = 1.0 / 32;
 
 std::unique_ptr<Sprite> drawing(std::uint32_t colour) {
@@ -27,8 +30,8 @@ class StadiumTest : public ::testing::Test {
 protected:
     StadiumTest() { GameSounds::define(); }
     void SetUp() override {
-        stadium.background = std::make_unique<StadiumBackgrounds>(tick, screen);
-        stadium.lighting = std::make_unique<StadiumLighting>(tick, screen);
+        stadium.background = std::make_unique<StadiumBackgrounds>(tick, screen, none);
+        stadium.lighting = std::make_unique<StadiumLighting>(tick, screen, none);
         auto plain = drawing(0x101010), spot = drawing(0x202020), black = drawing(0x000000);
         stadium.background->prepareClips({{"plain", plain.get()}, {"spotlights", spot.get()}, {"blackout", black.get()}});
         auto flood = drawing(0xFFFFFF), flare = drawing(0xEEEEEE), glare = drawing(0xDDDDDD), laser = drawing(0xFF0000);
@@ -68,8 +71,8 @@ protected:
     Signal<double> soundTick;
     SoundManager sounds{soundTick};
     Sprite scene;
-    BatsmanAnimator batsman{tick, sounds};
-    BitmapAnimation stumps{tick};
+    BatsmanAnimator batsman{tick, sounds, none};
+    BitmapAnimation stumps{tick, none};
     Stadium stadium{tick, sounds};
     int completed = 0;
     Connection completions;

@@ -4,6 +4,7 @@
 #include "engine/display/BitmapMultiAnimation.hpp"
 #include "engine/display/BitmapSprite.hpp"
 #include "platform/app/Error.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
 
 namespace {
@@ -21,7 +22,8 @@ struct Probe : BitmapMultiAnimation {
 
 struct Fixture : ::testing::Test {
     Signal<double> tick;
-    Probe anim{tick};
+    NoBitmapUploader none;
+    Probe anim{tick, none};
     std::unique_ptr<MovieClip> three = growingClip(3, {{"mid", 2}});
     int completions = 0;
     void SetUp() override {
@@ -83,7 +85,7 @@ TEST_F(Fixture, PlayingAgainOnlyRewinds) {
 }
 
 TEST_F(Fixture, PositionIsTheRegistrationPoint) {
-    Probe a(tick);
+    Probe a(tick, none);
     auto clip = rectClip({{-3, -2, 4, 4}, {5, 6, 4, 4}});
     a.prepareClip(*clip, 30);
     a.setX(100);
@@ -106,7 +108,8 @@ TEST_F(Fixture, PositionIsTheRegistrationPoint) {
 
 TEST(BitmapMultiAnimation, SelectingRewindsWithoutStoppingOrDrawing) {
     Signal<double> tick;
-    Probe a(tick);
+    NoBitmapUploader none;
+    Probe a(tick, none);
     auto walk = growingClip(10), run = growingClip(10);
     a.prepareClips({{"walk", walk.get()}, {"run", run.get()}}, 30);
     a.selectAnimation("walk").playFromTime(0.2);
@@ -142,8 +145,9 @@ TEST(BitmapSprite, PlacedByItsRegistrationPoint) {
 }
 TEST(BitmapAnimation, MayBeDestroyedFromItsCompletionOrWhilePlaying) {
     Signal<double> tick;
+    NoBitmapUploader none;
     auto clip = growingClip(3);
-    auto anim = std::make_unique<BitmapAnimation>(tick);
+    auto anim = std::make_unique<BitmapAnimation>(tick, none);
     anim->prepareClip(*clip, 30);
     anim->animationComplete.add([&] { anim.reset(); });
     anim->playFromStart();
@@ -151,7 +155,7 @@ TEST(BitmapAnimation, MayBeDestroyedFromItsCompletionOrWhilePlaying) {
     EXPECT_FALSE(anim);
     EXPECT_EQ(tick.numListeners(), 0u);
 
-    anim = std::make_unique<BitmapAnimation>(tick);
+    anim = std::make_unique<BitmapAnimation>(tick, none);
     anim->prepareClip(*clip, 30);
     anim->playFromStart();
     anim.reset();

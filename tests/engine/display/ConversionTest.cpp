@@ -7,12 +7,16 @@
 #include "support/TestClips.hpp"
 #include "engine/display/convertClipToBitmaps.hpp"
 #include "engine/display/convertDisplayObjectToBitmap.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/app/Error.hpp"
 #include "platform/render/Renderer.hpp"
 
 namespace {
+// With no renderer the pictures stay in their bitmaps.
+NoBitmapUploader none;
+
 TEST(ConvertDisplayObject, ACentredDrawingGetsNegativeOffsets) {
     Shape s;
     s.graphics().beginFill(0x00FF00);
@@ -86,14 +90,14 @@ std::vector<double> times(const BitmapFrames& f) {
 TEST(ConvertClip, OnlyConsecutiveIdenticalFramesAreDropped) {
     FrameRect a{0, 0, 4, 4, 0xFF0000}, b{0, 0, 4, 4, 0x0000FF};
     auto aaab = rectClip({a, a, a, b});
-    EXPECT_EQ(times(convertClipToBitmaps(*aaab, 30)), (std::vector<double>{0, 3 / 30.0}));
+    EXPECT_EQ(times(convertClipToBitmaps(*aaab, 30, none)), (std::vector<double>{0, 3 / 30.0}));
     auto aba = rectClip({a, b, a});
-    EXPECT_EQ(times(convertClipToBitmaps(*aba, 30)), (std::vector<double>{0, 1 / 30.0, 2 / 30.0}));
+    EXPECT_EQ(times(convertClipToBitmaps(*aba, 30, none)), (std::vector<double>{0, 1 / 30.0, 2 / 30.0}));
 }
 
 TEST(ConvertClip, TheLastFrameAlwaysHasAPictureOfItsOwn) {
     auto clip = sameClip(5);
-    BitmapFrames f = convertClipToBitmaps(*clip, 30);
+    BitmapFrames f = convertClipToBitmaps(*clip, 30, none);
     ASSERT_EQ(times(f), (std::vector<double>{0, 4 / 30.0}));
     EXPECT_NE(f.frames[0].bitmapData, f.frames[1].bitmapData);
     EXPECT_EQ(f.frames[0].bitmapData->compare(*f.frames[1].bitmapData), 0);
@@ -102,7 +106,7 @@ TEST(ConvertClip, TheLastFrameAlwaysHasAPictureOfItsOwn) {
 
 TEST(ConvertClip, APictureMovedElsewhereIsShared) {
     auto clip = rectClip({{0, 0, 4, 4}, {3, 1, 4, 4}, {3, 1, 4, 4}, {0, 0, 1, 1}});
-    BitmapFrames f = convertClipToBitmaps(*clip, 24, 2, 2);
+    BitmapFrames f = convertClipToBitmaps(*clip, 24, none, 2, 2);
     ASSERT_EQ(times(f), (std::vector<double>{0, 1 / 24.0, 3 / 24.0}));
     EXPECT_EQ(f.frames[0].bitmapData, f.frames[1].bitmapData);
     EXPECT_DOUBLE_EQ(f.frames[1].offsetX, 6);
@@ -111,17 +115,17 @@ TEST(ConvertClip, APictureMovedElsewhereIsShared) {
 
 TEST(ConvertClip, LabelsBecomeTimesOfTheirFrames) {
     auto clip = growingClip(20, {{"start", 1}, {"swing", 13}});
-    BitmapFrames f = convertClipToBitmaps(*clip, 30);
+    BitmapFrames f = convertClipToBitmaps(*clip, 30, none);
     ASSERT_TRUE(f.labels.has_value());
     EXPECT_DOUBLE_EQ(f.labels->at("start"), 0);
     EXPECT_DOUBLE_EQ(f.labels->at("swing"), 0.4);
     EXPECT_EQ(f.frames.size(), 20u);
 
     auto plain = growingClip(3);
-    EXPECT_FALSE(convertClipToBitmaps(*plain, 30).labels.has_value());
+    EXPECT_FALSE(convertClipToBitmaps(*plain, 30, none).labels.has_value());
 
     auto one = sameClip(1, {{"only", 1}});
-    BitmapFrames single = convertClipToBitmaps(*one, 30);
+    BitmapFrames single = convertClipToBitmaps(*one, 30, none);
     EXPECT_EQ(times(single), (std::vector<double>{0}));
     EXPECT_DOUBLE_EQ(single.labels->at("only"), 0);
 }
@@ -134,7 +138,7 @@ TEST(ConvertClip, ADeepClipIsDrawnWithItsContainer) {
     container.addChild(&frame);
     auto inner = growingClip(3);
     container.addChild(inner.get());
-    BitmapFrames f = convertDeepClipToBitmaps(container, *inner, 30);
+    BitmapFrames f = convertDeepClipToBitmaps(container, *inner, 30, none);
     ASSERT_EQ(f.frames.size(), 3u);
     EXPECT_DOUBLE_EQ(f.frames[0].offsetX, -10);
     EXPECT_EQ(f.frames[2].bitmapData->width(), 14);  // from -10 to 3, plus one
@@ -147,7 +151,7 @@ TEST(ConvertClip, WithARendererThePicturesLiveOnTheGpuOnly) {
         Renderer renderer(sdl);
         FrameRect a{0, 0, 4, 4, 0xFF0000}, b{0, 0, 4, 4, 0x0000FF};
         auto clip = rectClip({a, a, b, b, a});
-        BitmapFrames f = convertClipToBitmaps(*clip, 30);
+        BitmapFrames f = convertClipToBitmaps(*clip, 30, renderer.textures());
         ASSERT_EQ(times(f), (std::vector<double>{0, 2 / 30.0, 4 / 30.0}));
         for (auto& fr : f.frames) EXPECT_TRUE(fr.bitmapData->onGpuOnly());
         EXPECT_EQ(f.frames[1].bitmapData->getPixel32(1, 1), 0xFF0000FFu);  // still readable

@@ -297,7 +297,7 @@ TEST_F(Picture, TextShowsInItsColour) {
 TEST_F(Picture, PicturesMovedToTheGpuCanStillBeRead) {
     auto data = std::make_unique<BitmapData>(3, 2);
     data->setPixel32(2, 1, 0x80123456);
-    data->moveToGpu();
+    data->moveToGpu(renderer->textures());
     EXPECT_TRUE(data->onGpuOnly());
     Bitmap shown(data.get());
     stage.addChild(&shown);
@@ -317,7 +317,7 @@ TEST(PictureLifetime, ClosingTheRendererGivesGpuPicturesBack) {
     BitmapData data(2, 2, true, 0xFF0000FF);
     {
         Renderer renderer(sdl);
-        data.moveToGpu();
+        data.moveToGpu(renderer.textures());
         EXPECT_TRUE(data.onGpuOnly());
     }
     EXPECT_FALSE(data.onGpuOnly());
@@ -394,8 +394,33 @@ TEST(PictureLifetime, ARendererGivesBackThePixelsOnlyItHolds) {
 
 TEST(PictureLifetime, WithoutARendererPicturesStayOnTheCpu) {
     BitmapData data(2, 2, true, 0xFF0000FF);
-    data.moveToGpu();
+    NoBitmapUploader none;
+    data.moveToGpu(none);
     EXPECT_FALSE(data.onGpuOnly());
+    EXPECT_EQ(data.getPixel32(1, 1), 0xFF0000FFu);
+}
+
+TEST(PictureLifetime, APictureMovedToTheGpuGoesToTheRendererGivenNotTheNewest) {
+    // Whichever of two renderers opened last, the picture lives only in the
+    // one it was handed to, and comes back when that one closes.
+    for (const bool toOlder : {true, false}) {
+        auto older = std::make_unique<OwnRenderer>();
+        auto newer = std::make_unique<OwnRenderer>();
+        BitmapData data(3, 2, true, 0xFF0000FF);
+        data.setPixel32(2, 1, 0x80123456);
+        OwnRenderer& given = toOlder ? *older : *newer;
+        data.moveToGpu(given.renderer->textures());
+        ASSERT_TRUE(data.onGpuOnly()) << toOlder;
+        EXPECT_EQ(older->bitmaps(), toOlder ? 1u : 0u);
+        EXPECT_EQ(newer->bitmaps(), toOlder ? 0u : 1u);
+        // The other one closing leaves the picture where it is.
+        (toOlder ? newer : older).reset();
+        EXPECT_TRUE(data.onGpuOnly()) << toOlder;
+        (toOlder ? older : newer).reset();
+        EXPECT_FALSE(data.onGpuOnly()) << toOlder;
+        EXPECT_EQ(data.getPixel32(2, 1), 0x80123456u);
+        EXPECT_EQ(data.getPixel32(0, 0), 0xFF0000FFu);
+    }
 }
 }  // namespace
 

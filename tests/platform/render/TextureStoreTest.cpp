@@ -71,7 +71,7 @@ TEST_F(Store, APictureOfManyPiecesIsOneTextureAndReadsBackExactly) {
             ASSERT_EQ(screen[std::size_t(y) * (surface->pitch / 4) + x] & 0xFFFFFF, p & 0xFFFFFF) << x << "," << y;
         }
     // Its only copy on the renderer, and back again exactly.
-    data->moveToGpu();
+    data->moveToGpu(store());
     ASSERT_TRUE(data->onGpuOnly());
     std::vector<std::uint32_t> back(data->pixels(), data->pixels() + 300 * 180);
     EXPECT_EQ(back, original);

@@ -7,6 +7,7 @@
 
 #include "display/stadium/AnimatedTiers.hpp"
 #include "display/stadium/BatsmanAnimator.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/TextField.hpp"
 #include "states/delivery/DeliveryGame.hpp"
 
@@ -14,6 +15,8 @@
 // once for the suite: the machine's own release, the batsman's own strokes,
 // the banner's own words and colours.
 namespace {
+// Built with no renderer: the pictures stay in their bitmaps.
+NoBitmapUploader none;
 
 constexpr double TICK = 1.0 / 32;
 
@@ -35,7 +38,7 @@ protected:
         world = new World;
         int built = 0;
         Connection c = world->display.initialisationComplete.connect([&] { ++built; });
-        world->display.init(world->ticks.fixedTick, world->sounds);
+        world->display.init(world->ticks.fixedTick, world->sounds, none);
         for (int frames = 0; built == 0 && frames < 100; ++frames) world->frames.enterFrame.dispatch();
     }
     static void TearDownTestSuite() {

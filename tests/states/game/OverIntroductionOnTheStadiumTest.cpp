@@ -9,10 +9,13 @@
 #include "services/BaseballSoundProvider.hpp"
 #include "services/HelpScreens.hpp"
 #include "states/FlowFixture.hpp"
+#include "platform/display/BitmapData.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
+// Built with no renderer: the pictures stay in their bitmaps.
+NoBitmapUploader none;
 
 // The start of an over on the real stadium, whose televisions play the
 // introduction's moves and the last ball's result on one clock.
@@ -20,7 +23,7 @@ class OverIntroductionOnTheStadiumTest : public ::testing::Test, public FlowFixt
 protected:
     OverIntroductionOnTheStadiumTest() {
         container.addChild(&stadium);
-        stadium.init(tickProvider.fixedTick, sound);
+        stadium.init(tickProvider.fixedTick, sound, none);
         for (int i = 0; i < 30 && !built; ++i) frames.enterFrame.dispatch();
         features = registerFeatures(featureManager, gameState, stadium, sound, tickProvider, baseballs);
         fsm.primeStates(initOver, nullState);
