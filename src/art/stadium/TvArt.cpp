@@ -229,11 +229,10 @@ std::unique_ptr<MovieClip> scoreHolder(const NumberLook& look) {
     return c;
 }
 
-// The rays turn by this much a frame: a twelfth of a turn in 15 frames, so
-// with the rays a twelfth of a turn apart their picture repeats every 15
-// frames and the renderer keeps a few pictures instead of one a frame.
-constexpr int RAY_CYCLE_FRAMES = 15;
-constexpr double RAY_TURN = M_PI / 6 / RAY_CYCLE_FRAMES;
+// The rays turn by this much a frame. Their pictures are a moving drawing's,
+// let go soon after: a turn that repeated would keep a cycle of them in the
+// store, in the place of screens a game shows again.
+constexpr double RAY_TURN = 0.035;
 // The rays reach the glass's edges by this frame.
 constexpr int RAYS_GROWN_FRAME = 6;
 
@@ -241,8 +240,7 @@ constexpr int RAYS_GROWN_FRAME = 6;
 // swells away on the last frames (the screen takes it off on the last one).
 // The burst is drawn on a glass of its own at the glass's corner, so both
 // televisions draw the same pictures; its fading is the layers' alpha, not
-// their drawings, so the rays and the shade behind the result keep their
-// pictures while they fade.
+// their drawings, so the shade behind the result is one picture throughout.
 std::unique_ptr<DisplayObject> shotScore(const std::string& name, const Glass& glass, bool golden) {
     const NumberLook look = golden ? NumberLook{Palette::GOLD, 0x6A4300, 0xFFF4C0} : NumberLook{0xE8262B, 0xFFFFFF, 0xFF9A9A};
     auto c = SymbolKit::clip(name, SCORE_FRAMES, {}, {{"static", SCORE_STATIC_FRAME}});
@@ -289,7 +287,7 @@ std::unique_ptr<DisplayObject> shotScore(const std::string& name, const Glass& g
         g.clear();
         const double reach = glass.w * 0.8 * std::min(1.0, double(frame) / RAYS_GROWN_FRAME);
         const std::uint32_t ray = golden ? 0xFFE080 : 0xFFFFFF;
-        const double turn = (frame % RAY_CYCLE_FRAMES) * RAY_TURN;
+        const double turn = frame * RAY_TURN;
         for (int i = 0; i < 12; ++i) {
             double a = turn + i * M_PI / 6;
             g.beginFill(ray, golden ? 0.3 : 0.16);

@@ -174,17 +174,16 @@ TEST_F(TvArt, BothScreensDrawTheSameSceneSoOnePictureServesBoth) {
     }
 }
 
-TEST_F(TvArt, TheResultsBurstKeepsAFewPicturesSharedByBothScreens) {
-    // The renderer keeps a picture per drawing and scale. The burst's rays
-    // turn through a repeating cycle and its layers fade by their alpha, so
-    // a result shows a few pictures, the same on both screens, instead of a
-    // new one each frame on each screen.
+TEST_F(TvArt, TheResultsBurstIsOnePictureForBothScreensAndItsShadeOneForAllFrames) {
+    // The renderer keeps a picture per drawing and scale. The burst's layers
+    // fade by their alpha, so the shade is one picture for the whole result,
+    // and both screens draw the same pictures, so one rasterisation serves
+    // both.
     for (const auto& [right, left] : std::vector<std::pair<std::string, std::string>>{
              {"ShotScoreRight", "ShotScoreLeft"}, {"ShotScoreGoldenRight", "ShotScoreGoldenLeft"}}) {
         auto r = SymbolLibrary::createClip(right), l = SymbolLibrary::createClip(left);
         auto& rWindow = SymbolKit::child<Sprite>(*r, "burstWindow");
         auto& lWindow = SymbolKit::child<Sprite>(*l, "burstWindow");
-        std::set<std::uint64_t> rays;
         std::set<std::uint64_t> shades;
         double lastAlpha = 1;
         for (int k = 1; k <= r->totalFrames(); ++k) {
@@ -202,13 +201,10 @@ TEST_F(TvArt, TheResultsBurstKeepsAFewPicturesSharedByBothScreens) {
                 EXPECT_EQ(rLayer->alpha(), lLayer->alpha()) << right << " " << layer << " frame " << k;
             }
             auto& rRays = SymbolKit::child<Shape>(rWindow, "rays");
-            rays.insert(rRays.graphics().contentHash());
             shades.insert(SymbolKit::child<Shape>(rWindow, "shade").graphics().contentHash());
             EXPECT_LE(rRays.alpha(), lastAlpha) << right << " frame " << k;
             lastAlpha = rRays.alpha();
         }
-        // Six frames of growing rays, then one turn of the cycle.
-        EXPECT_LE(rays.size(), 6u + 15u) << right;
         EXPECT_EQ(shades.size(), 1u) << right;
         // It has faded away by the last frame, and shown fully before.
         EXPECT_LT(lastAlpha, 0.2) << right;
