@@ -56,24 +56,54 @@ void flash(Graphics& g, P at, double strength) {
     g.endFill();
 }
 
+// Each flash is a child of its own drawn about its origin, so every flash at
+// one strength is the same small drawing: the renderer keeps three pictures
+// for all of them, where one drawing of the whole stand was a new picture
+// the width of the stadium every frame.
 std::unique_ptr<DisplayObject> cameras() {
     const std::vector<Flash> all = flashes();
-    return SymbolKit::clip("Cameras", CAMERAS_FRAMES, [all](MovieClip& m, int frame) {
-        Graphics& g = m.graphics();
-        g.clear();
-        // The last frame is dark: the animation holds it when it ends.
-        if (frame == CAMERAS_FRAMES) return;
-        for (const Flash& f : all) {
-            const int age = frame - f.start;
-            if (age >= 0 && age < 3) flash(g, f.at, age == 0 ? 1 : age == 1 ? 0.55 : 0.2);
+    auto clip = SymbolKit::clip("Cameras", CAMERAS_FRAMES, {});
+    std::vector<Shape*> shapes;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        auto& shape = SymbolKit::part(*clip, "flash" + std::to_string(i), std::make_unique<Shape>());
+        shape.setX(all[i].at.x);
+        shape.setY(all[i].at.y);
+        shape.setVisible(false);
+        shapes.push_back(&shape);
+    }
+    clip->setFrameFunction([all, shapes](MovieClip&, int frame) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const int age = frame - all[i].start;
+            // The last frame is dark: the animation holds it when it ends.
+            const bool lit = frame != CAMERAS_FRAMES && age >= 0 && age < 3;
+            Shape& shape = *shapes[i];
+            shape.setVisible(lit);
+            shape.graphics().clear();
+            if (lit) flash(shape.graphics(), {0, 0}, age == 0 ? 1 : age == 1 ? 0.55 : 0.2);
         }
     });
+    return clip;
 }
 
 // ---------------------------------------------------------------- searchlights
 
+// The glow of a lamp at `at`.
+void lampGlow(Graphics& g, P at) {
+    g.beginGradientFill(Draw::radial(at.x, at.y, 9, 0xFFFFFF, BEAM, 0.9, 0));
+    g.drawCircle(at.x, at.y, 9);
+    g.endFill();
+}
+
+// The light of a beam from a lamp at `base`, pointing `angle` radians from straight up.
+void beamLight(Graphics& g, P base, double angle, double length, double spread, double alpha);
+
 // A beam from a lamp at `base`, pointing `angle` radians from straight up.
 void beam(Graphics& g, P base, double angle, double length, double spread, double alpha) {
+    beamLight(g, base, angle, length, spread, alpha);
+    lampGlow(g, base);
+}
+
+void beamLight(Graphics& g, P base, double angle, double length, double spread, double alpha) {
     const double dx = std::sin(angle), dy = -std::cos(angle);
     const P end{base.x + dx * length, base.y + dy * length};
     GradientFill f;
@@ -87,9 +117,6 @@ void beam(Graphics& g, P base, double angle, double length, double spread, doubl
     g.beginGradientFill(f);
     Draw::polygon(g, {{base.x - dy * 1.5, base.y + dx * 1.5}, {end.x - dy * spread, end.y + dx * spread},
                       {end.x + dy * spread, end.y - dx * spread}, {base.x + dy * 1.5, base.y - dx * 1.5}});
-    g.endFill();
-    g.beginGradientFill(Draw::radial(base.x, base.y, 9, 0xFFFFFF, BEAM, 0.9, 0));
-    g.drawCircle(base.x, base.y, 9);
     g.endFill();
 }
 
@@ -123,16 +150,34 @@ std::unique_ptr<DisplayObject> searchlights() {
 
 // ---------------------------------------------------------------- searchlights on the lives lights
 
+// The beams, the lamps' glows and the pool are layers of their own, faded
+// and pulsed by their alpha and scale: once the beams settle on the lights
+// every layer keeps its picture, where one drawing of the whole was a new
+// picture a third of the screen large every frame.
 std::unique_ptr<DisplayObject> searchlightsOnLives() {
     const P target = centred(SP::lives.x, SP::lives.y);
     const P lamps[2] = {centred(250, SP::lowerTierBottom + 8), centred(700, SP::lowerTierBottom + 8)};
-    return SymbolKit::clip("SearchlightsOnLives", SEARCHLIGHTS_ON_LIVES_FRAMES, [target, lamps](MovieClip& m, int frame) {
-        Graphics& g = m.graphics();
-        g.clear();
+    auto clip = SymbolKit::clip("SearchlightsOnLives", SEARCHLIGHTS_ON_LIVES_FRAMES, {});
+    std::vector<Shape*> beams, glows;
+    for (int i = 0; i < 2; ++i) {
+        beams.push_back(&SymbolKit::part(*clip, "beam" + std::to_string(i + 1), std::make_unique<Shape>()));
+        Shape& glow = SymbolKit::part(*clip, "glow" + std::to_string(i + 1), std::make_unique<Shape>());
+        lampGlow(glow.graphics(), {0, 0});
+        glow.setX(lamps[i].x);
+        glow.setY(lamps[i].y);
+        glows.push_back(&glow);
+    }
+    Shape& pool = SymbolKit::part(*clip, "pool", std::make_unique<Shape>());
+    pool.graphics().beginGradientFill(Draw::radial(0, 0, 44, 0xFFFFFF, BEAM, 0.55, 0));
+    pool.graphics().drawCircle(0, 0, 44);
+    pool.graphics().endFill();
+    pool.setX(target.x);
+    pool.setY(target.y);
+    clip->setFrameFunction([target, lamps, beams, glows, &pool](MovieClip&, int frame) {
         constexpr int ARRIVE = 18, LEAVE = 48;
         const double fade = SymbolKit::between(frame, LEAVE, SEARCHLIGHTS_ON_LIVES_FRAMES, 1, 0);
         const double rise = SymbolKit::between(frame, 1, 6, 0, 1);
-        if (fade * rise <= 0) return;
+        const bool on = fade * rise > 0;
         for (int i = 0; i < 2; ++i) {
             const P base = lamps[i];
             const double onTarget = std::atan2(target.x - base.x, base.y - target.y);
@@ -142,17 +187,22 @@ std::unique_ptr<DisplayObject> searchlightsOnLives() {
             const double start = onTarget + (i == 0 ? -0.9 : 0.9);
             const double a = start + (onTarget - start) * std::min(1.2, settle);
             const double length = std::hypot(target.x - base.x, target.y - base.y) + 30;
-            beam(g, base, a, length, 16, 0.38 * fade * rise);
+            Graphics& g = beams[std::size_t(i)]->graphics();
+            g.clear();
+            if (on) beamLight(g, base, a, length, 16, 0.38);
+            beams[std::size_t(i)]->setAlpha(fade * rise);
+            beams[std::size_t(i)]->setVisible(on);
+            glows[std::size_t(i)]->setVisible(on);
         }
         // A bright pool on the lives lights once both beams are on them.
-        const double pool = SymbolKit::between(frame, ARRIVE - 4, ARRIVE + 2, 0, 1) * fade;
-        if (pool > 0) {
-            const double pulse = 1 + 0.08 * std::sin((frame - ARRIVE) * 2 * M_PI / 10);
-            g.beginGradientFill(Draw::radial(target.x, target.y, 44 * pulse, 0xFFFFFF, BEAM, 0.55 * pool, 0));
-            g.drawCircle(target.x, target.y, 44 * pulse);
-            g.endFill();
-        }
+        const double shown = SymbolKit::between(frame, ARRIVE - 4, ARRIVE + 2, 0, 1) * fade;
+        const double pulse = 1 + 0.08 * std::sin((frame - ARRIVE) * 2 * M_PI / 10);
+        pool.setVisible(on && shown > 0);
+        pool.setAlpha(shown);
+        pool.setScaleX(pulse);
+        pool.setScaleY(pulse);
     });
+    return clip;
 }
 
 }  // namespace

@@ -229,17 +229,39 @@ std::unique_ptr<MovieClip> scoreHolder(const NumberLook& look) {
     return c;
 }
 
+// The rays turn by this much a frame. Their pictures are a moving drawing's,
+// let go soon after: a turn that repeated would keep a cycle of them in the
+// store, in the place of screens a game shows again.
+constexpr double RAY_TURN = 0.035;
+// The rays reach the glass's edges by this frame.
+constexpr int RAYS_GROWN_FRAME = 6;
+
 // The result bursts onto the screen over rays, holds with a pulse, and
 // swells away on the last frames (the screen takes it off on the last one).
+// The burst is drawn on a glass of its own at the glass's corner, so both
+// televisions draw the same pictures; its fading is the layers' alpha, not
+// their drawings, so the shade behind the result is one picture throughout.
 std::unique_ptr<DisplayObject> shotScore(const std::string& name, const Glass& glass, bool golden) {
     const NumberLook look = golden ? NumberLook{Palette::GOLD, 0x6A4300, 0xFFF4C0} : NumberLook{0xE8262B, 0xFFFFFF, 0xFF9A9A};
     auto c = SymbolKit::clip(name, SCORE_FRAMES, {}, {{"static", SCORE_STATIC_FRAME}});
     Sprite& burstWindow = TvScreens::clippedToGlass(*c, "burstWindow", glass);
-    auto& burst = SymbolKit::part(burstWindow, "burst", std::make_unique<Shape>());
+    const auto layer = [&](const char* part) -> Shape& {
+        auto& shape = SymbolKit::part(burstWindow, part, std::make_unique<Shape>());
+        shape.setX(glass.x);
+        shape.setY(glass.y);
+        return shape;
+    };
+    Shape& rays = layer("rays");
+    Shape& shade = layer("shade");
+    Shape* sparkles = golden ? &layer("sparkles") : nullptr;
+    const P centre{glass.w / 2, glass.h / 2 - 2.5};
+    shade.graphics().beginGradientFill(Draw::radial(centre.x, centre.y, 34, 0x000000, 0x000000, 0.45, 0));
+    shade.graphics().drawCircle(centre.x, centre.y, 34);
+    shade.graphics().endFill();
     MovieClip& holder = SymbolKit::part(*c, "scoreHolder", scoreHolder(look));
     holder.setX(glass.cx());
     holder.setY(glass.cy() - 2.5);
-    c->setFrameFunction([glass, golden, &burst, &holder](MovieClip&, int frame) {
+    c->setFrameFunction([glass, golden, centre, &rays, &shade, sparkles, &holder](MovieClip&, int frame) {
         double scale = 1, alpha = 1;
         if (frame <= 7) {
             double t = double(frame - 1) / 6;
@@ -258,34 +280,34 @@ std::unique_ptr<DisplayObject> shotScore(const std::string& name, const Glass& g
         holder.setScaleX(std::max(scale, 0.001));
         holder.setScaleY(std::max(scale, 0.001));
         holder.setVisible(scale > 0.01);
+        for (Shape* s : {&rays, &shade, sparkles})
+            if (s) s->setAlpha(alpha);
 
-        Graphics& g = burst.graphics();
+        Graphics& g = rays.graphics();
         g.clear();
-        const P centre{glass.cx(), glass.cy() - 2.5};
-        const double reach = glass.w * 0.8 * std::min(1.0, frame / 6.0);
+        const double reach = glass.w * 0.8 * std::min(1.0, double(frame) / RAYS_GROWN_FRAME);
         const std::uint32_t ray = golden ? 0xFFE080 : 0xFFFFFF;
-        const double turn = frame * 0.035;
+        const double turn = frame * RAY_TURN;
         for (int i = 0; i < 12; ++i) {
             double a = turn + i * M_PI / 6;
-            g.beginFill(ray, (golden ? 0.3 : 0.16) * alpha);
+            g.beginFill(ray, golden ? 0.3 : 0.16);
             Draw::polygon(g, {centre, {centre.x + reach * std::cos(a - 0.12), centre.y + reach * std::sin(a - 0.12)},
                               {centre.x + reach * std::cos(a + 0.12), centre.y + reach * std::sin(a + 0.12)}});
         }
         g.endFill();
-        g.beginGradientFill(Draw::radial(centre.x, centre.y, 34, 0x000000, 0x000000, 0.45 * alpha, 0));
-        g.drawCircle(centre.x, centre.y, 34);
-        g.endFill();
-        if (golden) {
+        if (sparkles) {
+            Graphics& sg = sparkles->graphics();
+            sg.clear();
             for (int i = 0; i < 6; ++i) {
                 double a = i * 1.047 + frame * 0.11;
                 double d = 24 + 8 * std::sin(frame * 0.3 + i);
                 double tw = 0.5 + 0.5 * std::sin(frame * 0.5 + i * 1.7);
                 P q{centre.x + 1.6 * d * std::cos(a), centre.y + 0.8 * d * std::sin(a)};
-                g.beginFill(0xFFFFFF, 0.9 * tw * alpha);
-                Draw::polygon(g, {{q.x, q.y - 3}, {q.x + 0.8, q.y - 0.8}, {q.x + 3, q.y}, {q.x + 0.8, q.y + 0.8},
-                                  {q.x, q.y + 3}, {q.x - 0.8, q.y + 0.8}, {q.x - 3, q.y}, {q.x - 0.8, q.y - 0.8}});
+                sg.beginFill(0xFFFFFF, 0.9 * tw);
+                Draw::polygon(sg, {{q.x, q.y - 3}, {q.x + 0.8, q.y - 0.8}, {q.x + 3, q.y}, {q.x + 0.8, q.y + 0.8},
+                                   {q.x, q.y + 3}, {q.x - 0.8, q.y + 0.8}, {q.x - 3, q.y}, {q.x - 0.8, q.y - 0.8}});
             }
-            g.endFill();
+            sg.endFill();
         }
     });
     return c;

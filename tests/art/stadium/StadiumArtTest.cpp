@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,64 @@ TEST_F(StadiumArtTest, CameraFlashesAndTheSearchlightsOnTheLivesEndInTheDark) {
         clip->gotoAndStop(clip->totalFrames() / 2);
         EXPECT_FALSE(clip->getBounds(clip.get()).isEmpty()) << name;
     }
+}
+
+// The drawings a clip's visible shapes show on each frame, by their commands:
+// the renderer keeps one picture for each drawing at a scale.
+std::set<std::uint64_t> drawingsShown(MovieClip& clip, int from, int to, std::size_t* mostAtOnce = nullptr) {
+    std::set<std::uint64_t> out;
+    for (int k = from; k <= to; ++k) {
+        clip.gotoAndStop(k);
+        std::size_t lit = 0;
+        for (const DisplayObject* child : clip.children()) {
+            const auto* shape = dynamic_cast<const Shape*>(child);
+            if (!shape || !shape->visible()) continue;
+            ++lit;
+            out.insert(shape->graphics().contentHash());
+        }
+        if (mostAtOnce) *mostAtOnce = std::max(*mostAtOnce, lit);
+    }
+    return out;
+}
+
+TEST_F(StadiumArtTest, CameraFlashesAreThreeDrawingsWhereverTheyGoOff) {
+    // Every flash at a strength is one drawing placed at its spot in the
+    // stands, so all of them share three pictures however many go off.
+    auto clip = SymbolLibrary::createClip("Cameras");
+    std::size_t mostAtOnce = 0;
+    const std::set<std::uint64_t> drawings = drawingsShown(*clip, 1, clip->totalFrames(), &mostAtOnce);
+    EXPECT_EQ(drawings.size(), 3u);
+    EXPECT_GT(mostAtOnce, 3u);
+    // The flashes stay in the stands, off the screens.
+    for (const DisplayObject* child : clip->children()) {
+        const double x = child->x() + SP::designCentre.x, y = child->y() + SP::designCentre.y;
+        for (const SP::Rect& tv : {SP::tvScreenLeft, SP::tvScreenRight})
+            EXPECT_FALSE(x > tv.x && x < tv.x + tv.width && y > tv.y && y < tv.y + tv.height) << child->name();
+    }
+}
+
+TEST_F(StadiumArtTest, TheSearchlightsOnTheLivesHoldTheirPicturesOnceTheyAreOnTheLights) {
+    // The beams swing in over the first frames; from then on they, the lamps
+    // and the pool on the lights change only by their alpha and scale, so
+    // the frames they hold show drawings already drawn.
+    auto clip = SymbolLibrary::createClip("SearchlightsOnLives");
+    const int settled = 18, leaving = 48;
+    const std::set<std::uint64_t> arriving = drawingsShown(*clip, 1, settled);
+    std::set<std::uint64_t> all = arriving;
+    for (std::uint64_t d : drawingsShown(*clip, settled + 1, clip->totalFrames())) all.insert(d);
+    EXPECT_LE(all.size(), arriving.size() + 1);
+    // The pool pulses on the lights while the beams hold, and they fade out together.
+    auto& pool = SymbolKit::child(*clip, "pool");
+    std::set<double> pulse;
+    for (int k = settled; k <= leaving; ++k) {
+        clip->gotoAndStop(k);
+        EXPECT_TRUE(pool.visible()) << k;
+        pulse.insert(pool.scaleX());
+    }
+    EXPECT_GT(pulse.size(), 2u);
+    clip->gotoAndStop(clip->totalFrames() - 2);
+    EXPECT_LT(SymbolKit::child(*clip, "beam1").alpha(), 0.2);
+    EXPECT_LT(pool.alpha(), 0.2);
 }
 
 TEST_F(StadiumArtTest, TheScoreboardFitsItsLongestTextsOnOneLine) {

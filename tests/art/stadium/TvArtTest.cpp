@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "art/Art.hpp"
 #include "art/SymbolKit.hpp"
 #include "art/SymbolLibrary.hpp"
@@ -169,5 +171,44 @@ TEST_F(TvArt, BothScreensDrawTheSameSceneSoOnePictureServesBoth) {
             EXPECT_EQ(rScene.x() - lScene.x(), TvScreens::RIGHT.x - TvScreens::LEFT.x) << right << " frame " << k;
             EXPECT_EQ(rScene.y() - lScene.y(), TvScreens::RIGHT.y - TvScreens::LEFT.y) << right << " frame " << k;
         }
+    }
+}
+
+TEST_F(TvArt, TheResultsBurstIsOnePictureForBothScreensAndItsShadeOneForAllFrames) {
+    // The renderer keeps a picture per drawing and scale. The burst's layers
+    // fade by their alpha, so the shade is one picture for the whole result,
+    // and both screens draw the same pictures, so one rasterisation serves
+    // both.
+    for (const auto& [right, left] : std::vector<std::pair<std::string, std::string>>{
+             {"ShotScoreRight", "ShotScoreLeft"}, {"ShotScoreGoldenRight", "ShotScoreGoldenLeft"}}) {
+        auto r = SymbolLibrary::createClip(right), l = SymbolLibrary::createClip(left);
+        auto& rWindow = SymbolKit::child<Sprite>(*r, "burstWindow");
+        auto& lWindow = SymbolKit::child<Sprite>(*l, "burstWindow");
+        std::set<std::uint64_t> shades;
+        double lastAlpha = 1;
+        for (int k = 1; k <= r->totalFrames(); ++k) {
+            r->gotoAndStop(k);
+            l->gotoAndStop(k);
+            for (const char* layer : {"rays", "shade", "sparkles"}) {
+                auto* rLayer = dynamic_cast<Shape*>(rWindow.getChildByName(layer));
+                auto* lLayer = dynamic_cast<Shape*>(lWindow.getChildByName(layer));
+                ASSERT_EQ(rLayer == nullptr, lLayer == nullptr) << right << " " << layer;
+                if (!rLayer) continue;
+                EXPECT_EQ(rLayer->graphics().contentHash(), lLayer->graphics().contentHash())
+                    << right << " " << layer << " frame " << k;
+                EXPECT_EQ(rLayer->x() - lLayer->x(), TvScreens::RIGHT.x - TvScreens::LEFT.x) << right << " " << layer;
+                EXPECT_EQ(rLayer->y() - lLayer->y(), TvScreens::RIGHT.y - TvScreens::LEFT.y) << right << " " << layer;
+                EXPECT_EQ(rLayer->alpha(), lLayer->alpha()) << right << " " << layer << " frame " << k;
+            }
+            auto& rRays = SymbolKit::child<Shape>(rWindow, "rays");
+            shades.insert(SymbolKit::child<Shape>(rWindow, "shade").graphics().contentHash());
+            EXPECT_LE(rRays.alpha(), lastAlpha) << right << " frame " << k;
+            lastAlpha = rRays.alpha();
+        }
+        EXPECT_EQ(shades.size(), 1u) << right;
+        // It has faded away by the last frame, and shown fully before.
+        EXPECT_LT(lastAlpha, 0.2) << right;
+        r->gotoAndStop("static");
+        EXPECT_EQ(SymbolKit::child<Shape>(rWindow, "rays").alpha(), 1) << right;
     }
 }
