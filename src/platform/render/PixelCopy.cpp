@@ -104,8 +104,40 @@ void blendQuick(std::uint32_t* dst, const std::uint32_t* src, int n) {
     for (; i < n; ++i) dst[i] = one(dst[i], src[i], Mode::BlendQuick, Mods{});
 }
 
+// `Blend` with an alpha mod alone, as a picture fading in or out is drawn:
+// a colour times 255 / 255 is the colour again, so only the alphas are
+// multiplied, and where four opaque pixels come at once their alpha is the
+// mod's.
+void blendFaded(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint8_t alphaMod) {
+    const U16x8 mga = lanes(255, alphaMod);
+    const U16x8 a = lanes(alphaMod, alphaMod), k = lanes(255u - alphaMod, 255u - alphaMod);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const U32x4 s = load4(src + i);
+        if (allAlpha(s, 0)) continue;
+        const U32x4 d = load4(dst + i);
+        U16x8 rb, ga;
+        if (allAlpha(s, 255)) {
+            rb = div255v(blueRed(s) * a) + div255v(blueRed(d) * k);
+            ga = div255v(greenAlpha(s) * a) + div255v(greenAlpha(d) * k);
+        } else {
+            const U16x8 sga = div255v(greenAlpha(s) * mga);
+            const U16x8 pa = spread(sga), pk = 255 - pa;
+            rb = div255v(blueRed(s) * pa) + div255v(blueRed(d) * pk);
+            ga = div255v(sga * pa) + div255v(greenAlpha(d) * pk);
+        }
+        store4(dst + i, (join(rb, ga & 0xFF) & COLOUR) | (d & ALPHA));
+    }
+    const Mods m{255, 255, 255, alphaMod};
+    for (; i < n; ++i) dst[i] = one(dst[i], src[i], Mode::Blend, m);
+}
+
 template <bool ADD>
 void blend(std::uint32_t* dst, const std::uint32_t* src, int n, const Mods& m) {
+    if (!ADD && (m.r & m.g & m.b) == 255) {
+        blendFaded(dst, src, n, m.a);
+        return;
+    }
     const U16x8 mrb = lanes(m.b, m.r), mga = lanes(m.g, m.a);
     const bool plain = m.none();
     int i = 0;
