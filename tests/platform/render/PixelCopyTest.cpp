@@ -54,9 +54,17 @@ TEST(PixelCopy, RowsBlendAsSdlsSoftwareRendererDoes) {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIDE, SIDE);
     std::vector<std::uint32_t> ours(std::size_t(SIDE) * SIDE);
+    // Eight pixels at a time where the processor can, and four; as it was
+    // for the tests after this one.
+    const bool wide = PixelCopy::wideLanes();
+    struct AsTheyWere {
+        ~AsTheyWere() { PixelCopy::useWideLanes(true); }
+    } restore;
+    for (const bool lanes : {wide, false})
     for (const bool mixed : {false, true})
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + (mixed ? ", alphas mixed" : ""));
+        PixelCopy::useWideLanes(lanes);
+        SCOPED_TRACE(std::string(c.name) + (mixed ? ", alphas mixed" : "") + (lanes ? ", eight at a time" : ""));
         const std::vector<std::uint32_t> source = sources(mixed);
         SDL_UpdateTexture(texture, nullptr, source.data(), SIDE * 4);
         for (int d = 0; d < 256; d += 5) {
