@@ -236,39 +236,58 @@ void useWideLanes(bool on) {
 }
 
 namespace {
+template <bool ADD, class U32>
+LANES_INLINE int blendLanes(std::uint32_t* dst, const std::uint32_t* src, int n, const Mods& m) {
+    using U16 = U16Of<U32>;
+    constexpr int N = sizeof(U32) / 4;
+    const U16 mrb = lanes<U16>(m.b, m.r), mga = lanes<U16>(m.g, m.a);
+    const bool plain = m.none();
+    int i = 0;
+    for (; i + N <= n; i += N) {
+        const U32 s = loadN<U32>(src + i);
+        if (allAlpha(s, 0)) continue;
+        const U32 d = loadN<U32>(dst + i);
+        if (!ADD && plain && allAlpha(s, 255)) {
+            storeN(dst + i, (s & COLOUR) | (d & 0xFF000000u));
+            continue;
+        }
+        const U16 srb = div255v(blueRed(s) * mrb), sga = div255v(greenAlpha(s) * mga);
+        const U16 a = spread(sga);
+        U16 rb, ga;
+        if (ADD) {
+            rb = blueRed(d) + div255v(srb * a);
+            ga = greenAlpha(d) + div255v(sga * a);
+            const U16 top = lanes<U16>(255, 255);
+            rb = rb > top ? top : rb;
+            ga = ga > top ? top : ga;
+        } else {
+            const U16 k = 255 - a;
+            rb = div255v(srb * a) + div255v(blueRed(d) * k);
+            ga = div255v(sga * a) + div255v(greenAlpha(d) * k);
+        }
+        storeN(dst + i, (join(rb, ga & 0xFF) & COLOUR) | (d & 0xFF000000u));
+    }
+    return i;
+}
+
+#ifdef PIXEL_COPY_WIDE
+template <bool ADD>
+__attribute__((target("avx2"))) int blendWide(std::uint32_t* dst, const std::uint32_t* src, int n, const Mods& m) {
+    return blendLanes<ADD, U32x8>(dst, src, n, m);
+}
+#endif
+
 template <bool ADD>
 void blend(std::uint32_t* dst, const std::uint32_t* src, int n, const Mods& m) {
     if (!ADD && (m.r & m.g & m.b) == 255) {
         blendFaded(dst, src, n, m.a);
         return;
     }
-    const U16x8 mrb = lanes(m.b, m.r), mga = lanes(m.g, m.a);
-    const bool plain = m.none();
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const U32x4 s = load4(src + i);
-        if (allAlpha(s, 0)) continue;
-        const U32x4 d = load4(dst + i);
-        if (!ADD && plain && allAlpha(s, 255)) {
-            store4(dst + i, (s & COLOUR) | (d & ALPHA));
-            continue;
-        }
-        const U16x8 srb = div255v(blueRed(s) * mrb), sga = div255v(greenAlpha(s) * mga);
-        const U16x8 a = spread(sga);
-        U16x8 rb, ga;
-        if (ADD) {
-            rb = blueRed(d) + div255v(srb * a);
-            ga = greenAlpha(d) + div255v(sga * a);
-            const U16x8 top = lanes(255, 255);
-            rb = rb > top ? top : rb;
-            ga = ga > top ? top : ga;
-        } else {
-            const U16x8 k = 255 - a;
-            rb = div255v(srb * a) + div255v(blueRed(d) * k);
-            ga = div255v(sga * a) + div255v(greenAlpha(d) * k);
-        }
-        store4(dst + i, (join(rb, ga & 0xFF) & COLOUR) | (d & ALPHA));
-    }
+#ifdef PIXEL_COPY_WIDE
+    if (wide) i = blendWide<ADD>(dst, src, n, m);
+#endif
+    i += blendLanes<ADD, U32x4>(dst + i, src + i, n - i, m);
     for (; i < n; ++i) dst[i] = one(dst[i], src[i], ADD ? Mode::Add : Mode::Blend, m);
 }
 
