@@ -77,9 +77,13 @@ TEST(PixelCopy, RowsBlendAsSdlsSoftwareRendererDoes) {
             SDL_SetTextureAlphaMod(texture, c.mods.a);
             SDL_RenderCopy(sdl, texture, nullptr, nullptr);
             SDL_RenderFlush(sdl);
+            // Each row in two pieces, the cut moving from row to row: rows
+            // of every length up to a group and past it, and of every remainder.
             for (int y = 0; y < SIDE; ++y) {
                 std::fill(ours.begin() + y * SIDE, ours.begin() + (y + 1) * SIDE, under);
-                PixelCopy::row(ours.data() + y * SIDE, source.data() + y * SIDE, SIDE, c.mode, c.mods);
+                const int cut = y % 19;
+                PixelCopy::row(ours.data() + y * SIDE, source.data() + y * SIDE, cut, c.mode, c.mods);
+                PixelCopy::row(ours.data() + y * SIDE + cut, source.data() + y * SIDE + cut, SIDE - cut, c.mode, c.mods);
             }
             for (int y = 0; y < SIDE; ++y)
                 for (int x = 0; x < SIDE; ++x) {
