@@ -202,7 +202,12 @@ __attribute__((target("avx2"))) int blendFadedWide(std::uint32_t* dst, const std
                                                    std::uint8_t alphaMod) {
     return blendFadedLanes<U32x8>(dst, src, n, alphaMod);
 }
-bool wide = __builtin_cpu_supports("avx2");
+// Asked at start-up, maybe before the processor's features are read otherwise.
+bool avx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+bool wide = avx2();
 #else
 bool wide = false;
 #endif
@@ -231,7 +236,7 @@ bool wideLanes() { return wide; }
 
 void useWideLanes(bool on) {
 #ifdef PIXEL_COPY_WIDE
-    wide = on && __builtin_cpu_supports("avx2");
+    wide = on && avx2();
 #endif
 }
 
