@@ -1,6 +1,7 @@
 #include "platform/render/PixelCopy.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/render/raster/PixelLanes.hpp"
@@ -207,15 +208,16 @@ bool avx2() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 }
-bool wide = avx2();
+// Read by every row, set at start-up (and by tests of both widths).
+std::atomic<bool> wide{avx2()};
 #else
-bool wide = false;
+std::atomic<bool> wide{false};
 #endif
 
 void blendQuick(std::uint32_t* dst, const std::uint32_t* src, int n) {
     int i = 0;
 #ifdef PIXEL_COPY_WIDE
-    if (wide) i = blendQuickWide(dst, src, n);
+    if (wide.load(std::memory_order_relaxed)) i = blendQuickWide(dst, src, n);
 #endif
     i += blendQuickLanes<U32x4>(dst + i, src + i, n - i);
     for (; i < n; ++i) dst[i] = one(dst[i], src[i], Mode::BlendQuick, Mods{});
@@ -224,7 +226,7 @@ void blendQuick(std::uint32_t* dst, const std::uint32_t* src, int n) {
 void blendFaded(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint8_t alphaMod) {
     int i = 0;
 #ifdef PIXEL_COPY_WIDE
-    if (wide) i = blendFadedWide(dst, src, n, alphaMod);
+    if (wide.load(std::memory_order_relaxed)) i = blendFadedWide(dst, src, n, alphaMod);
 #endif
     i += blendFadedLanes<U32x4>(dst + i, src + i, n - i, alphaMod);
     const Mods m{255, 255, 255, alphaMod};
@@ -290,7 +292,7 @@ void blend(std::uint32_t* dst, const std::uint32_t* src, int n, const Mods& m) {
     }
     int i = 0;
 #ifdef PIXEL_COPY_WIDE
-    if (wide) i = blendWide<ADD>(dst, src, n, m);
+    if (wide.load(std::memory_order_relaxed)) i = blendWide<ADD>(dst, src, n, m);
 #endif
     i += blendLanes<ADD, U32x4>(dst + i, src + i, n - i, m);
     for (; i < n; ++i) dst[i] = one(dst[i], src[i], ADD ? Mode::Add : Mode::Blend, m);
