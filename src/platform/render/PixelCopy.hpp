@@ -32,6 +32,11 @@ void fill(std::uint32_t* dst, int n, std::uint32_t rgb, std::uint8_t alpha, bool
 // What `fill` over `under` gives, written to `dst` (a fade over a kept frame).
 void fillOver(std::uint32_t* dst, const std::uint32_t* under, int n, std::uint32_t rgb, std::uint8_t alpha);
 
+// Whether the blends go eight pixels at a time, as they do where the
+// processor can; turned off, four at a time (the same pixels either way).
+bool wideLanes();
+void useWideLanes(bool on);
+
 // x / 255 rounded down, for x up to 255 * 255.
 constexpr unsigned div255(unsigned x) { return (x + 1 + ((x + 1) >> 8)) >> 8; }
 

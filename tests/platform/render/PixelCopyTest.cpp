@@ -21,12 +21,17 @@ struct Case {
     PixelCopy::Mods mods;
 };
 
-std::vector<std::uint32_t> sources() {
+// Row by row one alpha; or, `mixed`, runs of four opaque pixels between runs
+// of four of alphas of their own, some opaque, so that opaque pixels come
+// both in whole groups and among others.
+std::vector<std::uint32_t> sources(bool mixed = false) {
     std::vector<std::uint32_t> px(std::size_t(SIDE) * SIDE);
     for (int a = 0; a < SIDE; ++a)
-        for (int s = 0; s < SIDE; ++s)
-            px[std::size_t(a) * SIDE + s] = std::uint32_t(a) << 24 | std::uint32_t(s) << 16 | std::uint32_t(255 - s) << 8 |
-                                            std::uint32_t((s * 7) & 0xFF);
+        for (int s = 0; s < SIDE; ++s) {
+            const int alpha = !mixed ? a : s % 8 < 4 ? 255 : (a * 3 + s * 5) % 2 ? 255 : (a + s * 11) & 0xFF;
+            px[std::size_t(a) * SIDE + s] = std::uint32_t(alpha) << 24 | std::uint32_t(s) << 16 |
+                                            std::uint32_t(255 - s) << 8 | std::uint32_t((s * 7 + a) & 0xFF);
+        }
     return px;
 }
 
@@ -35,20 +40,33 @@ TEST(PixelCopy, RowsBlendAsSdlsSoftwareRendererDoes) {
     const Case cases[] = {
         {"blend", SDL_BLENDMODE_BLEND, Mode::BlendQuick, {}},
         {"blend, alpha mod", SDL_BLENDMODE_BLEND, Mode::Blend, {255, 255, 255, 77}},
+        {"blend, alpha mod of 1", SDL_BLENDMODE_BLEND, Mode::Blend, {255, 255, 255, 1}},
+        {"blend, alpha mod of 0", SDL_BLENDMODE_BLEND, Mode::Blend, {255, 255, 255, 0}},
+        {"blend, alpha mod of 254", SDL_BLENDMODE_BLEND, Mode::Blend, {255, 255, 255, 254}},
+        {"blend, one colour mod", SDL_BLENDMODE_BLEND, Mode::Blend, {255, 254, 255, 128}},
         {"blend, colour mod", SDL_BLENDMODE_BLEND, Mode::Blend, {100, 200, 30, 255}},
         {"blend, both", SDL_BLENDMODE_BLEND, Mode::Blend, {10, 250, 128, 200}},
         {"add", SDL_BLENDMODE_ADD, Mode::Add, {}},
         {"add, mods", SDL_BLENDMODE_ADD, Mode::Add, {90, 255, 180, 140}},
         {"none, colour mod", SDL_BLENDMODE_NONE, Mode::ReplaceTinted, {100, 160, 255, 255}},
     };
-    const std::vector<std::uint32_t> source = sources();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIDE, SIDE);
-    SDL_UpdateTexture(texture, nullptr, source.data(), SIDE * 4);
     std::vector<std::uint32_t> ours(std::size_t(SIDE) * SIDE);
+    // Eight pixels at a time where the processor can, and four; as it was
+    // for the tests after this one.
+    const bool wide = PixelCopy::wideLanes();
+    struct AsTheyWere {
+        ~AsTheyWere() { PixelCopy::useWideLanes(true); }
+    } restore;
+    for (const bool lanes : {wide, false})
+    for (const bool mixed : {false, true})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        PixelCopy::useWideLanes(lanes);
+        SCOPED_TRACE(std::string(c.name) + (mixed ? ", alphas mixed" : "") + (lanes ? ", eight at a time" : ""));
+        const std::vector<std::uint32_t> source = sources(mixed);
+        SDL_UpdateTexture(texture, nullptr, source.data(), SIDE * 4);
         for (int d = 0; d < 256; d += 5) {
             const std::uint32_t under = 0xFF000000u | std::uint32_t(d) << 16 | std::uint32_t(255 - d) << 8 | std::uint32_t(d / 2);
             SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
@@ -59,9 +77,13 @@ TEST(PixelCopy, RowsBlendAsSdlsSoftwareRendererDoes) {
             SDL_SetTextureAlphaMod(texture, c.mods.a);
             SDL_RenderCopy(sdl, texture, nullptr, nullptr);
             SDL_RenderFlush(sdl);
+            // Each row in two pieces, the cut moving from row to row: rows
+            // of every length up to a group and past it, and of every remainder.
             for (int y = 0; y < SIDE; ++y) {
                 std::fill(ours.begin() + y * SIDE, ours.begin() + (y + 1) * SIDE, under);
-                PixelCopy::row(ours.data() + y * SIDE, source.data() + y * SIDE, SIDE, c.mode, c.mods);
+                const int cut = y % 19;
+                PixelCopy::row(ours.data() + y * SIDE, source.data() + y * SIDE, cut, c.mode, c.mods);
+                PixelCopy::row(ours.data() + y * SIDE + cut, source.data() + y * SIDE + cut, SIDE - cut, c.mode, c.mods);
             }
             for (int y = 0; y < SIDE; ++y)
                 for (int x = 0; x < SIDE; ++x) {
