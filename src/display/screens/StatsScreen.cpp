@@ -171,7 +171,41 @@ StatsList& adoptList(Sprite& owner, Signal<double>& tick, double scale) {
     return adoptScaled(owner, std::move(list), scale);
 }
 
+DisplayObjectContainer& adoptPlayButton(Sprite& owner, bool showGameStats, double scale) {
+    DisplayObjectContainer& button = adoptSymbol(owner, showGameStats ? "PlayAgainButton" : "PlayButton", true, scale);
+    button.setX(195 * scale);
+    button.setY(150 * scale);
+    return button;
+}
+
+// The information button reaches the stage's top right corner on any aspect ratio.
+DisplayObjectContainer& adoptInfoButton(Sprite& owner, const ScreenSize& screen) {
+    DisplayObjectContainer& button = adoptSymbol(owner, "InfoButton", true, screen.scale);
+    button.setX(screen.stageWidth / 2);
+    button.setY(-188 * screen.scale);
+    return button;
+}
+
+DisplayObjectContainer& adoptPromotion(Sprite& owner, const std::string& symbol, double scale) {
+    DisplayObjectContainer& promotion = adoptSymbol(owner, symbol, true, scale);
+    promotion.setX(-207 * scale);
+    promotion.setY(150 * scale);
+    return promotion;
+}
+
 }  // namespace
+
+std::unique_ptr<Sprite> StatsScreen::buttons(const ScreenSize& screen, bool showGameStats) {
+    auto picture = std::make_unique<Sprite>();
+    picture->setX(screen.stageCentre.x);
+    picture->setY(screen.stageCentre.y);
+    adoptPlayButton(*picture, showGameStats, screen.scale);
+    adoptInfoButton(*picture, screen);
+    // Which promotion a screen shows is drawn when it is made: both, if both may be.
+    if (!AppConfig::mardleBatUrl.empty()) adoptPromotion(*picture, "MardleBatPromo", screen.scale);
+    if (!AppConfig::mardleServeUrl.empty()) adoptPromotion(*picture, "TennisPromo", screen.scale);
+    return picture;
+}
 
 std::unique_ptr<Sprite> StatsScreen::backdrop(const ScreenSize& screen, bool showGameStats) {
     auto picture = std::make_unique<Sprite>();
@@ -209,21 +243,17 @@ StatsScreen::StatsScreen(Signal<double>& tick, StoreManager& storeManager, const
 
     addPromotion();
 
-    playButton = &adoptSymbol(*this, showGameStats ? "PlayAgainButton" : "PlayButton", true, scale);
-    playButton->setX(195 * scale);
-    playButton->setY(150 * scale);
+    playButton = &adoptPlayButton(*this, showGameStats, scale);
     playClick_ = playButton->connect(MouseEvent::CLICK, [this](MouseEvent&) { newGame(); });
     playLook_.emplace(*playButton);
     playButton->setButtonMode(true);
 
-    // The information button and the coins reach the stage's top corners on any aspect ratio.
-    infoButton = &adoptSymbol(*this, "InfoButton", true, scale);
-    infoButton->setX(screen.stageWidth / 2);
-    infoButton->setY(-188 * scale);
+    infoButton = &adoptInfoButton(*this, screen);
     infoClick_ = infoButton->connect(MouseEvent::CLICK, [this](MouseEvent&) { showInfo(); });
     infoLook_.emplace(*infoButton);
     infoButton->setButtonMode(true);
 
+    // The coins reach the stage's top left corner on any aspect ratio.
     coinsDisplay = &adoptSymbol(*this, "CoinsButton", true, scale);
     coinsDisplay->setX(-screen.stageWidth / 2);
     coinsDisplay->setY(-188 * scale);
@@ -270,9 +300,7 @@ void StatsScreen::addPromotion() {
     const std::string symbol = promotionFor(AppConfig::mardleBatUrl, AppConfig::mardleServeUrl, random_);
     if (symbol.empty()) return;
     const bool tennis = symbol == "TennisPromo";
-    promotion = &adoptSymbol(*this, symbol, true, screen.scale);
-    promotion->setX(-207 * screen.scale);
-    promotion->setY(150 * screen.scale);
+    promotion = &adoptPromotion(*this, symbol, screen.scale);
     promoClick_ = promotion->connect(MouseEvent::CLICK, [this, tennis](MouseEvent&) {
         if (tennis) getMardleServe();
         else getMardleBat();

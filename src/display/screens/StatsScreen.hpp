@@ -57,9 +57,6 @@ public:
     // Shows the rating prompt when the rating rule says so.
     void showRatingIfAppropriate();
 
-    // The promotion a screen shows for the two store links: "MardleBatPromo",
-    // "TennisPromo", or empty for none. With both links set it draws a random
-    // number in [0, 1): above 0.5 is the tennis game.
     // The screen's backdrop as the screen shows it at the stage's centre
     // (with the game's figures or the welcome), alone: for drawing ahead.
     static std::unique_ptr<Sprite> backdrop(const ScreenSize& screen, bool showGameStats);
@@ -67,6 +64,12 @@ public:
     // for drawing ahead once the game's figures are booked.
     static std::unique_ptr<Sprite> figures(Signal<double>& tick, StoreManager& storeManager, const ScreenSize& screen,
                                            const GameState* gameState);
+    // The play and information buttons and every promotion the screen may
+    // show, placed as the screen places them, alone: for drawing ahead.
+    static std::unique_ptr<Sprite> buttons(const ScreenSize& screen, bool showGameStats);
+    // The promotion a screen shows for the two store links: "MardleBatPromo",
+    // "TennisPromo", or empty for none. With both links set it draws a random
+    // number in [0, 1): above 0.5 is the tennis game.
     static std::string promotionFor(const std::string& mardleBatUrl, const std::string& mardleServeUrl,
                                     Random& random);
 

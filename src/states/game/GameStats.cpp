@@ -42,8 +42,10 @@ void GameStats::enter() {
 }
 
 void GameStats::drawAhead() {
-    if (Stage* stage = root_.stage())
+    if (Stage* stage = root_.stage()) {
         stage->drawAhead(StatsScreen::figures(fixedTick_, storeManager_, screen_, &gameState_), root_.concatenatedMatrix());
+        stage->drawAhead(StatsScreen::buttons(screen_, true), root_.concatenatedMatrix());
+    }
 }
 
 void GameStats::crossOver() {

@@ -37,8 +37,9 @@ public:
     void exit() override;
     void update(double) override {}
 
-    // The game's figures are booked: the screen's list of them is drawn in
-    // the time the end of game's frames leave, so its first frame is quick.
+    // The game's figures are booked: the screen's list of them and its
+    // buttons are drawn in the time the end of game's frames leave, so its
+    // first frame is quick.
     void drawAhead();
 
     void crossOver();

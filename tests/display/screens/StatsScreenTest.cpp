@@ -230,6 +230,32 @@ TEST_F(StatsScreenTest, TheFiguresDrawnAheadAreTheListTheEndOfGameScreenShows) {
     EXPECT_EQ(std::vector<double>({m.a, m.b, m.c, m.d, m.tx, m.ty}), std::vector<double>({n.a, n.b, n.c, n.d, n.tx, n.ty}));
 }
 
+TEST_F(StatsScreenTest, TheButtonsDrawnAheadAreTheScreensOwnWhereItShowsThem) {
+    // Drawn ahead, a button's picture is found made by the screen's first
+    // frame only if it is the same symbol at the same place and scale.
+    const auto matrixOf = [](const DisplayObject& o) {
+        const Matrix m = o.transformMatrix();
+        return std::vector<double>({m.a, m.b, m.c, m.d, m.tx, m.ty});
+    };
+    for (bool gameOver : {true, false}) {
+        SCOPED_TRACE(gameOver ? "the end of a game" : "the welcome");
+        std::unique_ptr<Sprite> ahead = StatsScreen::buttons(menu.screen, gameOver);
+        for (double promotion : {0.1, 0.9}) {
+            random.set({promotion});
+            StatsScreen& s = build(gameOver);
+            EXPECT_EQ(ahead->x(), s.x());
+            EXPECT_EQ(ahead->y(), s.y());
+            for (const DisplayObjectContainer* shown : {s.playButton, s.infoButton, s.promotion}) {
+                ASSERT_NE(shown, nullptr);
+                const DisplayObject* drawn = ahead->getChildByName(shown->name());
+                ASSERT_NE(drawn, nullptr) << shown->name() << " is not drawn ahead";
+                EXPECT_EQ(matrixOf(*drawn), matrixOf(*shown)) << shown->name();
+                EXPECT_TRUE(drawn->cacheAsBitmap()) << shown->name();
+            }
+        }
+    }
+}
+
 TEST_F(StatsScreenTest, TheLifetimeSectionsReadTheirRowsAndMinutesAreWhole) {
     const std::pair<const char*, std::int32_t> values[] = {
         {Id::statsHighScore, 5000},   {Id::statsHighLevel, 12},      {Id::statsSixesOneGame, 30},
