@@ -29,7 +29,9 @@ struct SDL_Renderer;
 // two objects that show the same drawing at the same scale, share one
 // rasterisation; once they hold more than the budget, some each frame are
 // dropped: those shown only for a moment first, then the least recently
-// drawn, never one the frame drew. A bitmap drawn and left unchanged for a
+// drawn, never one the frame drew. On a software renderer a new one makes
+// its room first, its textures' memory freed at once, so that a frame
+// bringing many new pictures holds no more than the budget and them. A bitmap drawn and left unchanged for a
 // while keeps its pixels in its textures alone, not twice. Freed textures
 // wait a while for a picture of their size before they are destroyed, and
 // no frame destroys more than a few. A bitmap drawn is told that the store
@@ -196,6 +198,11 @@ private:
     void destroySome();
     // Bitmaps drawn unchanged for long: their CPU copies go.
     void releaseStillPixels();
+    // Drops at most `most` rasterisations not drawn this frame, least wanted
+    // first, until `incoming` more bytes fit the budget; with `freeNow`
+    // their textures are freed at once instead of waiting for the frame's
+    // end. How many went.
+    std::size_t evict(std::size_t incoming, std::size_t most, bool freeNow);
     void destroyNow(Texture* t);
     void destroy(Picture& p);
     void dropTints(Picture& p);
@@ -224,4 +231,5 @@ private:
     std::size_t rasterBytes_ = 0;
     std::size_t targetPixels_ = 0;
     std::uint64_t frame_ = 1;
+    std::size_t evictedInFrame_ = 0;
 };
