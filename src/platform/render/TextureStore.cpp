@@ -399,13 +399,13 @@ TextureStore::Raster& TextureStore::addRaster(const RasterKey& key, const std::u
         const std::uint32_t* row = pixels + std::ptrdiff_t(pieces[0].y + y) * stride + pieces[0].x;
         flat = std::all_of(row, row + pieces[0].width, [&](std::uint32_t v) { return v == first; });
     }
-    if (!flat && inMemory_ && !rasters_.count(key) && evictedInFrame_ < EVICTIONS_PER_FRAME) {
+    if (!flat && inMemory_ && !rasters_.count(key) && evictedInFrame_ < EVICTIONS_IN_FRAME) {
         // Room first: a frame that brings new pictures holds no more than
         // the budget and them, rather than them on top of a full store.
         std::size_t incoming = 0;
         for (const PieceCutter::Piece& c : pieces) incoming += std::size_t(c.width) * std::size_t(c.height) * 4;
         if (withSilhouette) incoming *= 2;
-        evictedInFrame_ += evict(incoming, EVICTIONS_PER_FRAME - evictedInFrame_, true);
+        evictedInFrame_ += evict(incoming, EVICTIONS_IN_FRAME - evictedInFrame_, true);
     }
     Raster& r = rasters_[key];
     rasterBytes_ -= r.picture.bytes();

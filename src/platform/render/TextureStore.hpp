@@ -162,6 +162,10 @@ public:
     // Rasterisations dropped at most in one frame, and textures destroyed
     // however long they take.
     static constexpr std::size_t EVICTIONS_PER_FRAME = 64;
+    // Dropped at most in one frame to make room for its new pictures in
+    // memory, where freeing one costs next to nothing: enough small ones to
+    // make room for a picture as large as the window.
+    static constexpr std::size_t EVICTIONS_IN_FRAME = 1024;
     // Rasterisations drawn in fewer frames than this (the frames of a moving
     // drawing) are dropped before any drawn longer.
     static constexpr std::uint64_t KEPT_AFTER_FRAMES = 4;

@@ -280,3 +280,36 @@ TEST_F(Store, PicturesOfOneFrameAllShowHoweverSmallTheBudget) {
     EXPECT_EQ(store().rasterCount(), 0u);
 }
 }  // namespace
+
+namespace {
+TEST_F(Store, ALargeNewPictureMakesRoomFromManySmallOnes) {
+    // Far more small pictures than a frame drops at its end.
+    std::vector<std::unique_ptr<Shape>> small;
+    const int many = int(TextureStore::EVICTIONS_PER_FRAME) * 6;
+    for (int i = 0; i < many; ++i) {
+        auto s = std::make_unique<Shape>();
+        s->graphics().beginFill(0x010101u * std::uint32_t(i % 250 + 1), 0.5);
+        s->graphics().drawRect(0, 0, 8, 8);
+        s->graphics().endFill();
+        s->setX(10 * (i % 32));
+        s->setY(10 * (i / 32));
+        stage.addChild(s.get());
+        small.push_back(std::move(s));
+    }
+    draw();
+    for (auto& s : small) stage.removeChild(s.get());
+    store().rasterBudget = store().rasterBytes();
+    // A picture nearly as large as the small ones together.
+    Shape large;
+    large.graphics().beginFill(0x80C040, 0.5);
+    large.graphics().drawRect(0, 0, 160, 90);
+    large.graphics().endFill();
+    stage.addChild(&large);
+    draw();
+    ASSERT_GT(large.getBounds(&large).width * large.getBounds(&large).height * 4,
+              double(TextureStore::EVICTIONS_PER_FRAME) * 8 * 8 * 4);
+    EXPECT_LE(store().rasterBytes(), store().rasterBudget);
+    // Only as many as it needed went.
+    EXPECT_GT(store().rasterCount(), 1u);
+}
+}  // namespace
