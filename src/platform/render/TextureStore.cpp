@@ -432,7 +432,7 @@ TextureStore::Raster& TextureStore::addRaster(const RasterKey& key, const std::u
 std::size_t TextureStore::budget() const {
     if (rasterBudget) return rasterBudget;
     constexpr double FULL_HD = 1920.0 * 1080.0;
-    return std::max<std::size_t>(16u << 20, std::size_t(double(72u << 20) * double(targetPixels_) / FULL_HD));
+    return std::max<std::size_t>(16u << 20, std::size_t(double(64u << 20) * double(targetPixels_) / FULL_HD));
 }
 
 void TextureStore::setTargetSize(int width, int height) {

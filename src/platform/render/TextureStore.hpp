@@ -128,7 +128,7 @@ public:
     void endFrame();
     std::uint64_t frame() const { return frame_; }
     std::size_t rasterBytes() const { return rasterBytes_; }
-    // Bytes of rasterisations kept; 0: by the size of what is drawn on, 72 MB
+    // Bytes of rasterisations kept; 0: by the size of what is drawn on, 64 MB
     // for 1920 x 1080 (what the stadium shows in play, television pictures
     // included), 16 MB at least.
     std::size_t rasterBudget = 0;
