@@ -261,7 +261,10 @@ void TextureStore::settleRetired() {
     retired_.clear();
 }
 
-void TextureStore::beginFrame() { settleRetired(); }
+void TextureStore::beginFrame() {
+    settleRetired();
+    evictedInFrame_ = 0;
+}
 
 void TextureStore::destroySome() {
     // Spares nobody took for a while go too.
@@ -389,8 +392,6 @@ TextureStore::Raster* TextureStore::findRaster(const RasterKey& key) {
 TextureStore::Raster& TextureStore::addRaster(const RasterKey& key, const std::uint32_t* pixels, int width, int height,
                                               int stride, const std::vector<PieceCutter::Piece>& pieces, int originX,
                                               int originY, bool withSilhouette) {
-    Raster& r = rasters_[key];
-    rasterBytes_ -= r.picture.bytes();
     // A rectangle of one colour (a fade, a backdrop) is drawn as a fill.
     bool flat = pieces.size() == 1 && pieces[0].opaque;
     const std::uint32_t first = flat ? pixels[std::ptrdiff_t(pieces[0].y) * stride + pieces[0].x] : 0;
@@ -398,6 +399,16 @@ TextureStore::Raster& TextureStore::addRaster(const RasterKey& key, const std::u
         const std::uint32_t* row = pixels + std::ptrdiff_t(pieces[0].y + y) * stride + pieces[0].x;
         flat = std::all_of(row, row + pieces[0].width, [&](std::uint32_t v) { return v == first; });
     }
+    if (!flat && inMemory_ && !rasters_.count(key) && evictedInFrame_ < EVICTIONS_IN_FRAME) {
+        // Room first: a frame that brings new pictures holds no more than
+        // the budget and them, rather than them on top of a full store.
+        std::size_t incoming = 0;
+        for (const PieceCutter::Piece& c : pieces) incoming += std::size_t(c.width) * std::size_t(c.height) * 4;
+        if (withSilhouette) incoming *= 2;
+        evictedInFrame_ += evict(incoming, EVICTIONS_IN_FRAME - evictedInFrame_, true);
+    }
+    Raster& r = rasters_[key];
+    rasterBytes_ -= r.picture.bytes();
     if (flat) {
         destroy(r.picture);
         const PieceCutter::Piece& c = pieces[0];
@@ -421,11 +432,51 @@ TextureStore::Raster& TextureStore::addRaster(const RasterKey& key, const std::u
 std::size_t TextureStore::budget() const {
     if (rasterBudget) return rasterBudget;
     constexpr double FULL_HD = 1920.0 * 1080.0;
-    return std::max<std::size_t>(16u << 20, std::size_t(double(72u << 20) * double(targetPixels_) / FULL_HD));
+    return std::max<std::size_t>(16u << 20, std::size_t(double(64u << 20) * double(targetPixels_) / FULL_HD));
 }
 
 void TextureStore::setTargetSize(int width, int height) {
     targetPixels_ = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
+}
+
+std::size_t TextureStore::evict(std::size_t incoming, std::size_t most, bool freeNow) {
+    const std::size_t room = budget();
+    const auto over = [&] { return rasterBytes_ + incoming > room || rasters_.size() + (incoming ? 1 : 0) > rasterCountLimit; };
+    if (most == 0 || !over()) return 0;
+    // What a moving drawing showed for a moment goes first, then what
+    // was drawn least recently; never what this frame drew.
+    std::vector<std::pair<std::uint64_t, RasterKey>> old;
+    for (auto& [key, r] : rasters_)
+        if (r.lastUsed < frame_)
+            old.emplace_back((r.heldUntil > frame_ ? std::uint64_t(1) << 63 : 0) |
+                                 (r.framesDrawn >= KEPT_AFTER_FRAMES ? std::uint64_t(1) << 62 : 0) | r.lastUsed,
+                             key);
+    // A heap: the few that go are found without sorting them all.
+    const auto later = [](auto& x, auto& y) { return x.first > y.first; };
+    std::make_heap(old.begin(), old.end(), later);
+    std::size_t dropped = 0;
+    for (; dropped < most && !old.empty() && over(); ++dropped) {
+        std::pop_heap(old.begin(), old.end(), later);
+        const RasterKey key = old.back().second;
+        old.pop_back();
+        auto it = rasters_.find(key);
+        rasterBytes_ -= it->second.picture.bytes();
+        if (freeNow) {
+            // No copy of this frame reads them: their memory goes before the
+            // next picture's comes.
+            Picture& p = it->second.picture;
+            for (Sheet& s : p.sheets)
+                if (s.texture) destroyNow(s.texture);
+            for (Texture* t : p.silhouettes)
+                if (t) destroyNow(t);
+            for (Texture* t : p.tinted)
+                if (t) destroyNow(t);
+        } else {
+            destroy(it->second.picture);
+        }
+        rasters_.erase(it);
+    }
+    return dropped;
 }
 
 void TextureStore::releaseStillPixels() {
@@ -439,27 +490,7 @@ void TextureStore::endFrame() {
     settleRetired();
     destroySome();
     if (frame_ % 64 == 0) releaseStillPixels();
-    const std::size_t most = budget();
-    if (rasterBytes_ > most || rasters_.size() > rasterCountLimit) {
-        // What a moving drawing showed for a moment goes first, then what
-        // was drawn least recently.
-        std::vector<std::pair<std::uint64_t, RasterKey>> old;
-        for (auto& [key, r] : rasters_)
-            if (r.lastUsed < frame_)
-                old.emplace_back((r.heldUntil > frame_ ? std::uint64_t(1) << 63 : 0) |
-                                     (r.framesDrawn >= KEPT_AFTER_FRAMES ? std::uint64_t(1) << 62 : 0) | r.lastUsed,
-                                 key);
-        const std::size_t n = std::min(old.size(), EVICTIONS_PER_FRAME);
-        std::partial_sort(old.begin(), old.begin() + std::ptrdiff_t(n), old.end(),
-                          [](auto& x, auto& y) { return x.first < y.first; });
-        for (std::size_t i = 0; i < n; ++i) {
-            if (rasterBytes_ <= most && rasters_.size() <= rasterCountLimit) break;
-            auto it = rasters_.find(old[i].second);
-            rasterBytes_ -= it->second.picture.bytes();
-            destroy(it->second.picture);
-            rasters_.erase(it);
-        }
-    }
+    evict(0, EVICTIONS_PER_FRAME, false);
     ++frame_;
 }
 

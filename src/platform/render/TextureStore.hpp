@@ -29,7 +29,9 @@ struct SDL_Renderer;
 // two objects that show the same drawing at the same scale, share one
 // rasterisation; once they hold more than the budget, some each frame are
 // dropped: those shown only for a moment first, then the least recently
-// drawn, never one the frame drew. A bitmap drawn and left unchanged for a
+// drawn, never one the frame drew. On a software renderer a new one makes
+// its room first, its textures' memory freed at once, so that a frame
+// bringing many new pictures holds no more than the budget and them. A bitmap drawn and left unchanged for a
 // while keeps its pixels in its textures alone, not twice. Freed textures
 // wait a while for a picture of their size before they are destroyed, and
 // no frame destroys more than a few. A bitmap drawn is told that the store
@@ -126,7 +128,7 @@ public:
     void endFrame();
     std::uint64_t frame() const { return frame_; }
     std::size_t rasterBytes() const { return rasterBytes_; }
-    // Bytes of rasterisations kept; 0: by the size of what is drawn on, 72 MB
+    // Bytes of rasterisations kept; 0: by the size of what is drawn on, 64 MB
     // for 1920 x 1080 (what the stadium shows in play, television pictures
     // included), 16 MB at least.
     std::size_t rasterBudget = 0;
@@ -160,6 +162,10 @@ public:
     // Rasterisations dropped at most in one frame, and textures destroyed
     // however long they take.
     static constexpr std::size_t EVICTIONS_PER_FRAME = 64;
+    // Dropped at most in one frame to make room for its new pictures in
+    // memory, where freeing one costs next to nothing: enough small ones to
+    // make room for a picture as large as the window.
+    static constexpr std::size_t EVICTIONS_IN_FRAME = 1024;
     // Rasterisations drawn in fewer frames than this (the frames of a moving
     // drawing) are dropped before any drawn longer.
     static constexpr std::uint64_t KEPT_AFTER_FRAMES = 4;
@@ -196,6 +202,11 @@ private:
     void destroySome();
     // Bitmaps drawn unchanged for long: their CPU copies go.
     void releaseStillPixels();
+    // Drops at most `most` rasterisations not drawn this frame, least wanted
+    // first, until `incoming` more bytes fit the budget; with `freeNow`
+    // their textures are freed at once instead of waiting for the frame's
+    // end. How many went.
+    std::size_t evict(std::size_t incoming, std::size_t most, bool freeNow);
     void destroyNow(Texture* t);
     void destroy(Picture& p);
     void dropTints(Picture& p);
@@ -224,4 +235,5 @@ private:
     std::size_t rasterBytes_ = 0;
     std::size_t targetPixels_ = 0;
     std::uint64_t frame_ = 1;
+    std::size_t evictedInFrame_ = 0;
 };

@@ -220,3 +220,96 @@ TEST_F(Store, APictureDrawnAheadWaitsForItsShowingWhileOthersGo) {
     EXPECT_GT(renderer->rasterisations(), n + 1);
 }
 }  // namespace
+
+namespace {
+// Translucent squares, each a rasterisation and a texture of its own.
+std::unique_ptr<Shape> square(int i, int x, int y) {
+    auto s = std::make_unique<Shape>();
+    s->graphics().beginFill(0x010101u * std::uint32_t(i + 1), 0.5);
+    s->graphics().drawRect(0, 0, 40, 40);
+    s->graphics().endFill();
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+TEST_F(Store, ANewPictureInAFullStoreFreesRoomBeforeItComes) {
+    std::vector<std::unique_ptr<Shape>> shapes;
+    for (int i = 0; i < 4; ++i) {
+        shapes.push_back(square(i, 50 * i, 0));
+        stage.addChild(shapes.back().get());
+        draw();
+        stage.removeChild(shapes.back().get());
+    }
+    ASSERT_EQ(store().rasterCount(), 4u);
+    // Room for exactly what is kept: the next picture takes an old one's place.
+    store().rasterBudget = store().rasterBytes();
+    const std::size_t textures = store().textureCount();
+    auto next = square(9, 0, 100);
+    stage.addChild(next.get());
+    draw();
+    EXPECT_LE(store().rasterBytes(), store().rasterBudget);
+    // The old picture's texture is gone, not kept beside the new one.
+    EXPECT_EQ(store().textureCount(), textures);
+    // The oldest went; the newer ones stay.
+    const auto n = renderer->rasterisations();
+    stage.removeChild(next.get());
+    stage.addChild(shapes[3].get());
+    draw();
+    EXPECT_EQ(renderer->rasterisations(), n);
+}
+
+TEST_F(Store, PicturesOfOneFrameAllShowHoweverSmallTheBudget) {
+    std::vector<std::unique_ptr<Shape>> shapes;
+    for (int i = 0; i < 3; ++i) shapes.push_back(square(i + 100, 60 * i, 20));
+    store().rasterBudget = 1;
+    for (auto& s : shapes) stage.addChild(s.get());
+    draw();
+    // Each square shows: none was dropped for the next one of its frame.
+    const auto* screen = static_cast<const std::uint32_t*>(surface->pixels);
+    for (int i = 0; i < 3; ++i) {
+        const std::uint32_t v = 0x010101u * std::uint32_t(i + 101);
+        const std::uint32_t p = screen[std::size_t(40) * (surface->pitch / 4) + std::size_t(60 * i + 20)];
+        // Half of the colour over black.
+        EXPECT_NEAR(double(p & 0xFF), double(v & 0xFF) / 2, 2) << i;
+    }
+    EXPECT_EQ(store().rasterCount(), 3u);
+    // Once not drawn, they go.
+    for (auto& s : shapes) stage.removeChild(s.get());
+    draw();
+    EXPECT_EQ(store().rasterCount(), 0u);
+}
+}  // namespace
+
+namespace {
+TEST_F(Store, ALargeNewPictureMakesRoomFromManySmallOnes) {
+    // Far more small pictures than a frame drops at its end.
+    std::vector<std::unique_ptr<Shape>> small;
+    const int many = int(TextureStore::EVICTIONS_PER_FRAME) * 6;
+    for (int i = 0; i < many; ++i) {
+        auto s = std::make_unique<Shape>();
+        s->graphics().beginFill(0x010101u * std::uint32_t(i % 250 + 1), 0.5);
+        s->graphics().drawRect(0, 0, 8, 8);
+        s->graphics().endFill();
+        s->setX(10 * (i % 32));
+        s->setY(10 * (i / 32));
+        stage.addChild(s.get());
+        small.push_back(std::move(s));
+    }
+    draw();
+    for (auto& s : small) stage.removeChild(s.get());
+    store().rasterBudget = store().rasterBytes();
+    // A picture nearly as large as the small ones together.
+    Shape large;
+    large.graphics().beginFill(0x80C040, 0.5);
+    large.graphics().drawRect(0, 0, 160, 90);
+    large.graphics().endFill();
+    stage.addChild(&large);
+    draw();
+    ASSERT_GT(large.getBounds(&large).width * large.getBounds(&large).height * 4,
+              double(TextureStore::EVICTIONS_PER_FRAME) * 8 * 8 * 4);
+    EXPECT_LE(store().rasterBytes(), store().rasterBudget);
+    // Only as many as it needed went.
+    EXPECT_GT(store().rasterCount(), 1u);
+}
+}  // namespace
