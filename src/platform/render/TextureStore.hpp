@@ -31,10 +31,11 @@ struct SDL_Renderer;
 // dropped: those shown only for a moment first, then the least recently
 // drawn, never one the frame drew. On a software renderer a new one makes
 // its room first, its textures' memory freed at once, so that a frame
-// bringing many new pictures holds no more than the budget and them. A bitmap drawn and left unchanged for a
-// while keeps its pixels in its textures alone, not twice. Freed textures
-// wait a while for a picture of their size before they are destroyed, and
-// no frame destroys more than a few. A bitmap drawn is told that the store
+// bringing many new pictures holds no more than the budget and them. A
+// bitmap drawn and left unchanged for a while keeps its pixels in its
+// textures alone, not twice. Freed textures wait a while for a picture of
+// their size before they are destroyed, and no frame destroys more than a
+// few. A bitmap drawn is told that the store
 // keeps a copy of it, and tells the store when it goes.
 class TextureStore final : public BitmapHolder, public BitmapUploader {
 public:
