@@ -18,6 +18,17 @@ Compositor::Rect intersect(const Compositor::Rect& a, const Compositor::Rect& b)
     return {x0, y0, x1 - x0, y1 - y0};
 }
 bool empty(const Compositor::Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+// Whether the renderer draws in the target's own coordinates: no logical
+// size or scale of SDL's, the viewport at the origin (its size in `viewport`).
+bool targetCoordinates(SDL_Renderer* renderer, SDL_Rect& viewport) {
+    SDL_RenderGetViewport(renderer, &viewport);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    return viewport.x == 0 && viewport.y == 0 && lw == 0 && lh == 0 && sx == 1 && sy == 1;
+}
 }  // namespace
 
 Compositor::Compositor(SDL_Renderer* renderer)
@@ -111,14 +122,7 @@ bool Compositor::findCanvas(PixelCanvas& out) const {
         return false;
     // Drawn whole, without a viewport, logical size or scale of SDL's.
     SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    int lw = 0, lh = 0;
-    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    if (viewport.x != 0 || viewport.y != 0 || viewport.w != s->w || viewport.h != s->h || lw != 0 || lh != 0 ||
-        sx != 1 || sy != 1)
-        return false;
+    if (!targetCoordinates(renderer_, viewport) || viewport.w != s->w || viewport.h != s->h) return false;
     out = PixelCanvas(static_cast<std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h);
     return true;
 }
@@ -255,12 +259,7 @@ void Compositor::finish(bool clear, std::uint32_t rgb) {
     if (usable) {
         // The target's coordinates must be the kept frame's.
         SDL_Rect viewport;
-        SDL_RenderGetViewport(renderer_, &viewport);
-        int lw = 0, lh = 0;
-        SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-        float sx = 1, sy = 1;
-        SDL_RenderGetScale(renderer_, &sx, &sy);
-        usable = viewport.x == 0 && viewport.y == 0 && lw == 0 && lh == 0 && sx == 1 && sy == 1;
+        usable = targetCoordinates(renderer_, viewport);
     }
     const void* where = usable ? ownTarget() : nullptr;
     // Drawn whole, the renderer's own target still keeps the frame as a
