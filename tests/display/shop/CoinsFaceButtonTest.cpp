@@ -5,13 +5,12 @@
 #include "platform/display/Stage.hpp"
 #include "art/Art.hpp"
 #include "config/ScreenSize.hpp"
+#include "support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <locale>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -29,22 +28,6 @@ struct BrokenNumbers : std::num_put<char> {
     iter_type do_put(iter_type, std::ios_base&, char, long long) const override {
         throw std::runtime_error("broken");
     }
-};
-
-// Puts an environment variable back as it was.
-class EnvironmentGuard {
-public:
-    explicit EnvironmentGuard(const char* name) : name_(name) {
-        if (const char* v = std::getenv(name)) old_ = v;
-    }
-    ~EnvironmentGuard() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
 };
 
 template <typename Button>
@@ -86,8 +69,7 @@ TYPED_TEST(CoinsFaceButtonTest, ShowsItsHighlightOnlyWhilePressed) {
 }
 
 TYPED_TEST(CoinsFaceButtonTest, ABrokenDeviceLanguageStillShowsTheBalanceInDigits) {
-    EnvironmentGuard guard("LC_ALL");
-    setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+    ScopedEnvironment language("LC_ALL", "xx_NOWHERE.UTF-8");
     this->button->setCoins(12345);
     EXPECT_EQ(this->button->coinsText(), "12345");
     this->button->setCoins(-20);

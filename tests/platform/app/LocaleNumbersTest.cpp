@@ -1,10 +1,9 @@
 #include "platform/app/LocaleNumbers.hpp"
+#include "support/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <locale>
-#include <optional>
 #include <string>
 
 namespace {
@@ -23,25 +22,8 @@ TEST(LocaleNumbers, WritesTheLanguagesGroupingSeparators) {
     EXPECT_EQ(LocaleNumbers::format(4294967295LL, std::locale::classic()), "4294967295");
 }
 
-// Puts an environment variable back as it was.
-class EnvironmentGuard {
-public:
-    explicit EnvironmentGuard(const char* name) : name_(name) {
-        if (const char* v = std::getenv(name)) old_ = v;
-    }
-    ~EnvironmentGuard() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(LocaleNumbers, ADeviceLanguageTheLibraryCannotLoadWritesPlainDigits) {
-    EnvironmentGuard guard("LC_ALL");
-    setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+    ScopedEnvironment language("LC_ALL", "xx_NOWHERE.UTF-8");
     EXPECT_EQ(LocaleNumbers::format(12345), "12345");
 }
 
